@@ -1,0 +1,30 @@
+#include "build/BuildStamp.h"
+
+#include "core/Locations.h"
+#include "core/Model.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+
+std::string buildStamp(const std::string& version, const std::string& gameHash) {
+    return version + " " + gameHash;
+}
+
+std::string Model::version() const {
+    const auto text = readUtf8File(joinPath(locations::bundledSrc(), versionFileRel));
+    return text ? trimWhitespaceAndLineBreaks(*text) : std::string("dev");
+}
+
+void Model::updateBuildState() {
+    if (build_.is(BuildState::Kind::building)) {
+        return;
+    }
+    const std::string stamp = readUtf8File(stampURL()).value_or(std::string{});
+    if (!pathExists(builtExe())) {
+        publish(build_, BuildState::notBuilt());
+    } else if (canonicallyEqual(stamp, buildStamp(version(), gameHash_))) {
+        publish(build_, BuildState::built());
+    } else {
+        publish(build_, BuildState::outdated());
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// What the command line asks of a headless run. An argument counts only when it is exactly
+// "--build" or "--play", anywhere in the list.
+struct HeadlessRequest {
+    bool build = false;
+    bool play = false;
+    bool any() const { return build || play; }
+};
+
+HeadlessRequest headlessRequest(int argc, const char* const* argv);
+
+// Drives a model from the terminal: the game line, then the build and play stages. Runs as a job
+// on the main thread's event loop and ends the process itself.
+[[noreturn]] void runHeadless(const HeadlessRequest& request);

@@ -1,0 +1,95 @@
+#include "core/Locations.h"
+
+#include "platform/Paths.h"
+
+#include <climits>
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string absoluteVariable(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || value[0] != '/') {
+        return {};
+    }
+    return value;
+}
+
+std::string findHomeFolder() {
+    std::string home = absoluteVariable("HOME");
+    if (!home.empty()) {
+        return home;
+    }
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
+        found != nullptr && found->pw_dir != nullptr) {
+        return found->pw_dir;
+    }
+    return "/";
+}
+
+// An XDG base folder: the variable when it holds an absolute path, else the home-relative default.
+std::string xdgFolder(const char* variable, const char* homeRelativeDefault) {
+    std::string folder = absoluteVariable(variable);
+    return folder.empty() ? joinPath(locations::homeFolder(), homeRelativeDefault) : folder;
+}
+
+std::string findResourceFolder() {
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0) {
+        return "/nonexistent/share/tarnveil-launcher";
+    }
+    const std::string executable(buffer, static_cast<size_t>(length));
+    const std::string prefix = removeLastPathComponent(removeLastPathComponent(executable));
+    return joinPath(prefix, "share/tarnveil-launcher");
+}
+
+} // namespace
+
+namespace locations {
+
+const std::string& homeFolder() {
+    static const std::string value = findHomeFolder();
+    return value;
+}
+
+const std::string& supportDir() {
+    static const std::string value =
+        joinPath(xdgFolder("XDG_DATA_HOME", ".local/share"), "TarnveilRecomp");
+    return value;
+}
+
+const std::string& srcDir() {
+    static const std::string value = joinPath(supportDir(), "src");
+    return value;
+}
+
+const std::string& logDir() {
+    static const std::string value =
+        joinPath(xdgFolder("XDG_STATE_HOME", ".local/state"), "TarnveilRecomp");
+    return value;
+}
+
+const std::string& bundledSrc() {
+    static const std::string value = joinPath(findResourceFolder(), "src");
+    return value;
+}
+
+const std::string& settingsFile() {
+    static const std::string value =
+        joinPath(xdgFolder("XDG_CONFIG_HOME", ".config"), "TarnveilRecomp/TarnveilRecomp.conf");
+    return value;
+}
+
+const std::string& steamDefaultFolder() {
+    static const std::string value = joinPath(homeFolder(), ".local/share/Steam");
+    return value;
+}
+
+} // namespace locations

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+// The launcher's fixed places, derived from the user's home folder and the launcher's resource
+// folder. Each is computed once, on first use (safe from any thread), and never changes after.
+namespace locations {
+
+const std::string& homeFolder();
+const std::string& supportDir(); // $XDG_DATA_HOME/TarnveilRecomp
+const std::string& srcDir();     // supportDir/src
+const std::string& logDir();     // $XDG_STATE_HOME/TarnveilRecomp
+const std::string& bundledSrc(); // <executable's folder>/../share/tarnveil-launcher/src
+const std::string& settingsFile(); // $XDG_CONFIG_HOME/TarnveilRecomp/TarnveilRecomp.conf
+const std::string& steamDefaultFolder(); // ~/.local/share/Steam
+
+} // namespace locations
+
+// Relative paths inside Steam libraries, game bundles and the source trees.
+inline constexpr const char* gameRelPath =
+    "steamapps/common/Tarnveil Remastered/Tarnveil Remastered.app/Contents";
+inline constexpr const char* builtAppRel = "build/Tarnveil Remastered.app";
+inline constexpr const char* gameExecutableRel = "MacOS/TarnveilRemastered";
+inline constexpr const char* builtExecutableRel = "Contents/MacOS/TarnveilRemastered";
+inline constexpr const char* versionFileRel = "VERSION";
+inline constexpr const char* expectedDigestFileRel = "tools/orig.sha256";
+inline constexpr const char* buildScriptRel = "tools/launcher_build.sh";
+inline constexpr const char* keptEntryName = "venv";
+inline constexpr const char* libraryListRel = "steamapps/libraryfolders.vdf";

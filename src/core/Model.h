@@ -1,0 +1,117 @@
+#pragma once
+
+#include "core/States.h"
+#include "platform/Settings.h"
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+class DesktopServices;
+
+// The launcher's single state object: where the game is and whether it is supported, the build's
+// state and output, whether the game runs, and the user's settings. It offers every operation of
+// the launcher. Main thread only: work elsewhere receives copies and hands results back through
+// jobs posted to the main thread, which re-check that the model still exists.
+//
+// Every assignment of a published property is announced to the observers before it is stored,
+// also when the value does not change. Observers must not read the model inside the
+// announcement; they refresh once the current job has ended.
+class Model {
+public:
+    Model();
+    ~Model();
+    Model(const Model&) = delete;
+    Model& operator=(const Model&) = delete;
+
+    // Observation. Returns an id for `stopObserving`.
+    int observe(std::function<void()> observer);
+    void stopObserving(int id);
+
+    // Published state.
+    const std::string& gamePath() const { return gamePath_; }
+    GameState gameState() const { return gameState_; }
+    const BuildState& build() const { return build_; }
+    const std::string& step() const { return step_; }
+    std::optional<double> progress() const { return progress_; }
+    const std::string& buildLog() const { return buildLog_; }
+    bool toolsInstalled() const { return toolsInstalled_; }
+    void setToolsInstalled(bool installed);
+    bool running() const { return running_; }
+    const std::optional<std::string>& lastExit() const { return lastExit_; }
+
+    // The user's settings (keys in core/SettingKeys.h).
+    SettingsStore& settings() { return settings_; }
+    const SettingsStore& settings() const { return settings_; }
+
+    // Where the window's desktop services come from; none in a headless run.
+    void setDesktopServices(DesktopServices* services) { desktop_ = services; }
+
+    // Game discovery and verification.
+    static std::optional<std::string> findGame();
+    void checkGame();
+    static std::string expectedHash();
+    static std::string sha256(const std::string& filePath);
+    void chooseGame();
+
+    // Build.
+    std::string version() const;
+    void updateBuildState();
+    static bool commandLineToolsInstalled();
+    void installCommandLineTools();
+    void startBuild();
+
+    // Launch.
+    std::map<std::string, std::string> environment() const;
+    void play();
+    void reveal(const std::string& path);
+
+    std::string stampURL() const;
+    std::string builtExe() const;
+    std::string gameLog() const;
+
+private:
+    // A reference that background work carries back to the main thread; empty once the model is
+    // gone.
+    using WeakRef = std::weak_ptr<Model*>;
+    WeakRef weakRef() const { return self_; }
+    static void postTo(WeakRef model, std::function<void(Model&)> job);
+
+    template <typename Field, typename Value> void publish(Field& field, Value&& value) {
+        announce();
+        field = std::forward<Value>(value);
+    }
+    void announce();
+
+    void finishHashing(const std::string& checkedPath, const std::string& digest,
+                       const std::string& expected);
+
+    std::optional<std::string> installSources();
+    void handle(const std::string& line, std::optional<std::string>& pendingError);
+
+    std::shared_ptr<Model*> self_;
+    std::map<int, std::function<void()>> observers_;
+    int nextObserverId_ = 0;
+    DesktopServices* desktop_ = nullptr;
+    SettingsStore settings_;
+
+    std::string gamePath_;
+    GameState gameState_ = GameState::checking;
+    BuildState build_ = BuildState::notBuilt();
+    std::string step_;
+    std::optional<double> progress_;
+    std::string buildLog_;
+    std::size_t buildLogCharacters_ = 0;
+    bool toolsInstalled_ = true;
+    bool running_ = false;
+    std::optional<std::string> lastExit_;
+    std::string gameHash_;
+    std::optional<pid_t> game_;
+};
+
+// True in a headless run; the build output handler then echoes every line to standard output.
+extern bool headless;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+// What the launcher knows about the user's copy of the game.
+enum class GameState { checking, missing, unsupported, ok };
+
+// The state of the recompiled build. Two values are equal when they are the same case and, for
+// `failed`, carry the same message.
+class BuildState {
+public:
+    enum class Kind { failed, notBuilt, outdated, building, built };
+
+    static BuildState failed(std::string message) { return {Kind::failed, std::move(message)}; }
+    static BuildState notBuilt() { return {Kind::notBuilt, {}}; }
+    static BuildState outdated() { return {Kind::outdated, {}}; }
+    static BuildState building() { return {Kind::building, {}}; }
+    static BuildState built() { return {Kind::built, {}}; }
+
+    Kind kind() const { return kind_; }
+    bool is(Kind kind) const { return kind_ == kind; }
+    // The failure message; empty for every other case.
+    const std::string& message() const { return message_; }
+
+    bool operator==(const BuildState& other) const = default;
+
+private:
+    BuildState(Kind kind, std::string message) : kind_(kind), message_(std::move(message)) {}
+
+    Kind kind_;
+    std::string message_;
+};
+
+// The texts the headless run prints for these values.
+std::string gameStateText(GameState state);
+std::string buildStateText(const BuildState& state);
+
+// A message in double quotes, with backslash before each double quote and backslash, and line
+// feed, carriage return and tab written as \n, \r and \t.
+std::string quotedText(const std::string& message);

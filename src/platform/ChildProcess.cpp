@@ -1,0 +1,120 @@
+#include "platform/ChildProcess.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+class SpawnSetup {
+public:
+    SpawnSetup() {
+        ::posix_spawn_file_actions_init(&actions);
+        ::posix_spawnattr_init(&attributes);
+    }
+    ~SpawnSetup() {
+        ::posix_spawn_file_actions_destroy(&actions);
+        ::posix_spawnattr_destroy(&attributes);
+    }
+    SpawnSetup(const SpawnSetup&) = delete;
+    SpawnSetup& operator=(const SpawnSetup&) = delete;
+
+    int redirect(const StreamTarget& target, int childFd) {
+        switch (target.kind) {
+        case StreamTarget::Kind::inherit:
+            return 0;
+        case StreamTarget::Kind::nullDevice:
+            return ::posix_spawn_file_actions_addopen(&actions, childFd, "/dev/null",
+                                                      childFd == 0 ? O_RDONLY : O_WRONLY, 0);
+        case StreamTarget::Kind::descriptor:
+            return ::posix_spawn_file_actions_adddup2(&actions, target.descriptor, childFd);
+        }
+        return EINVAL;
+    }
+
+    posix_spawn_file_actions_t actions{};
+    posix_spawnattr_t attributes{};
+};
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
+    for (auto& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+ExitStatus decode(int status) {
+    if (WIFSIGNALED(status)) {
+        return {WTERMSIG(status), true};
+    }
+    return {WEXITSTATUS(status), false};
+}
+
+} // namespace
+
+StartedChild startChild(const ChildSpec& spec) {
+    SpawnSetup setup;
+    int error = setup.redirect(spec.standardInput, 0);
+    if (error == 0) error = setup.redirect(spec.standardOutput, 1);
+    if (error == 0) error = setup.redirect(spec.standardError, 2);
+    if (error == 0 && !spec.workingDirectory.empty()) {
+        error = ::posix_spawn_file_actions_addchdir_np(&setup.actions,
+                                                        spec.workingDirectory.c_str());
+    }
+    short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+    if (spec.ownSession) {
+        flags |= POSIX_SPAWN_SETSID;
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t everything;
+    sigfillset(&everything);
+    if (error == 0) error = ::posix_spawnattr_setflags(&setup.attributes, flags);
+    if (error == 0) error = ::posix_spawnattr_setsigmask(&setup.attributes, &none);
+    if (error == 0) error = ::posix_spawnattr_setsigdefault(&setup.attributes, &everything);
+    if (error != 0) {
+        return {-1, std::strerror(error)};
+    }
+
+    std::vector<std::string> argv{spec.program};
+    argv.insert(argv.end(), spec.arguments.begin(), spec.arguments.end());
+    auto argvPointers = pointersTo(argv);
+    std::vector<std::string> environment = spec.environment.value_or(std::vector<std::string>{});
+    auto environmentPointers = pointersTo(environment);
+    char** envp = spec.environment ? environmentPointers.data() : environ;
+
+    pid_t pid = -1;
+    const bool searchPath = spec.program.find('/') == std::string::npos;
+    error = searchPath ? ::posix_spawnp(&pid, spec.program.c_str(), &setup.actions,
+                                        &setup.attributes, argvPointers.data(), envp)
+                       : ::posix_spawn(&pid, spec.program.c_str(), &setup.actions,
+                                       &setup.attributes, argvPointers.data(), envp);
+    if (error != 0) {
+        return {-1, std::strerror(error)};
+    }
+    return {pid, {}};
+}
+
+ExitStatus waitForExit(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) {
+            return {-1, false};
+        }
+    }
+    return decode(status);
+}
+
+void whenExited(pid_t pid, std::function<void(ExitStatus)> onExit) {
+    std::thread([pid, onExit = std::move(onExit)] { onExit(waitForExit(pid)); }).detach();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// Child processes started with posix_spawn. Children are never killed by the launcher and keep
+// running after it ends.
+
+// A descriptor for a child's standard stream: inherited from the launcher, the null device, or
+// one of the launcher's open descriptors.
+struct StreamTarget {
+    enum class Kind { inherit, nullDevice, descriptor };
+    Kind kind = Kind::inherit;
+    int descriptor = -1;
+
+    static StreamTarget inherited() { return {}; }
+    static StreamTarget discarded() { return {Kind::nullDevice, -1}; }
+    static StreamTarget to(int fd) { return {Kind::descriptor, fd}; }
+};
+
+struct ChildSpec {
+    std::string program; // a path, or a name looked up in PATH when it holds no "/"
+    std::vector<std::string> arguments;
+    std::string workingDirectory;                   // empty: the launcher's
+    std::optional<std::vector<std::string>> environment; // "NAME=value" entries; none: inherited
+    StreamTarget standardInput, standardOutput, standardError;
+    bool ownSession = false; // detach from the launcher's terminal and process group
+};
+
+struct ExitStatus {
+    int number = 0;        // the exit code, or the signal number for a child ended by a signal
+    bool bySignal = false;
+    bool succeeded() const { return !bySignal && number == 0; }
+};
+
+struct StartedChild {
+    pid_t pid = -1;
+    std::string error; // the system's text for why the program could not start
+    bool started() const { return pid > 0; }
+};
+
+StartedChild startChild(const ChildSpec& spec);
+
+// Blocks until the child has exited and returns how it ended.
+ExitStatus waitForExit(pid_t pid);
+
+// Calls `onExit` once, on a background thread, after the child has exited.
+void whenExited(pid_t pid, std::function<void(ExitStatus)> onExit);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+// The one way onto the main thread. Jobs posted from any thread run on the main thread's event
+// loop one at a time, in the order they were posted, each to its end. Needs a QCoreApplication.
+void postToMain(std::function<void()> job);
+
+// Suspends the caller for about `duration` while the main thread's event loop keeps running
+// posted jobs. Main thread only.
+void waitWhileServingEvents(std::chrono::milliseconds duration);

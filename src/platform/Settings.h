@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class QSettings;
+
+// One declared setting: its key, type and default, named once.
+struct TextSetting {
+    const char* key;
+    const char* defaultValue;
+};
+struct BoolSetting {
+    const char* key;
+    bool defaultValue;
+};
+
+// The per-user settings store, an INI file. Reading returns the stored value, or the default when
+// none is stored or the stored one cannot be read; reading never writes. Every write reaches the
+// disk at once. A file that cannot be parsed reads as defaults, and before the first write over
+// it the damaged file is kept beside it (".damaged") so nothing the user had is lost silently.
+// Main thread only.
+class SettingsStore {
+public:
+    explicit SettingsStore(std::string filePath);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    std::string read(const TextSetting& setting) const;
+    bool read(const BoolSetting& setting) const;
+    void write(const TextSetting& setting, const std::string& value);
+    void write(const BoolSetting& setting, bool value);
+
+    const std::string& filePath() const { return filePath_; }
+
+private:
+    void prepareForWrite();
+
+    std::string filePath_;
+    std::unique_ptr<QSettings> settings_;
+    bool damaged_ = false;
+};

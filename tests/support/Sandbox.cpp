@@ -1,0 +1,149 @@
+#include "Sandbox.h"
+
+#include "platform/ChildProcess.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <poll.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+extern char** environ;
+
+namespace {
+
+const char* const demoExecutableRel = "steamapps/common/Tarnveil Remastered/"
+                                      "Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered";
+
+std::string drain(int fd) {
+    std::string text;
+    char buffer[65536];
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0) {
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    return text;
+}
+
+} // namespace
+
+Sandbox::Sandbox(const std::string& tree) {
+    std::string pattern = (fs::temp_directory_path() / "tarnveil-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot create a sandbox folder");
+    }
+    root_ = pattern;
+    home_ = root_ + "/home";
+    fs::create_directories(root_ + "/install/bin");
+    fs::create_directories(root_ + "/install/share/tarnveil-launcher");
+    fs::create_directories(home_);
+    fs::copy_file(TARNVEIL_LAUNCHER_EXE, executable());
+    fs::copy(tree, shippedTree(),
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+}
+
+Sandbox::~Sandbox() {
+    std::error_code ignored;
+    fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    for (auto it = fs::recursive_directory_iterator(root_, ignored);
+         it != fs::recursive_directory_iterator(); it.increment(ignored)) {
+        if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        }
+    }
+    fs::remove_all(root_, ignored);
+}
+
+std::string Sandbox::installDemoGame(const std::string& libraryFolder) const {
+    const fs::path target = fs::path(libraryFolder) / demoExecutableRel;
+    fs::create_directories(target.parent_path());
+    fs::copy_file(fs::path(TARNVEIL_DEMO_LIBRARY) / demoExecutableRel, target,
+                  fs::copy_options::overwrite_existing);
+    return target.parent_path().parent_path().string();
+}
+
+Sandbox::Run Sandbox::run(const std::vector<std::string>& arguments,
+                          const std::map<std::string, std::string>& environment) const {
+    std::map<std::string, std::string> variables;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        const auto equals = text.find('=');
+        variables[text.substr(0, equals)] = equals == std::string::npos ? "" : text.substr(equals + 1);
+    }
+    for (const char* name : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME", "DISPLAY",
+                             "WAYLAND_DISPLAY"}) {
+        variables.erase(name);
+    }
+    variables["HOME"] = home_;
+    for (const auto& [name, value] : environment) {
+        variables[name] = value;
+    }
+    std::vector<std::string> entries;
+    for (const auto& [name, value] : variables) {
+        entries.push_back(name + "=" + value);
+    }
+
+    int out[2];
+    int err[2];
+    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
+        throw std::runtime_error("cannot create pipes");
+    }
+    ChildSpec spec;
+    spec.program = executable();
+    spec.arguments = arguments;
+    spec.environment = entries;
+    spec.standardInput = StreamTarget::discarded();
+    spec.standardOutput = StreamTarget::to(out[1]);
+    spec.standardError = StreamTarget::to(err[1]);
+    const StartedChild child = startChild(spec);
+    ::close(out[1]);
+    ::close(err[1]);
+    if (!child.started()) {
+        ::close(out[0]);
+        ::close(err[0]);
+        throw std::runtime_error("cannot start the launcher: " + child.error);
+    }
+    Run result;
+    // Read both streams until the launcher has exited; children it left running may keep the
+    // pipes open, so stop at the exit rather than at the end of the streams.
+    ::fcntl(out[0], F_SETFL, O_NONBLOCK);
+    ::fcntl(err[0], F_SETFL, O_NONBLOCK);
+    for (;;) {
+        pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+        ::poll(fds, 2, 50);
+        result.output += drain(out[0]);
+        result.errors += drain(err[0]);
+        int status = 0;
+        if (::waitpid(child.pid, &status, WNOHANG) == child.pid) {
+            result.output += drain(out[0]);
+            result.errors += drain(err[0]);
+            result.status = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+            break;
+        }
+    }
+    ::close(out[0]);
+    ::close(err[0]);
+    return result;
+}
+
+void writeFile(const std::string& path, const std::string& content) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+bool fileExists(const std::string& path) { return fs::exists(path); }
+
+void makeFolders(const std::string& path) { fs::create_directories(path); }

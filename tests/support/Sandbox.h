@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+// A throwaway install of the launcher for black-box tests: X/bin/tarnveil-launcher beside
+// X/share/tarnveil-launcher/src, and a home folder of its own. Everything lives under one
+// temporary folder that is removed when the sandbox goes away.
+class Sandbox {
+public:
+    // `shippedTree`: the source tree to install; by default the project's own.
+    explicit Sandbox(const std::string& shippedTree = TARNVEIL_SHIPPED_TREE);
+    ~Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
+    const std::string& root() const { return root_; }
+    const std::string& home() const { return home_; }
+    std::string executable() const { return root_ + "/install/bin/tarnveil-launcher"; }
+    std::string shippedTree() const { return root_ + "/install/share/tarnveil-launcher/src"; }
+    std::string steamFolder() const { return home_ + "/.local/share/Steam"; }
+    std::string supportDir() const { return home_ + "/.local/share/TarnveilRecomp"; }
+    std::string logDir() const { return home_ + "/.local/state/TarnveilRecomp"; }
+    std::string settingsFile() const {
+        return home_ + "/.config/TarnveilRecomp/TarnveilRecomp.conf";
+    }
+
+    // Copies the demo game's stand-in executable (whose digest the shipped tree expects) into a
+    // Steam library at `libraryFolder`; returns the game bundle's Contents path.
+    std::string installDemoGame(const std::string& libraryFolder) const;
+
+    struct Run {
+        std::string output; // standard output
+        std::string errors; // standard error
+        int status = -1;    // exit code, or 128 + signal
+    };
+    // Runs the installed launcher with `arguments`, HOME set to the sandbox's home, XDG variables
+    // unset, and `environment` added on top.
+    Run run(const std::vector<std::string>& arguments,
+            const std::map<std::string, std::string>& environment = {}) const;
+
+private:
+    std::string root_;
+    std::string home_;
+};
+
+// Small file helpers for tests.
+void writeFile(const std::string& path, const std::string& content);
+std::string readFile(const std::string& path);
+bool fileExists(const std::string& path);
+void makeFolders(const std::string& path);

@@ -1,0 +1,144 @@
+#include "platform/Paths.h"
+#include "platform/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <clocale>
+
+TEST(PathJoin, AppendsOneSeparatorAndKeepsTheRelativePartUnchanged) {
+    const struct {
+        const char* base;
+        const char* relative;
+        const char* joined;
+    } cases[] = {
+        {"/home/me", "a b/c", "/home/me/a b/c"},
+        {"/home/me/", "x", "/home/me/x"},
+        {"/home/me//", "x", "/home/me/x"},
+        {"", "MacOS/TarnveilRemastered", "MacOS/TarnveilRemastered"},
+        {"/", "x", "/x"},
+        {"/Users/m\xC3\xA9 x", "\"quoted\"", "/Users/m\xC3\xA9 x/\"quoted\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(joinPath(c.base, c.relative), c.joined) << c.base << " + " << c.relative;
+    }
+}
+
+TEST(PathJoin, RemovesTheLastComponent) {
+    const struct {
+        const char* path;
+        const char* parent;
+    } cases[] = {
+        {"/a/Tarnveil Remastered.app/Contents", "/a/Tarnveil Remastered.app"},
+        {"/Contents/", "/"},
+        {"/", "/"},
+        {"//", "/"},
+        {"/x", "/"},
+        {"name", ""},
+        {"", ""},
+        {"a/b//", "a"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(removeLastPathComponent(c.path), c.parent) << c.path;
+    }
+}
+
+TEST(Characters, SplitAtSeparatorsAsUserPerceivedCharacters) {
+    using Pieces = std::vector<std::string>;
+    EXPECT_EQ(splitAtCharacters("a b  c ", {" "}), (Pieces{"a", "b", "c"}));
+    EXPECT_EQ(splitAtCharacters("", {" "}), Pieces{});
+    // A carriage return with its line feed is one character that is no line feed.
+    EXPECT_EQ(splitAtCharacters("x\r\ny\nz", {"\n"}), (Pieces{"x\r\ny", "z"}));
+    // A quote or space followed by a combining mark is not a quote or space.
+    EXPECT_EQ(splitAtCharacters("a\"\xCC\x81" "b\"c", {"\""}), (Pieces{"a\"\xCC\x81" "b", "c"}));
+    EXPECT_EQ(splitAtCharacters("a \xCC\x81" "b c", {" "}), (Pieces{"a \xCC\x81" "b", "c"}));
+    EXPECT_EQ(splitAtCharacters("a\tb c\nd", {" ", "\n"}), (Pieces{"a\tb", "c", "d"}));
+}
+
+TEST(Characters, CountsGraphemeClusters) {
+    EXPECT_EQ(countCharacters(""), 0u);
+    EXPECT_EQ(countCharacters("abc"), 3u);
+    EXPECT_EQ(countCharacters("a\r\nb"), 3u);
+    // A family emoji joined with zero-width joiners is one character.
+    EXPECT_EQ(countCharacters("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"), 1u);
+    EXPECT_EQ(countCharacters("e\xCC\x81"), 1u);
+    EXPECT_EQ(offsetOfLastCharacters("ab\r\ncd", 3), 2u);
+    EXPECT_EQ(offsetOfLastCharacters("ab", 5), 0u);
+}
+
+TEST(Characters, ContainsARunOfCharacters) {
+    EXPECT_TRUE(containsCharacters("\t\t\"path\"\t\t\"/x\"", "\"path\""));
+    EXPECT_FALSE(containsCharacters("\t\t\"Path\"", "\"path\""));
+    EXPECT_FALSE(containsCharacters("\"path\"\xCC\x81", "\"path\""));
+    EXPECT_TRUE(containsCharacters("x\"path\"", "\"path\""));
+}
+
+TEST(Utf8, ValidatesAndDecodesWithReplacement) {
+    EXPECT_TRUE(isValidUtf8("plain \xC3\xA9 \xF0\x9F\x98\x80"));
+    EXPECT_TRUE(isValidUtf8(std::string("nul\0inside", 10)));
+    for (const char* bad : {"\xC3", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF", "\x80"}) {
+        EXPECT_FALSE(isValidUtf8(bad)) << bad;
+    }
+    const std::string fffd = "\xEF\xBF\xBD";
+    EXPECT_EQ(decodeUtf8Lossy("a\xC3"), "a" + fffd);
+    EXPECT_EQ(decodeUtf8Lossy("\xE2\x82"), fffd);
+    EXPECT_EQ(decodeUtf8Lossy("\xE2\x82x"), fffd + "x");
+    EXPECT_EQ(decodeUtf8Lossy("\xF0\x9F\x98"), fffd);
+    EXPECT_EQ(decodeUtf8Lossy("\xC0\x80"), fffd + fffd);
+    EXPECT_EQ(decodeUtf8Lossy("\xED\xA0\x80"), fffd + fffd + fffd);
+    EXPECT_EQ(decodeUtf8Lossy("ok \xC3\xA9"), "ok \xC3\xA9");
+}
+
+TEST(Trimming, DropsWhiteSpaceAndLineBreaksAtBothEnds) {
+    const struct {
+        const char* text;
+        const char* trimmed;
+    } cases[] = {
+        {"1.2.3\n", "1.2.3"},
+        {" \t\r\n1.0 beta\x0B\x0C\r\n", "1.0 beta"},
+        {"\xC2\x85\xC2\xA0\xE2\x80\xA8\xE2\x80\xA9\xE3\x80\x80v1\xE2\x80\x83", "v1"},
+        {"\n\n", ""},
+        {"", ""},
+        {"\xE2\x80\x8Bv\xE2\x80\x8B", "\xE2\x80\x8Bv\xE2\x80\x8B"}, // zero-width space is Cf
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(trimWhitespaceAndLineBreaks(c.text), c.trimmed) << c.text;
+    }
+}
+
+TEST(CanonicalEquivalence, ComparesComposedForms) {
+    EXPECT_TRUE(canonicallyEqual("1.0 caf\xC3\xA9", "1.0 cafe\xCC\x81"));
+    EXPECT_TRUE(canonicallyEqual("", ""));
+    EXPECT_FALSE(canonicallyEqual("1.0 abc", "1.0 abc\n"));
+    EXPECT_FALSE(canonicallyEqual("\xEF\xAC\x81", "fi")); // compatibility forms differ
+}
+
+TEST(RealNumbers, FollowTheGrammarWhateverTheLocale) {
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"3", 3.0},        {"-0.25", -0.25},    {"+1e3", 1000.0},  {".5", 0.5},
+        {"5.", 5.0},       {"1E-2", 0.01},      {"0x10", 16.0},    {"0x1p4", 16.0},
+        {"0X.8", 0.5},     {"-0x1.8P1", -3.0},  {"", std::nullopt}, {"-", std::nullopt},
+        {"1e", std::nullopt}, {"0x", std::nullopt}, {"0x.p1", std::nullopt},
+        {"1,5", std::nullopt}, {" 1", std::nullopt}, {"1 ", std::nullopt}, {"1x", std::nullopt},
+        {"nan(1)", std::nullopt}, {"infin", std::nullopt}, {"e5", std::nullopt},
+        {"1e+", std::nullopt}, {"..5", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseRealNumber(c.text), c.value) << c.text;
+    }
+    EXPECT_TRUE(std::isinf(*parseRealNumber("InFiNiTy")));
+    EXPECT_TRUE(std::isinf(*parseRealNumber("-inf")));
+    EXPECT_TRUE(std::isnan(*parseRealNumber("NaN")));
+}
+
+TEST(RealNumbers, IgnoreAGermanLocale) {
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no German locale on this machine";
+    }
+    EXPECT_EQ(parseRealNumber("0.5"), 0.5);
+    EXPECT_EQ(parseRealNumber("0,5"), std::nullopt);
+    std::setlocale(LC_ALL, "C");
+}

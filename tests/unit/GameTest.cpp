@@ -1,5 +1,5 @@
-#include "game/GameCheck.h"
-#include "game/SteamLibrary.h"
+#include "game/Digests.h"
+#include "game/LibraryList.h"
 
 #include <gtest/gtest.h>
 

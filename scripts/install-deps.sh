@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libssl-dev libutf8proc-dev
     libgtest-dev libbenchmark-dev
-    unicode-data locales fonts-dejavu-core
+    unicode-data locales fonts-dejavu-core bc
     desktop-file-utils appstream xvfb xauth
 )
 

@@ -12,7 +12,9 @@ std::string Model::expectedHash() {
     return expectedDigestFromText(text.value_or(std::string{}));
 }
 
-std::string Model::sha256(const std::string& filePath) { return sha256OfFile(filePath); }
+std::string Model::sha256(const std::string& filePath) {
+    return sha256OfFile(filePath);
+}
 
 void Model::checkGame() {
     settings_.write(settingKeys::gamePath, gamePath_);

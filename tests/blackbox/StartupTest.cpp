@@ -8,13 +8,17 @@
 
 namespace {
 
-std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
 
 void saveGamePath(const Sandbox& sandbox, const std::string& path) {
     writeFile(sandbox.settingsFile(), "[General]\ngamePath=" + path + "\n");
 }
 
-std::string savedSettings(const Sandbox& sandbox) { return readFile(sandbox.settingsFile()); }
+std::string savedSettings(const Sandbox& sandbox) {
+    return readFile(sandbox.settingsFile());
+}
 
 } // namespace
 
@@ -36,9 +40,9 @@ TEST(Startup, FindsTheGameInALibraryNamedByTheListFile) {
               "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + sandbox.steamFolder() +
                   "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + library + "/\"\n\t}\n}\n");
     const auto run = sandbox.run({"--build", "--play"});
-    EXPECT_EQ(firstLine(run.output),
-              "game: " + library + "/steamapps/common/Tarnveil Remastered/"
-                                   "Tarnveil Remastered.app/Contents (ok)");
+    EXPECT_EQ(firstLine(run.output), "game: " + library +
+                                         "/steamapps/common/Tarnveil Remastered/"
+                                         "Tarnveil Remastered.app/Contents (ok)");
 }
 
 TEST(Startup, ReportsAMissingGameWithAnEmptyPathAndSavesTheEmptyPath) {

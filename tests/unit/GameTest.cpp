@@ -16,7 +16,8 @@ TEST(LibraryList, TakesTheFourthQuotedPieceOfEachPathLine) {
         Folders folders;
     } cases[] = {
         {"usual file",
-         "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"/mnt/games\"\n\t\t\"label\"\t\t\"\"\n"
+         "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"/mnt/"
+         "games\"\n\t\t\"label\"\t\t\"\"\n"
          "\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"/media/other disk/Steam\"\n\t}\n}\n",
          {"/mnt/games", "/media/other disk/Steam"}},
         {"no path line", "\"libraryfolders\"\n{\n}\n", {}},
@@ -29,11 +30,16 @@ TEST(LibraryList, TakesTheFourthQuotedPieceOfEachPathLine) {
         {"path key is case-sensitive", "\t\"Path\"\t\"/x\"\n", {}},
         {"word path anywhere in the line", "\t\"x\" \"y\" \"path\"\n", {"y"}},
         {"CR LF lines run together into one line",
-         "\t\"path\"\t\"/first\"\r\n\t\"path\"\t\"/second\"\r\n", {"/first"}},
-        {"a quote with a combining mark is no quote", "\t\"path\"\t\"/a\"\xCC\x81" "b\"\n",
-         {"/a\"\xCC\x81" "b"}},
+         "\t\"path\"\t\"/first\"\r\n\t\"path\"\t\"/second\"\r\n",
+         {"/first"}},
+        {"a quote with a combining mark is no quote",
+         "\t\"path\"\t\"/a\"\xCC\x81"
+         "b\"\n",
+         {"/a\"\xCC\x81"
+          "b"}},
         {"repeated folders stay", "\t\"path\"\t\"/a\"\n\t\"path\"\t\"/a\"\n", {"/a", "/a"}},
-        {"nul bytes are characters", std::string("\t\"path\"\t\"/a\0b\"\n", 16),
+        {"nul bytes are characters",
+         std::string("\t\"path\"\t\"/a\0b\"\n", 16),
          {std::string("/a\0b", 4)}},
     };
     for (const auto& c : cases) {
@@ -63,7 +69,7 @@ TEST(ExpectedDigest, IsTheFirstSpaceSeparatedWordUntrimmed) {
 }
 
 class Sha256OfFile : public testing::Test {
-protected:
+  protected:
     std::string write(const std::string& content) {
         std::ofstream(path_, std::ios::binary | std::ios::trunc) << content;
         return path_;

@@ -1,5 +1,5 @@
-#include "core/Headless.h"
 #include "core/States.h"
+#include "core/Headless.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::size_t hashBlockSize = 4 * 1024 * 1024;
+constexpr std::size_t hashBlockSize = std::size_t{4} << 20;
 
 struct FileCloser {
     int fd;
@@ -56,7 +56,7 @@ std::string sha256OfFile(const std::string& filePath) {
     }
     static constexpr char hexDigits[] = "0123456789abcdef";
     std::string text;
-    text.reserve(length * 2);
+    text.reserve(std::size_t{length} * 2);
     for (unsigned int i = 0; i < length; ++i) {
         text += hexDigits[digest[i] >> 4];
         text += hexDigits[digest[i] & 0x0F];

@@ -75,6 +75,9 @@ class Model {
     std::string gameLog() const;
 
   private:
+    // The window's tests put the model into states that need a build or a running game.
+    friend class ModelTestAccess;
+
     // A reference that background work carries back to the main thread; empty once the model is
     // gone.
     using WeakRef = std::weak_ptr<Model*>;

@@ -1,16 +1,15 @@
 #include "ui/Window.h"
 
-#include "core/Model.h"
+#include "ui/LauncherApp.h"
 
 #include <QApplication>
-#include <QWidget>
+#include <QIcon>
 
 int runWindow(int argc, char** argv) {
     QApplication app(argc, argv);
-    Model model;
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Tarnveil Zozezo"));
-    window.setFixedWidth(580);
-    window.show();
+    QGuiApplication::setDesktopFileName(QStringLiteral(TARNVEIL_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TARNVEIL_APP_ID)));
+    LauncherApp scene;
+    scene.openWindow();
     return QApplication::exec();
 }

@@ -1,0 +1,42 @@
+#include "ui/BottomRow.h"
+
+#include "core/Model.h"
+#include "platform/Files.h"
+#include "ui/ClampedText.h"
+#include "ui/Controls.h"
+#include "ui/QtText.h"
+#include "ui/Style.h"
+
+#include <QHBoxLayout>
+
+BottomRow::BottomRow(Model& model, QWidget* parent)
+    : QWidget(parent), model_(model), gameLog_(makeButton(QStringLiteral("Game Log"), this)),
+      lastExit_(new ClampedText(0, TextCut::end, this)), play_(new LargeButton(this)) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(gameLog_);
+    lastExit_->setFont(style::calloutFont());
+    style::tintText(lastExit_, style::Tint::red);
+    row->addWidget(lastExit_, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    setTitle(play_, QStringLiteral("Play"));
+    play_->setDefault(true);
+    row->addWidget(play_);
+
+    connect(gameLog_, &QPushButton::clicked, this, [this] { model_.reveal(model_.gameLog()); });
+    connect(play_, &QPushButton::clicked, this, [this] { model_.play(); });
+}
+
+QPushButton* BottomRow::playButton() const {
+    return play_;
+}
+
+void BottomRow::refresh() {
+    gameLog_->setEnabled(pathExists(model_.gameLog()));
+    const auto& lastExit = model_.lastExit();
+    lastExit_->setVisible(lastExit.has_value());
+    lastExit_->setText(toQString(lastExit.value_or(std::string{})));
+    const bool running = model_.running();
+    setTitle(play_, running ? QStringLiteral("Running\u2026") : QStringLiteral("Play"));
+    play_->setEnabled(model_.build().is(BuildState::Kind::built) && !running);
+}

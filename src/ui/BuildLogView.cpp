@@ -1,0 +1,77 @@
+#include "ui/BuildLogView.h"
+
+#include "ui/LogUpdate.h"
+#include "ui/QtText.h"
+#include "ui/Style.h"
+
+#include <QScrollBar>
+#include <QTextCursor>
+
+namespace {
+
+// Qt's scroll bars clamp on their own; these keep the values the user left them at.
+class KeepScrollPosition {
+  public:
+    explicit KeepScrollPosition(QPlainTextEdit* view)
+        : view_(view), vertical_(view->verticalScrollBar()->value()),
+          horizontal_(view->horizontalScrollBar()->value()) {}
+    ~KeepScrollPosition() {
+        view_->verticalScrollBar()->setValue(vertical_);
+        view_->horizontalScrollBar()->setValue(horizontal_);
+    }
+    KeepScrollPosition(const KeepScrollPosition&) = delete;
+    KeepScrollPosition& operator=(const KeepScrollPosition&) = delete;
+
+  private:
+    QPlainTextEdit* view_;
+    int vertical_;
+    int horizontal_;
+};
+
+} // namespace
+
+BuildLogView::BuildLogView(QWidget* parent) : QPlainTextEdit(parent) {
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFont(style::monospacedCaptionFont());
+    setFixedHeight(140);
+    setAccessibleName(QStringLiteral("Build log"));
+    setUndoRedoEnabled(false);
+}
+
+void BuildLogView::showLog(const std::string& log) {
+    if (log.empty()) {
+        if (!placeholder_) {
+            setPlainText(QStringLiteral("(empty)"));
+            placeholder_ = true;
+            shown_.clear();
+        }
+        return;
+    }
+    const LogUpdate update =
+        placeholder_ ? LogUpdate{LogUpdate::Kind::replace} : logUpdate(shown_, log);
+    if (update.kind == LogUpdate::Kind::unchanged) {
+        return;
+    }
+    const KeepScrollPosition keep(this);
+    if (update.kind == LogUpdate::Kind::replace) {
+        setPlainText(toQString(log));
+        placeholder_ = false;
+        shown_ = log;
+        return;
+    }
+    QTextCursor cursor(document());
+    if (update.dropBytes > 0) {
+        const auto dropped = toQString(std::string_view(shown_).substr(0, update.dropBytes)).size();
+        cursor.setPosition(static_cast<int>(dropped), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        shown_.erase(0, update.dropBytes);
+    }
+    cursor.movePosition(QTextCursor::End);
+    const std::string_view added = std::string_view(log).substr(update.appendFrom);
+    cursor.insertText(toQString(added));
+    shown_.append(added);
+}

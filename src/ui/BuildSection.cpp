@@ -1,0 +1,115 @@
+#include "ui/BuildSection.h"
+
+#include "core/Model.h"
+#include "ui/BuildLogView.h"
+#include "ui/Controls.h"
+#include "ui/QtText.h"
+#include "ui/StatusLabel.h"
+#include "ui/Style.h"
+
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int progressSteps = 10000;
+constexpr int failureLines = 3;
+
+StatusLabel::Look lookOf(const BuildState& build, const std::string& step) {
+    switch (build.kind()) {
+    case BuildState::Kind::notBuilt:
+        return {std::nullopt, QStringLiteral("Not built yet. Building takes a few minutes."),
+                std::nullopt};
+    case BuildState::Kind::outdated:
+        return {std::nullopt,
+                QStringLiteral("Needs rebuilding (the launcher or the game was updated)."),
+                style::Tint::orange};
+    case BuildState::Kind::building:
+        return {std::nullopt, toQString(step) + QStringLiteral("\u2026"), std::nullopt};
+    case BuildState::Kind::built:
+        return {Symbol::checkmarkCircleFilled, QStringLiteral("Ready"), style::Tint::green};
+    case BuildState::Kind::failed:
+        return {Symbol::crossOctagon, toQString(build.message()), style::Tint::red, failureLines};
+    }
+    return {};
+}
+
+// The build button's rule, in the order it is decided.
+bool canStartBuild(const Model& model) {
+    if (model.gameState() != GameState::ok) {
+        return false;
+    }
+    if (!model.toolsInstalled()) {
+        return false;
+    }
+    if (model.build().is(BuildState::Kind::building)) {
+        return false;
+    }
+    return !model.running();
+}
+
+// The bar's value for a fraction of 1.0; values outside 0 to 1 fill it to its nearest end.
+int barValue(double fraction) {
+    if (!(fraction > 0)) {
+        return 0;
+    }
+    return fraction >= 1 ? progressSteps : static_cast<int>(std::lround(fraction * progressSteps));
+}
+
+} // namespace
+
+BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidget* parent)
+    : QWidget(parent), model_(model), status_(new StatusLabel(this)),
+      build_(makeButton(QStringLiteral("Build"), this)), progress_(new QProgressBar(this)),
+      disclosure_(new QToolButton(this)), log_(new BuildLogView(this)) {
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(8);
+    auto* row = new QHBoxLayout;
+    row->addWidget(status_, 1, Qt::AlignVCenter);
+    row->addWidget(build_);
+    stack->addLayout(row);
+
+    progress_->setTextVisible(false);
+    stack->addWidget(progress_);
+
+    disclosure_->setAutoRaise(true);
+    disclosure_->setArrowType(Qt::RightArrow);
+    disclosure_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setTitle(disclosure_, QStringLiteral("Build log"));
+    stack->addWidget(disclosure_, 0, Qt::AlignLeft);
+    stack->addWidget(log_);
+
+    connect(build_, &QPushButton::clicked, this, [this] { model_.startBuild(); });
+    connect(disclosure_, &QToolButton::clicked, this, std::move(toggleLog));
+}
+
+void BuildSection::refresh(bool showLog) {
+    const BuildState& build = model_.build();
+    status_->show(lookOf(build, model_.step()));
+    setTitle(build_, build.is(BuildState::Kind::built) ? QStringLiteral("Rebuild")
+                                                       : QStringLiteral("Build"));
+    build_->setEnabled(canStartBuild(model_));
+
+    const bool building = build.is(BuildState::Kind::building);
+    progress_->setVisible(building);
+    if (building) {
+        if (const auto fraction = model_.progress()) {
+            progress_->setRange(0, progressSteps);
+            progress_->setValue(barValue(*fraction));
+        } else {
+            progress_->setRange(0, 0);
+        }
+    }
+
+    disclosure_->setArrowType(showLog ? Qt::DownArrow : Qt::RightArrow);
+    log_->setVisible(showLog);
+    if (showLog) {
+        log_->showLog(model_.buildLog());
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class BuildLogView;
+class Model;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+class StatusLabel;
+
+// The "Build" panel: the build's state, the button that starts a build, the progress of a running
+// build, and the build log behind a disclosure that the window keeps open or closed.
+class BuildSection : public QWidget {
+  public:
+    // `toggleLog` is called when the user opens or closes the build log.
+    BuildSection(Model& model, std::function<void()> toggleLog, QWidget* parent = nullptr);
+
+    void refresh(bool showLog);
+
+    StatusLabel* status() const { return status_; }
+    QPushButton* buildButton() const { return build_; }
+    QProgressBar* progressBar() const { return progress_; }
+    QToolButton* logDisclosure() const { return disclosure_; }
+    BuildLogView* logView() const { return log_; }
+
+  private:
+    Model& model_;
+    StatusLabel* status_;
+    QPushButton* build_;
+    QProgressBar* progress_;
+    QToolButton* disclosure_;
+    BuildLogView* log_;
+};

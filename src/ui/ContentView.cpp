@@ -1,0 +1,109 @@
+#include "ui/ContentView.h"
+
+#include "core/Model.h"
+#include "ui/BottomRow.h"
+#include "ui/BuildSection.h"
+#include "ui/GameSection.h"
+#include "ui/Header.h"
+#include "ui/SettingsSection.h"
+#include "ui/ToolsWarning.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int contentWidth = 580;
+constexpr int padding = 20;
+constexpr int rowSpacing = 14;
+
+// A titled box whose content takes the box's full width.
+QGroupBox* boxAround(const QString& title, QWidget* content, QWidget* parent) {
+    auto* box = new QGroupBox(title, parent);
+    box->setAccessibleName(title);
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(content);
+    return box;
+}
+
+} // namespace
+
+ContentView::ContentView(Model& model, SceneActions actions)
+    : model_(model), observer_(model.observe([this] { scheduleRefresh(); })),
+      refreshTimer_(new QTimer(this)), header_(new Header(model, this)),
+      toolsWarning_(new ToolsWarning(model, this)), gameSection_(new GameSection(model, this)),
+      buildSection_(new BuildSection(
+          model, [this] { setShowLog(!showLog_); }, this)),
+      settingsSection_(new SettingsSection(model, std::move(actions.settingsChanged), this)),
+      bottomRow_(new BottomRow(model, this)) {
+    setWindowTitle(QStringLiteral("Tarnveil Zozezo"));
+    refreshTimer_->setSingleShot(true);
+    refreshTimer_->setInterval(0);
+    connect(refreshTimer_, &QTimer::timeout, this, [this] { refresh(); });
+
+    // The window takes its size from its content: a column of fixed width whose height follows
+    // the rows that are shown.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    auto* column = new QWidget(this);
+    column->setFixedWidth(contentWidth);
+    outer->addWidget(column);
+    auto* stack = new QVBoxLayout(column);
+    stack->setContentsMargins(padding, padding, padding, padding);
+    stack->setSpacing(rowSpacing);
+    header_->setParent(column);
+    stack->addWidget(header_);
+    toolsWarning_->setParent(column);
+    stack->addWidget(toolsWarning_);
+    gameBox_ = boxAround(QStringLiteral("Game"), gameSection_, column);
+    stack->addWidget(gameBox_);
+    stack->addWidget(boxAround(QStringLiteral("Build"), buildSection_, column));
+    stack->addWidget(boxAround(QStringLiteral("Settings"), settingsSection_, column));
+    bottomRow_->setParent(column);
+    stack->addWidget(bottomRow_);
+
+    // Return starts the game while the play button is enabled, wherever the focus is.
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this] { bottomRow_->playButton()->click(); });
+    }
+    if (actions.openWindow) {
+        auto* newWindow = new QAction(this);
+        newWindow->setShortcut(QKeySequence::New);
+        connect(newWindow, &QAction::triggered, this, std::move(actions.openWindow));
+        addAction(newWindow);
+    }
+    refresh();
+}
+
+ContentView::~ContentView() {
+    model_.stopObserving(observer_);
+}
+
+void ContentView::scheduleRefresh() {
+    if (!refreshTimer_->isActive()) {
+        refreshTimer_->start();
+    }
+}
+
+void ContentView::refresh() {
+    refreshTimer_->stop();
+    header_->refresh();
+    toolsWarning_->setVisible(!model_.toolsInstalled());
+    gameSection_->refresh();
+    buildSection_->refresh(showLog_);
+    settingsSection_->refresh();
+    bottomRow_->refresh();
+}
+
+void ContentView::setShowLog(bool open) {
+    showLog_ = open;
+    scheduleRefresh();
+}

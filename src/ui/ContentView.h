@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class BottomRow;
+class BuildSection;
+class GameSection;
+class Header;
+class Model;
+class QGroupBox;
+class QTimer;
+class SettingsSection;
+class ToolsWarning;
+
+// One launcher window: the header, the tools warning, the "Game", "Build" and "Settings" boxes and
+// the bottom row. Everything it shows is computed from the model's published state, its own
+// build-log open state and what it reads while computing (the game log's existence, the attached
+// screens). The model's announcements are gathered into one refresh per turn of the event loop.
+// Main thread only.
+class ContentView : public QWidget {
+  public:
+    struct SceneActions {
+        std::function<void()> openWindow;      // the desktop's "new window" command
+        std::function<void()> settingsChanged; // the user changed a setting in this window
+    };
+
+    ContentView(Model& model, SceneActions actions);
+    ~ContentView() override;
+
+    // Asks for a refresh at the next turn of the event loop.
+    void scheduleRefresh();
+    // Shows the current state at once.
+    void refresh();
+
+    bool showLog() const { return showLog_; }
+
+    Header* header() const { return header_; }
+    ToolsWarning* toolsWarning() const { return toolsWarning_; }
+    QGroupBox* gameBox() const { return gameBox_; }
+    GameSection* gameSection() const { return gameSection_; }
+    BuildSection* buildSection() const { return buildSection_; }
+    SettingsSection* settingsSection() const { return settingsSection_; }
+    BottomRow* bottomRow() const { return bottomRow_; }
+
+  private:
+    void setShowLog(bool open);
+
+    Model& model_;
+    int observer_;
+    bool showLog_ = false;
+    QTimer* refreshTimer_;
+    Header* header_;
+    ToolsWarning* toolsWarning_;
+    QGroupBox* gameBox_;
+    GameSection* gameSection_;
+    BuildSection* buildSection_;
+    SettingsSection* settingsSection_;
+    BottomRow* bottomRow_;
+};

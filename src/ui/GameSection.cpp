@@ -1,0 +1,63 @@
+#include "ui/GameSection.h"
+
+#include "core/Model.h"
+#include "platform/Paths.h"
+#include "ui/ClampedText.h"
+#include "ui/Controls.h"
+#include "ui/QtText.h"
+#include "ui/Spinner.h"
+#include "ui/StatusLabel.h"
+#include "ui/Style.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+StatusLabel::Look lookOf(GameState state) {
+    switch (state) {
+    case GameState::checking:
+        return {std::nullopt, QStringLiteral("Checking\u2026"), std::nullopt};
+    case GameState::missing:
+        return {Symbol::questionMarkCircle,
+                QStringLiteral("Not found. Install it with Steam, or choose it."),
+                style::Tint::orange};
+    case GameState::unsupported:
+        return {Symbol::crossOctagon,
+                QStringLiteral("This version of the game isn\u2019t supported."), style::Tint::red};
+    case GameState::ok:
+        return {Symbol::checkmarkCircleFilled, QStringLiteral("Supported version"),
+                style::Tint::green};
+    }
+    return {};
+}
+
+} // namespace
+
+GameSection::GameSection(Model& model, QWidget* parent)
+    : QWidget(parent), model_(model), spinner_(new Spinner(this)), status_(new StatusLabel(this)),
+      choose_(makeButton(QStringLiteral("Choose\u2026"), this)),
+      path_(new ClampedText(1, TextCut::middle, this)) {
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(6);
+    auto* row = new QHBoxLayout;
+    row->addWidget(spinner_);
+    row->addWidget(status_, 1, Qt::AlignVCenter);
+    row->addWidget(choose_);
+    stack->addLayout(row);
+    path_->setFont(style::captionFont());
+    style::makeSecondary(path_);
+    stack->addWidget(path_);
+
+    connect(choose_, &QPushButton::clicked, this, [this] { model_.chooseGame(); });
+}
+
+void GameSection::refresh() {
+    const GameState state = model_.gameState();
+    spinner_->setVisible(state == GameState::checking);
+    status_->show(lookOf(state));
+    const std::string& gamePath = model_.gamePath();
+    path_->setVisible(!gamePath.empty());
+    path_->setText(toQString(removeLastPathComponent(gamePath)));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class ClampedText;
+class Model;
+class QPushButton;
+class Spinner;
+class StatusLabel;
+
+// The "Game" panel: whether the game was found and is the supported version, where it is, and a
+// button to choose it by hand.
+class GameSection : public QWidget {
+  public:
+    explicit GameSection(Model& model, QWidget* parent = nullptr);
+
+    void refresh();
+
+    Spinner* spinner() const { return spinner_; }
+    StatusLabel* status() const { return status_; }
+    QPushButton* chooseButton() const { return choose_; }
+    ClampedText* pathLine() const { return path_; }
+
+  private:
+    Model& model_;
+    Spinner* spinner_;
+    StatusLabel* status_;
+    QPushButton* choose_;
+    ClampedText* path_;
+};

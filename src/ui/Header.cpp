@@ -1,0 +1,28 @@
+#include "ui/Header.h"
+
+#include "core/Model.h"
+#include "ui/QtText.h"
+#include "ui/Style.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+Header::Header(const Model& model, QWidget* parent)
+    : QWidget(parent), model_(model),
+      title_(new QLabel(QStringLiteral("Tarnveil Remastered"), this)), version_(new QLabel(this)) {
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(2);
+    title_->setFont(style::titleFont());
+    style::makeSecondary(version_);
+    stack->addWidget(title_, 0, Qt::AlignLeft);
+    stack->addWidget(version_, 0, Qt::AlignLeft);
+}
+
+void Header::refresh() {
+    const QString line =
+        QStringLiteral("Native Apple Silicon recompilation \u00B7 ") + toQString(model_.version());
+    if (version_->text() != line) {
+        version_->setText(line);
+    }
+}

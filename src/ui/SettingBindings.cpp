@@ -1,0 +1,73 @@
+#include "ui/SettingBindings.h"
+
+#include "platform/Settings.h"
+#include "ui/QtText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+Refresh bindToggle(QCheckBox* box, SettingsStore& store, const BoolSetting& setting,
+                   std::function<void()> changed) {
+    QObject::connect(box, &QCheckBox::clicked, box,
+                     [&store, &setting, changed = std::move(changed)](bool checked) {
+                         store.write(setting, checked);
+                         changed();
+                     });
+    return [box, &store, &setting] { box->setChecked(store.read(setting)); };
+}
+
+Refresh bindText(QLineEdit* field, SettingsStore& store, const TextSetting& setting,
+                 std::function<void()> changed) {
+    QObject::connect(field, &QLineEdit::textEdited, field,
+                     [&store, &setting, changed = std::move(changed)](const QString& text) {
+                         store.write(setting, toStdString(text));
+                         changed();
+                     });
+    return [field, &store, &setting] {
+        const QString stored = toQString(store.read(setting));
+        if (field->text() != stored) {
+            field->setText(stored);
+        }
+    };
+}
+
+namespace {
+
+std::vector<ChoiceOption> optionsShown(const QComboBox* menu) {
+    std::vector<ChoiceOption> shown;
+    for (int i = 0; i < menu->count(); ++i) {
+        shown.push_back({menu->itemText(i), toStdString(menu->itemData(i).toString())});
+    }
+    return shown;
+}
+
+} // namespace
+
+Refresh bindChoice(QComboBox* menu, SettingsStore& store, const TextSetting& setting,
+                   std::function<std::vector<ChoiceOption>()> options,
+                   std::function<void()> changed) {
+    QObject::connect(menu, &QComboBox::activated, menu,
+                     [menu, &store, &setting, changed = std::move(changed)](int index) {
+                         store.write(setting, toStdString(menu->itemData(index).toString()));
+                         changed();
+                     });
+    return [menu, &store, &setting, options = std::move(options)] {
+        const std::vector<ChoiceOption> current = options();
+        if (optionsShown(menu) != current) {
+            menu->clear();
+            for (const ChoiceOption& option : current) {
+                menu->addItem(option.title, toQString(option.value));
+            }
+        }
+        const std::string stored = store.read(setting);
+        int selected = -1;
+        for (std::size_t i = 0; i < current.size(); ++i) {
+            if (current[i].value == stored) {
+                selected = static_cast<int>(i);
+                break;
+            }
+        }
+        menu->setCurrentIndex(selected);
+    };
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/SettingBindings.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class Model;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// The "Settings" panel: the game's options, each control bound to one of the user's settings.
+class SettingsSection : public QWidget {
+  public:
+    // `changed` is called after the user has changed a setting.
+    SettingsSection(Model& model, std::function<void()> changed, QWidget* parent = nullptr);
+
+    void refresh();
+
+    QComboBox* rendererMenu() const { return renderer_; }
+    QComboBox* displayMenu() const { return display_; }
+    QComboBox* upscalingMenu() const { return upscaling_; }
+    QCheckBox* fillScreenBox() const { return fillScreen_; }
+    QCheckBox* noVsyncBox() const { return noVsync_; }
+    QCheckBox* testProfileBox() const { return testProfile_; }
+    QLineEdit* extraEnvironmentField() const { return extraEnvironment_; }
+    QLabel* footnote() const { return footnote_; }
+
+  private:
+    Model& model_;
+    QComboBox* renderer_;
+    QComboBox* display_;
+    QComboBox* upscaling_;
+    QCheckBox* fillScreen_;
+    QCheckBox* noVsync_;
+    QCheckBox* testProfile_;
+    QLineEdit* extraEnvironment_;
+    QLabel* footnote_;
+    std::vector<Refresh> bindings_;
+};
+
+// The "Display" options: the main display, then each attached screen by its name.
+std::vector<ChoiceOption> displayOptions();

@@ -1,0 +1,90 @@
+#include "ui/Style.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QFontDatabase>
+#include <QPalette>
+#include <QWidget>
+
+namespace style {
+
+namespace {
+
+// The named styles relative to the body text: title 2 and callout in the proportions of the
+// classic desktop type scale (body 13, title 2 22, callout 12); the caption a step smaller than
+// the callout, so that it stays legible on desktops whose body text is already small.
+constexpr double bodySize = 13.0;
+constexpr double titleSize = 22.0;
+constexpr double calloutSize = 12.0;
+constexpr double captionSize = 11.0;
+
+QFont scaled(QFont font, double size) {
+    const double factor = size / bodySize;
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * factor);
+    } else {
+        font.setPixelSize(qRound(font.pixelSize() * factor));
+    }
+    return font;
+}
+
+QFont bodyFont() {
+    return QApplication::font();
+}
+
+} // namespace
+
+// The GNOME palette's green 5, red 4 and orange 4: the desktop's standard hues, legible as text
+// on light and dark window backgrounds.
+QColor colour(Tint tint) {
+    switch (tint) {
+    case Tint::green:
+        return {0x26, 0xA2, 0x69};
+    case Tint::red:
+        return {0xC0, 0x1C, 0x28};
+    case Tint::orange:
+        return {0xE6, 0x61, 0x00};
+    }
+    return {};
+}
+
+void tintText(QWidget* widget, Tint tint) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour(tint));
+    palette.setColor(QPalette::Text, colour(tint));
+    widget->setPalette(palette);
+}
+
+void makeSecondary(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
+    widget->setPalette(palette);
+}
+
+QFont titleFont() {
+    QFont font = scaled(bodyFont(), titleSize);
+    font.setBold(true);
+    return font;
+}
+
+QFont calloutFont() {
+    return scaled(bodyFont(), calloutSize);
+}
+
+QFont captionFont() {
+    return scaled(bodyFont(), captionSize);
+}
+
+QFont monospacedCaptionFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont caption = captionFont();
+    if (caption.pointSizeF() > 0) {
+        font.setPointSizeF(caption.pointSizeF());
+    } else {
+        font.setPixelSize(caption.pixelSize());
+    }
+    return font;
+}
+
+} // namespace style

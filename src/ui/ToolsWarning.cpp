@@ -1,0 +1,29 @@
+#include "ui/ToolsWarning.h"
+
+#include "core/Model.h"
+#include "ui/Controls.h"
+#include "ui/Symbols.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+
+ToolsWarning::ToolsWarning(Model& model, QWidget* parent)
+    : QGroupBox(parent), install_(makeButton(QStringLiteral("Install\u2026"), this)),
+      checkAgain_(makeButton(QStringLiteral("Check Again"), this)) {
+    auto* row = new QHBoxLayout(this);
+    auto* symbol = new QLabel(this);
+    const int side = fontMetrics().height();
+    symbol->setPixmap(symbolIcon(Symbol::warningTriangleFilled, style::Tint::orange)
+                          .pixmap(QSize(side, side), devicePixelRatioF()));
+    row->addWidget(symbol);
+    row->addWidget(
+        new QLabel(QStringLiteral("Building needs Apple\u2019s Command Line Tools."), this));
+    row->addStretch(1);
+    row->addWidget(install_);
+    row->addWidget(checkAgain_);
+
+    connect(install_, &QPushButton::clicked, this, [&model] { model.installCommandLineTools(); });
+    connect(checkAgain_, &QPushButton::clicked, this,
+            [&model] { model.setToolsInstalled(Model::commandLineToolsInstalled()); });
+}

@@ -54,6 +54,11 @@ QStringList clampedLines(const QString& text, const QFont& font, double width, i
         QString line = laidOut.mid(lines[i].start, lines[i].length);
         if (line.endsWith(QChar::LineSeparator)) {
             line.chop(1);
+        } else {
+            // A wrapped line keeps the blanks it was broken at; they take no room.
+            while (line.endsWith(QLatin1Char(' '))) {
+                line.chop(1);
+            }
         }
         shown << line;
     }

@@ -46,7 +46,11 @@ QString screenName(const QScreen* screen) {
 std::vector<ChoiceOption> displayOptions() {
     std::vector<ChoiceOption> options{{QStringLiteral("Main display"), ""}};
     for (const QScreen* screen : QGuiApplication::screens()) {
-        options.push_back({screenName(screen), toStdString(screenName(screen))});
+        // A screen the platform gives no name (a virtual one) cannot be named in the setting.
+        const QString name = screenName(screen);
+        if (!name.isEmpty()) {
+            options.push_back({name, toStdString(name)});
+        }
     }
     return options;
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Model.h"
+
+#include <optional>
+#include <string>
+
+// Puts a model into published states that otherwise take a build, a running game or a slow
+// check. Every change is announced like the model's own.
+class ModelTestAccess {
+  public:
+    static void setGame(Model& model, std::string path, GameState state) {
+        model.publish(model.gamePath_, std::move(path));
+        model.publish(model.gameState_, state);
+    }
+    static void setBuild(Model& model, BuildState build) {
+        model.publish(model.build_, std::move(build));
+    }
+    static void setStep(Model& model, std::string step, std::optional<double> progress) {
+        model.publish(model.step_, std::move(step));
+        model.publish(model.progress_, progress);
+    }
+    static void setBuildLog(Model& model, std::string log) {
+        model.publish(model.buildLog_, std::move(log));
+    }
+    static void setRunning(Model& model, bool running, std::optional<std::string> lastExit) {
+        model.publish(model.running_, running);
+        model.publish(model.lastExit_, std::move(lastExit));
+    }
+};

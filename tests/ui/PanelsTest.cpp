@@ -1,0 +1,361 @@
+#include "WindowFixture.h"
+
+#include "Sandbox.h"
+
+#include "core/DesktopServices.h"
+#include "ui/BuildLogView.h"
+#include "ui/BuildSection.h"
+#include "ui/ClampedText.h"
+#include "ui/GameSection.h"
+#include "ui/Spinner.h"
+#include "ui/StatusLabel.h"
+#include "ui/Style.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ShownLook {
+    std::string title;
+    std::optional<QColor> colour; // of title and symbol; none: the default text colour
+    bool symbol;
+};
+
+// What a status label shows: its title, the colour of the title and whether a symbol stands
+// before it (tinted in the same colour).
+void expectLook(const QWidget* window, const StatusLabel* status, const ShownLook& expected) {
+    EXPECT_EQ(status->titleView()->text().toStdString(), expected.title);
+    const QColor text = status->titleView()->palette().color(QPalette::WindowText);
+    EXPECT_EQ(text, expected.colour.value_or(window->palette().color(QPalette::WindowText)));
+    EXPECT_EQ(status->symbolView()->isVisibleTo(window), expected.symbol);
+    if (expected.symbol) {
+        EXPECT_EQ(inkOf(status->symbolView()->pixmap()).rgb(), expected.colour->rgb());
+    }
+}
+
+class ChooserStub : public DesktopServices {
+  public:
+    std::optional<std::string> chosen;
+    std::string message, startFolder;
+    int calls = 0;
+    std::optional<std::string> chooseFolder(const std::string& m, const std::string& s) override {
+        ++calls;
+        message = m;
+        startFolder = s;
+        return chosen;
+    }
+    void showInFileViewer(const std::string&) override {}
+};
+
+} // namespace
+
+class PanelsTest : public WindowFixture {};
+
+TEST_F(PanelsTest, GameRowShowsEachGameState) {
+    ContentView* window = open();
+    GameSection* game = window->gameSection();
+    const QColor orange = style::colour(style::Tint::orange);
+    const QColor red = style::colour(style::Tint::red);
+    const QColor green = style::colour(style::Tint::green);
+    struct Case {
+        GameState state;
+        ShownLook look;
+        bool spinner;
+    };
+    const Case cases[] = {
+        {GameState::checking, {"Checking\u2026", std::nullopt, false}, true},
+        {GameState::missing,
+         {"Not found. Install it with Steam, or choose it.", orange, true},
+         false},
+        {GameState::unsupported,
+         {"This version of the game isn\u2019t supported.", red, true},
+         false},
+        {GameState::ok, {"Supported version", green, true}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(gameStateText(c.state));
+        ModelTestAccess::setGame(model(), "/games/Tarnveil Remastered.app/Contents", c.state);
+        settle();
+        expectLook(window, game->status(), c.look);
+        EXPECT_EQ(shown(game->spinner()), c.spinner);
+        EXPECT_EQ(game->chooseButton()->text().toStdString(), "Choose\u2026");
+        EXPECT_TRUE(game->chooseButton()->isEnabled());
+    }
+    // "Choose…" stays enabled while the game runs and during a build.
+    ModelTestAccess::setBuild(model(), BuildState::building());
+    ModelTestAccess::setRunning(model(), true, std::nullopt);
+    settle();
+    EXPECT_TRUE(game->chooseButton()->isEnabled());
+}
+
+TEST_F(PanelsTest, PathLineShowsTheBundleOnOneLineCutInTheMiddle) {
+    ContentView* window = open();
+    ClampedText* path = window->gameSection()->pathLine();
+    ASSERT_EQ(model().gamePath(), "");
+    EXPECT_FALSE(shown(path));
+    const int withoutPath = window->height();
+
+    const std::string bundle = "/home/someone/.local/share/Steam/steamapps/common/" +
+                               std::string(120, 'x') + "/Tarnveil Remastered.app";
+    ModelTestAccess::setGame(model(), bundle + "/Contents", GameState::missing);
+    settle();
+    ASSERT_TRUE(shown(path));
+    EXPECT_GT(window->height(), withoutPath);
+    EXPECT_EQ(path->text().toStdString(), bundle);
+    EXPECT_EQ(path->font(), style::captionFont());
+    EXPECT_EQ(path->palette().color(QPalette::WindowText),
+              window->palette().color(QPalette::PlaceholderText));
+    const QStringList lines = path->shownLines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("/home/someone/")));
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("/Tarnveil Remastered.app")));
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("\u2026")));
+    EXPECT_LE(path->fontMetrics().horizontalAdvance(lines[0]), path->width());
+    EXPECT_LE(path->mapTo(window, QPoint(path->width(), 0)).x(), 580 - 20);
+}
+
+TEST_F(PanelsTest, BuildRowShowsEachBuildState) {
+    ContentView* window = open();
+    BuildSection* build = window->buildSection();
+    const QColor orange = style::colour(style::Tint::orange);
+    const QColor red = style::colour(style::Tint::red);
+    const QColor green = style::colour(style::Tint::green);
+    struct Case {
+        BuildState state;
+        std::string step;
+        ShownLook look;
+        const char* button;
+    };
+    const Case cases[] = {
+        {BuildState::notBuilt(),
+         "",
+         {"Not built yet. Building takes a few minutes.", std::nullopt, false},
+         "Build"},
+        {BuildState::outdated(),
+         "",
+         {"Needs rebuilding (the launcher or the game was updated).", orange, false},
+         "Build"},
+        {BuildState::building(), "Compiling", {"Compiling\u2026", std::nullopt, false}, "Build"},
+        {BuildState::building(), "", {"\u2026", std::nullopt, false}, "Build"},
+        {BuildState::built(), "Linking", {"Ready", green, true}, "Rebuild"},
+        {BuildState::failed("The build failed (see the build log)"),
+         "",
+         {"The build failed (see the build log)", red, true},
+         "Build"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(buildStateText(c.state) + " " + c.step);
+        ModelTestAccess::setBuild(model(), c.state);
+        ModelTestAccess::setStep(model(), c.step, std::nullopt);
+        settle();
+        expectLook(window, build->status(), c.look);
+        EXPECT_EQ(build->buildButton()->text().toStdString(), c.button);
+    }
+}
+
+TEST_F(PanelsTest, FailureMessageShowsAtMostThreeLines) {
+    ContentView* window = open();
+    ModelTestAccess::setBuild(model(), BuildState::failed("one\ntwo\nthree\nfour\nfive"));
+    settle();
+    const QStringList lines = window->buildSection()->status()->titleView()->shownLines();
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("one"), QStringLiteral("two"),
+                                  QStringLiteral("three\u2026")}));
+    const int threeLines = window->height();
+
+    ModelTestAccess::setBuild(model(), BuildState::failed("one"));
+    settle();
+    EXPECT_LT(window->height(), threeLines);
+}
+
+TEST_F(PanelsTest, BuildButtonFollowsItsRuleInOrder) {
+    ContentView* window = open();
+    QPushButton* button = window->buildSection()->buildButton();
+    struct Case {
+        GameState game;
+        bool tools;
+        BuildState build;
+        bool running;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {GameState::ok, true, BuildState::notBuilt(), false, true},
+        {GameState::ok, true, BuildState::built(), false, true},
+        {GameState::ok, true, BuildState::outdated(), false, true},
+        {GameState::ok, true, BuildState::failed("x"), false, true},
+        {GameState::ok, true, BuildState::building(), false, false},
+        {GameState::ok, true, BuildState::notBuilt(), true, false},
+        {GameState::ok, false, BuildState::notBuilt(), false, false},
+        {GameState::checking, true, BuildState::notBuilt(), false, false},
+        {GameState::missing, true, BuildState::notBuilt(), false, false},
+        {GameState::unsupported, true, BuildState::built(), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(gameStateText(c.game) + ", tools " + (c.tools ? "yes" : "no") + ", " +
+                     buildStateText(c.build) + (c.running ? ", running" : ""));
+        ModelTestAccess::setGame(model(), "/g/Contents", c.game);
+        model().setToolsInstalled(c.tools);
+        ModelTestAccess::setBuild(model(), c.build);
+        ModelTestAccess::setRunning(model(), c.running, std::nullopt);
+        settle();
+        EXPECT_EQ(button->isEnabled(), c.enabled);
+    }
+}
+
+TEST_F(PanelsTest, ProgressBarShowsOnlyWhileBuilding) {
+    ContentView* window = open();
+    QProgressBar* bar = window->buildSection()->progressBar();
+    EXPECT_FALSE(shown(bar));
+    const int idle = window->height();
+
+    ModelTestAccess::setBuild(model(), BuildState::building());
+    ModelTestAccess::setStep(model(), "Preparing", std::nullopt);
+    settle();
+    ASSERT_TRUE(shown(bar));
+    EXPECT_GT(window->height(), idle);
+    EXPECT_EQ(bar->maximum(), 0) << "indeterminate";
+
+    ModelTestAccess::setStep(model(), "Compiling", 0.75);
+    settle();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_DOUBLE_EQ(double(bar->value() - bar->minimum()) / (bar->maximum() - bar->minimum()),
+                     0.75);
+    // Fractions outside 0 to 1 fill the bar to its nearest end.
+    ModelTestAccess::setStep(model(), "Compiling", 1.25);
+    settle();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    ModelTestAccess::setStep(model(), "Compiling", -0.25);
+    settle();
+    EXPECT_EQ(bar->value(), bar->minimum());
+
+    ModelTestAccess::setBuild(model(), BuildState::built());
+    settle();
+    EXPECT_FALSE(shown(bar));
+    EXPECT_EQ(window->height(), idle);
+}
+
+TEST_F(PanelsTest, BuildLogOpensClosedAndShowsTheLogOrEmpty) {
+    ContentView* window = open();
+    BuildSection* build = window->buildSection();
+    QToolButton* disclosure = build->logDisclosure();
+    BuildLogView* log = build->logView();
+    EXPECT_EQ(disclosure->text().toStdString(), "Build log");
+    EXPECT_FALSE(window->showLog());
+    EXPECT_FALSE(shown(log));
+    const int closed = window->height();
+
+    disclosure->click();
+    settle();
+    EXPECT_TRUE(window->showLog());
+    ASSERT_TRUE(shown(log));
+    EXPECT_EQ(log->height(), 140);
+    EXPECT_GE(window->height(), closed + 140);
+    EXPECT_EQ(log->toPlainText().toStdString(), "(empty)");
+    EXPECT_TRUE(log->isReadOnly());
+    EXPECT_TRUE(log->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_EQ(QFontInfo(log->font()).fixedPitch(), true);
+    EXPECT_EQ(log->font().pointSizeF(), style::captionFont().pointSizeF());
+
+    ModelTestAccess::setBuildLog(model(), "STEP Compiling\nline \u00e9\n");
+    settle();
+    EXPECT_EQ(log->toPlainText().toStdString(), "STEP Compiling\nline \u00e9\n");
+
+    disclosure->click();
+    settle();
+    EXPECT_FALSE(shown(log));
+    EXPECT_EQ(window->height(), closed);
+}
+
+TEST_F(PanelsTest, NewOutputLeavesTheScrollPositionAlone) {
+    ContentView* window = open();
+    window->buildSection()->logDisclosure()->click();
+    std::string text;
+    for (int i = 0; i < 500; ++i) {
+        text += "line " + std::to_string(i) + "\n";
+    }
+    ModelTestAccess::setBuildLog(model(), text);
+    settle();
+    BuildLogView* log = window->buildSection()->logView();
+    QScrollBar* scroll = log->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 100);
+    scroll->setValue(100);
+
+    for (int i = 500; i < 1000; ++i) {
+        text += "line " + std::to_string(i) + "\n";
+    }
+    ModelTestAccess::setBuildLog(model(), text);
+    settle();
+    EXPECT_EQ(scroll->value(), 100);
+    EXPECT_EQ(log->toPlainText().toStdString(), text);
+
+    // The log is capped from the front now and then; the view follows.
+    text = text.substr(text.find("line 300\n"));
+    text += "line 1000\n";
+    ModelTestAccess::setBuildLog(model(), text);
+    settle();
+    EXPECT_EQ(log->toPlainText().toStdString(), text);
+    EXPECT_EQ(scroll->value(), 100);
+
+    ModelTestAccess::setBuildLog(model(), "");
+    settle();
+    EXPECT_EQ(log->toPlainText().toStdString(), "(empty)");
+}
+
+TEST_F(PanelsTest, ChooseRunsTheFolderChooserAndChecksTheChoice) {
+    ContentView* window = open();
+    ChooserStub chooser;
+    model().setDesktopServices(&chooser);
+    serveUntil([&] { return model().gameState() != GameState::checking; });
+    ASSERT_EQ(model().gameState(), GameState::missing);
+
+    // Cancelling changes nothing.
+    window->gameSection()->chooseButton()->click();
+    EXPECT_EQ(chooser.calls, 1);
+    EXPECT_EQ(chooser.message,
+              "Choose \u201CTarnveil Remastered.app\u201D from your Steam library");
+    EXPECT_EQ(chooser.startFolder, home());
+    EXPECT_EQ(model().gamePath(), "");
+
+    const std::string contents = installDemoGame();
+    const std::string bundle = fs::path(contents).parent_path().string();
+    chooser.chosen = bundle;
+    window->gameSection()->chooseButton()->click();
+    EXPECT_EQ(model().gamePath(), contents);
+    serveUntil([&] { return model().gameState() != GameState::checking; });
+    settle();
+    EXPECT_EQ(model().gameState(), GameState::ok);
+    EXPECT_EQ(window->gameSection()->status()->titleView()->text().toStdString(),
+              "Supported version");
+    EXPECT_EQ(window->gameSection()->pathLine()->text().toStdString(), bundle);
+    model().setDesktopServices(nullptr);
+}
+
+TEST_F(PanelsTest, FolderChooserOpensWithTheMessageWhereTheGameIs) {
+    const std::string contents = installDemoGame();
+    const std::string bundle = fs::path(contents).parent_path().string();
+    ContentView* window = open();
+    ASSERT_EQ(model().gamePath(), contents);
+
+    std::string title, folder;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle().toStdString();
+        folder = dialog->directory().absolutePath().toStdString();
+        dialog->reject();
+    });
+    window->gameSection()->chooseButton()->click();
+    EXPECT_EQ(title, "Choose \u201CTarnveil Remastered.app\u201D from your Steam library");
+    EXPECT_EQ(folder, bundle);
+    EXPECT_EQ(model().gamePath(), contents);
+}

@@ -1,0 +1,120 @@
+// Renders the launcher window in its main states to PNG files, for people to look at.
+// Usage: ui_screenshots <output folder>. Runs against a throwaway home folder and a PATH without a
+// C compiler, so the first picture shows a first start with the build tools missing.
+
+#include "ModelTestAccess.h"
+
+#include "ui/BuildSection.h"
+#include "ui/ContentView.h"
+#include "ui/LauncherApp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QToolButton>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+}
+
+void save(ContentView* window, const QString& folder, const char* name) {
+    window->refresh();
+    settle();
+    const QString path =
+        folder + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png");
+    if (!window->grab().save(path)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    std::printf("%s (%dx%d)\n", qPrintable(path), window->width(), window->height());
+}
+
+std::string buildLog(int lines) {
+    std::string log = "STEP Preparing\n";
+    for (int i = 1; i <= lines; ++i) {
+        log += "cc -O2 -c src/recomp/func_" + std::to_string(i) + ".c -o build/func_" +
+               std::to_string(i) + ".o\n";
+    }
+    return log + "PROGRESS 42 100\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+
+    std::string home = (fs::temp_directory_path() / "tarnveil-screens-XXXXXX").string();
+    if (::mkdtemp(home.data()) == nullptr) {
+        return 1;
+    }
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("PATH", (home + "/no-compiler").c_str(), 1);
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"}) {
+        ::unsetenv(variable);
+    }
+
+    QApplication app(argc, argv);
+    int status = 0;
+    {
+        LauncherApp scene;
+        Model& model = scene.model();
+        ContentView* window = scene.openWindow();
+        settle();
+        save(window, folder, "1-first-start-tools-missing");
+
+        const std::string game = home + "/.local/share/Steam/steamapps/common/Tarnveil Remastered/"
+                                        "Tarnveil Remastered.app/Contents";
+        model.setToolsInstalled(true);
+        ModelTestAccess::setGame(model, game, GameState::checking);
+        save(window, folder, "2-checking");
+
+        ModelTestAccess::setGame(model, game, GameState::ok);
+        ModelTestAccess::setBuild(model, BuildState::built());
+        save(window, folder, "3-ok-and-built");
+
+        ModelTestAccess::setBuild(model, BuildState::building());
+        ModelTestAccess::setStep(model, "Compiling recompiled functions", 0.42);
+        ModelTestAccess::setBuildLog(model, buildLog(40));
+        window->buildSection()->logDisclosure()->click();
+        save(window, folder, "4-building-log-open");
+
+        window->buildSection()->logDisclosure()->click();
+        ModelTestAccess::setBuild(
+            model, BuildState::failed("The compiler stopped in src/recomp/func_1187.c: the "
+                                      "function is too large for the register allocator.\n"
+                                      "Line two of the message.\nLine three of the message.\n"
+                                      "Line four, which is cut off.\nLine five."));
+        save(window, folder, "5-failed-long-message");
+
+        ModelTestAccess::setBuild(model, BuildState::built());
+        ModelTestAccess::setRunning(model, true, std::nullopt);
+        save(window, folder, "6-running");
+
+        ModelTestAccess::setRunning(model, false, "The game quit unexpectedly (signal 11).");
+        save(window, folder, "7-last-exit");
+
+        ModelTestAccess::setGame(model, game, GameState::unsupported);
+        ModelTestAccess::setBuild(model, BuildState::outdated());
+        ModelTestAccess::setRunning(model, false, std::nullopt);
+        save(window, folder, "8-unsupported-outdated");
+    }
+    fs::remove_all(home);
+    return status;
+}

@@ -1,0 +1,206 @@
+#include "WindowFixture.h"
+
+#include "Sandbox.h"
+
+#include "core/SettingKeys.h"
+#include "ui/SettingsSection.h"
+#include "ui/Style.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+QStringList optionTitles(const QComboBox* menu) {
+    QStringList titles;
+    for (int i = 0; i < menu->count(); ++i) {
+        titles << menu->itemText(i);
+    }
+    return titles;
+}
+
+// Picks an option the way a user does with the keyboard.
+void choose(QComboBox* menu, const QString& title) {
+    const int target = menu->findText(title);
+    ASSERT_GE(target, 0) << title.toStdString();
+    menu->setFocus();
+    while (menu->currentIndex() != target) {
+        QTest::keyClick(menu, menu->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+    }
+}
+
+QString labelOf(const QWidget* field) {
+    const auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout());
+    const auto* label = qobject_cast<QLabel*>(form->labelForField(const_cast<QWidget*>(field)));
+    return label != nullptr ? label->text() : QString();
+}
+
+} // namespace
+
+class SettingsTest : public WindowFixture {
+  protected:
+    static std::string settingsFile() {
+        return home() + "/.config/TarnveilRecomp/TarnveilRecomp.conf";
+    }
+    static std::string stored() { return readFile(settingsFile()); }
+};
+
+TEST_F(SettingsTest, ShowsTheDefaultsAndRefreshingWritesNothing) {
+    ContentView* window = open();
+    SettingsSection* settings = window->settingsSection();
+    EXPECT_EQ(labelOf(settings->rendererMenu()).toStdString(), "Renderer");
+    EXPECT_EQ(labelOf(settings->displayMenu()).toStdString(), "Display");
+    EXPECT_EQ(labelOf(settings->upscalingMenu()).toStdString(), "Upscaling");
+    EXPECT_EQ(labelOf(settings->extraEnvironmentField()).toStdString(), "Extra environment");
+    EXPECT_EQ(optionTitles(settings->rendererMenu()),
+              (QStringList{QStringLiteral("Metal (recommended)"), QStringLiteral("OpenGL")}));
+    EXPECT_EQ(optionTitles(settings->upscalingMenu()),
+              (QStringList{QStringLiteral("MetalFX"), QStringLiteral("Bilinear")}));
+    EXPECT_EQ(settings->rendererMenu()->currentText().toStdString(), "Metal (recommended)");
+    EXPECT_EQ(settings->displayMenu()->currentText().toStdString(), "Main display");
+    EXPECT_EQ(settings->upscalingMenu()->currentText().toStdString(), "MetalFX");
+    EXPECT_TRUE(settings->upscalingMenu()->isEnabled());
+    struct Toggle {
+        QCheckBox* box;
+        const char* title;
+    };
+    for (const Toggle& toggle :
+         {Toggle{settings->fillScreenBox(), "Fill screens narrower than 16:9 (no letterbox)"},
+          Toggle{settings->noVsyncBox(), "Turn off vertical sync"},
+          Toggle{settings->testProfileBox(), "Test profile (separate saves)"}}) {
+        EXPECT_EQ(toggle.box->text().toStdString(), toggle.title);
+        EXPECT_FALSE(toggle.box->isChecked());
+    }
+    EXPECT_EQ(settings->extraEnvironmentField()->text().toStdString(), "");
+    EXPECT_EQ(settings->extraEnvironmentField()->placeholderText().toStdString(),
+              "NAME=value \u2026");
+    EXPECT_EQ(settings->footnote()->text().toStdString(),
+              "Resolution, anti-aliasing and other game options are in the game\u2019s own "
+              "Settings menu.");
+    EXPECT_EQ(settings->footnote()->font(), style::captionFont());
+    EXPECT_EQ(settings->footnote()->palette().color(QPalette::WindowText),
+              window->palette().color(QPalette::PlaceholderText));
+
+    window->refresh();
+    model().setToolsInstalled(true);
+    settle();
+    const std::string file = stored();
+    for (const char* key :
+         {"renderer", "screen", "upscaler", "fillScreen", "noVsync", "testProfile", "extraEnv"}) {
+        EXPECT_EQ(file.find(key), std::string::npos) << key << " in\n" << file;
+    }
+}
+
+TEST_F(SettingsTest, ChoicesStoreTheirValuesAndUpscalingFollowsTheRenderer) {
+    ContentView* window = open();
+    SettingsSection* settings = window->settingsSection();
+    SettingsStore& store = model().settings();
+
+    choose(settings->rendererMenu(), QStringLiteral("OpenGL"));
+    settle();
+    EXPECT_EQ(store.read(settingKeys::renderer), "gl");
+    EXPECT_FALSE(settings->upscalingMenu()->isEnabled());
+    EXPECT_EQ(settings->upscalingMenu()->currentText().toStdString(), "MetalFX");
+    EXPECT_EQ(stored().find("upscaler"), std::string::npos);
+
+    choose(settings->rendererMenu(), QStringLiteral("Metal (recommended)"));
+    settle();
+    EXPECT_EQ(store.read(settingKeys::renderer), "metal");
+    EXPECT_TRUE(settings->upscalingMenu()->isEnabled());
+
+    choose(settings->upscalingMenu(), QStringLiteral("Bilinear"));
+    settle();
+    EXPECT_EQ(store.read(settingKeys::upscaler), "bilinear");
+
+    // Settings can be changed while a build runs and while the game runs.
+    ModelTestAccess::setBuild(model(), BuildState::building());
+    ModelTestAccess::setRunning(model(), true, std::nullopt);
+    settle();
+    for (const QWidget* control : std::initializer_list<const QWidget*>{
+             settings->rendererMenu(), settings->displayMenu(), settings->fillScreenBox(),
+             settings->extraEnvironmentField()}) {
+        EXPECT_TRUE(control->isEnabled());
+    }
+}
+
+TEST_F(SettingsTest, TogglesAndTextAreStoredAsTheUserLeavesThem) {
+    ContentView* window = open();
+    SettingsSection* settings = window->settingsSection();
+    SettingsStore& store = model().settings();
+
+    settings->noVsyncBox()->click();
+    settings->testProfileBox()->click();
+    settings->testProfileBox()->click();
+    QLineEdit* field = settings->extraEnvironmentField();
+    QTest::keyClicks(field, QStringLiteral(" A=1  B="));
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_Eacute, QStringLiteral("\u00e9"),
+                        Qt::NoModifier);
+    QTest::keyClick(field, Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(store.read(settingKeys::noVsync));
+    EXPECT_FALSE(store.read(settingKeys::testProfile));
+    EXPECT_NE(stored().find("testProfile=false"), std::string::npos);
+    EXPECT_EQ(stored().find("fillScreen"), std::string::npos);
+    EXPECT_EQ(store.read(settingKeys::extraEnv), " A=1  B=\u00e9 ");
+    EXPECT_TRUE(settings->noVsyncBox()->isChecked());
+    EXPECT_EQ(settings->extraEnvironmentField()->text().toStdString(), " A=1  B=\u00e9 ");
+}
+
+TEST_F(SettingsTest, StoredValuesMatchingNoOptionShowNoSelectionAndStay) {
+    writeFile(settingsFile(), "[General]\nrenderer=Metal\nscreen=Unplugged Display\n"
+                              "upscaler=fsr\n");
+    ContentView* window = open();
+    SettingsSection* settings = window->settingsSection();
+    settle();
+    EXPECT_EQ(settings->rendererMenu()->currentIndex(), -1);
+    EXPECT_EQ(settings->displayMenu()->currentIndex(), -1);
+    EXPECT_EQ(settings->upscalingMenu()->currentIndex(), -1);
+    EXPECT_FALSE(settings->upscalingMenu()->isEnabled()) << "the renderer is not exactly metal";
+    SettingsStore& store = model().settings();
+    EXPECT_EQ(store.read(settingKeys::renderer), "Metal");
+    EXPECT_EQ(store.read(settingKeys::screen), "Unplugged Display");
+    EXPECT_EQ(store.read(settingKeys::upscaler), "fsr");
+
+    choose(settings->rendererMenu(), QStringLiteral("Metal (recommended)"));
+    settle();
+    EXPECT_EQ(store.read(settingKeys::renderer), "metal");
+    EXPECT_TRUE(settings->upscalingMenu()->isEnabled());
+    EXPECT_EQ(store.read(settingKeys::upscaler), "fsr");
+}
+
+TEST_F(SettingsTest, DisplayOptionsFollowTheAttachedScreens) {
+    ContentView* window = open();
+    QComboBox* display = window->settingsSection()->displayMenu();
+    QStringList expected{QStringLiteral("Main display")};
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        expected << screen->name();
+    }
+    ASSERT_EQ(expected.size(), 3) << "the test platform is configured with two named screens";
+    EXPECT_EQ(optionTitles(display), expected);
+
+    choose(display, expected[2]);
+    settle();
+    EXPECT_EQ(model().settings().read(settingKeys::screen), expected[2].toStdString());
+    choose(display, QStringLiteral("Main display"));
+    settle();
+    EXPECT_EQ(model().settings().read(settingKeys::screen), "");
+    EXPECT_NE(stored().find("screen="), std::string::npos);
+}
+
+TEST_F(SettingsTest, AChangeInOneWindowShowsInTheOther) {
+    ContentView* first = open();
+    ContentView* second = scene().openWindow();
+    settle();
+    choose(first->settingsSection()->rendererMenu(), QStringLiteral("OpenGL"));
+    first->settingsSection()->fillScreenBox()->click();
+    settle();
+    EXPECT_EQ(second->settingsSection()->rendererMenu()->currentText().toStdString(), "OpenGL");
+    EXPECT_FALSE(second->settingsSection()->upscalingMenu()->isEnabled());
+    EXPECT_TRUE(second->settingsSection()->fillScreenBox()->isChecked());
+}

@@ -1,0 +1,80 @@
+#include "WindowFixture.h"
+
+#include "Sandbox.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const demoExecutableRel = "steamapps/common/Tarnveil Remastered/"
+                                      "Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered";
+
+} // namespace
+
+void WindowFixture::SetUp() {
+    ModelFixture::SetUp();
+    setCompilerOnPath(true);
+}
+
+void WindowFixture::TearDown() {
+    scene_.reset();
+    settle();
+}
+
+void WindowFixture::setCompilerOnPath(bool present) {
+    const std::string tools = home() + "/tools";
+    if (present) {
+        writeFile(tools + "/cc", "#!/bin/sh\n");
+        fs::permissions(tools + "/cc", fs::perms::owner_all);
+    } else {
+        fs::remove(tools + "/cc");
+    }
+    ::setenv("PATH", tools.c_str(), 1);
+}
+
+ContentView* WindowFixture::open() {
+    scene_ = std::make_unique<LauncherApp>();
+    window_ = scene_->openWindow();
+    settle();
+    return window_;
+}
+
+void WindowFixture::settle() {
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+}
+
+std::string WindowFixture::installDemoGame() {
+    const fs::path executable = fs::path(steamFolder()) / demoExecutableRel;
+    fs::create_directories(executable.parent_path());
+    fs::copy_file(fs::path(TARNVEIL_DEMO_LIBRARY) / demoExecutableRel, executable,
+                  fs::copy_options::overwrite_existing);
+    return executable.parent_path().parent_path().string();
+}
+
+bool WindowFixture::shown(const QWidget* widget) const {
+    return widget->isVisibleTo(window_);
+}
+
+QColor inkOf(const QPixmap& picture) {
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() == 255) {
+                return pixel;
+            }
+        }
+    }
+    return {};
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ModelFixture.h"
+#include "ModelTestAccess.h"
+
+#include "ui/ContentView.h"
+#include "ui/LauncherApp.h"
+
+#include <QColor>
+
+#include <memory>
+#include <string>
+
+class QWidget;
+
+// A launcher scene with one open window, on a home folder of its own. The window's refreshes run
+// when the test lets the event loop turn (`settle`).
+class WindowFixture : public ModelFixture {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Whether a C compiler is on PATH for the tools check from now on.
+    static void setCompilerOnPath(bool present);
+
+    // Creates the scene (and so the model) and opens its first window.
+    ContentView* open();
+    Model& model() { return scene_->model(); }
+    LauncherApp& scene() { return *scene_; }
+
+    // Lets queued refreshes and layout changes happen.
+    static void settle();
+
+    // Copies the demo game into the default Steam library; returns its Contents path.
+    static std::string installDemoGame();
+
+    // Whether `widget` is shown when its window is.
+    bool shown(const QWidget* widget) const;
+
+    ContentView* window_ = nullptr;
+
+  private:
+    std::unique_ptr<LauncherApp> scene_;
+};
+
+// The colour of the first clearly visible pixel of a widget's picture: what a symbol is tinted
+// with.
+QColor inkOf(const QPixmap& picture);

@@ -1,0 +1,206 @@
+#include "WindowFixture.h"
+
+#include "Sandbox.h"
+
+#include "ui/BottomRow.h"
+#include "ui/BuildLogView.h"
+#include "ui/BuildSection.h"
+#include "ui/ClampedText.h"
+#include "ui/Header.h"
+#include "ui/SettingsSection.h"
+#include "ui/Style.h"
+#include "ui/ToolsWarning.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+int topOf(const QWidget* widget) {
+    return widget->mapTo(widget->window(), QPoint(0, 0)).y();
+}
+
+} // namespace
+
+class WindowTest : public WindowFixture {};
+
+TEST_F(WindowTest, ShowsTheTitleHeaderAndAFixedWidthColumn) {
+    ContentView* window = open();
+    EXPECT_EQ(window->windowTitle().toStdString(), "Tarnveil Zozezo");
+    EXPECT_EQ(window->width(), 580);
+    // The window takes its size from its content and cannot be resized by hand.
+    EXPECT_EQ(window->minimumSize(), window->size());
+    EXPECT_EQ(window->maximumSize(), window->size());
+
+    const Header* header = window->header();
+    EXPECT_EQ(header->titleView()->text().toStdString(), "Tarnveil Remastered");
+    EXPECT_TRUE(header->titleView()->font().bold());
+    EXPECT_GT(header->titleView()->font().pointSizeF(), QApplication::font().pointSizeF());
+    EXPECT_EQ(header->versionView()->text().toStdString(),
+              "Native Apple Silicon recompilation \u00B7 " + model().version());
+    EXPECT_EQ(header->versionView()->palette().color(QPalette::WindowText),
+              window->palette().color(QPalette::PlaceholderText));
+    // The header's left edge is the column's padding.
+    EXPECT_EQ(header->mapTo(window, QPoint(0, 0)), QPoint(20, 20));
+}
+
+TEST_F(WindowTest, ToolsWarningStandsBetweenHeaderAndGameUntilCheckAgainFindsTheTools) {
+    setCompilerOnPath(false);
+    ContentView* window = open();
+    ToolsWarning* warning = window->toolsWarning();
+    ASSERT_TRUE(shown(warning));
+    EXPECT_LT(topOf(window->header()), topOf(warning));
+    EXPECT_LT(topOf(warning), topOf(window->gameBox()));
+    EXPECT_TRUE(warning->title().isEmpty());
+    const auto labels = warning->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+        return label->text().toStdString() == "Building needs Apple\u2019s Command Line Tools.";
+    }));
+    EXPECT_EQ(warning->installButton()->text().toStdString(), "Install\u2026");
+    EXPECT_EQ(warning->checkAgainButton()->text().toStdString(), "Check Again");
+    const int withWarning = window->height();
+
+    // Installing leaves the row; looking again while the tools are still missing changes nothing.
+    warning->installButton()->click();
+    warning->checkAgainButton()->click();
+    settle();
+    EXPECT_TRUE(shown(warning));
+    EXPECT_FALSE(model().toolsInstalled());
+    EXPECT_EQ(window->height(), withWarning);
+
+    setCompilerOnPath(true);
+    warning->checkAgainButton()->click();
+    settle();
+    EXPECT_TRUE(model().toolsInstalled());
+    EXPECT_FALSE(shown(warning));
+    EXPECT_LT(window->height(), withWarning);
+}
+
+TEST_F(WindowTest, GameLogIsEnabledOnceTheLogFileExists) {
+    ContentView* window = open();
+    QPushButton* gameLog = window->bottomRow()->gameLogButton();
+    EXPECT_EQ(gameLog->text().toStdString(), "Game Log");
+    EXPECT_FALSE(gameLog->isEnabled());
+
+    writeFile(model().gameLog(), "game output\n");
+    model().setToolsInstalled(true); // any change of the model recomputes the window
+    settle();
+    EXPECT_TRUE(gameLog->isEnabled());
+}
+
+TEST_F(WindowTest, LastExitShowsInRedBetweenGameLogAndPlay) {
+    ContentView* window = open();
+    BottomRow* row = window->bottomRow();
+    EXPECT_FALSE(shown(row->lastExitView()));
+
+    ModelTestAccess::setRunning(model(), false, "The game quit unexpectedly (signal 11).");
+    settle();
+    ClampedText* lastExit = row->lastExitView();
+    ASSERT_TRUE(shown(lastExit));
+    EXPECT_EQ(lastExit->text().toStdString(), "The game quit unexpectedly (signal 11).");
+    EXPECT_EQ(lastExit->palette().color(QPalette::WindowText), style::colour(style::Tint::red));
+    EXPECT_EQ(lastExit->font(), style::calloutFont());
+    EXPECT_LT(lastExit->x(), row->playButton()->x());
+    EXPECT_GT(lastExit->x(), row->gameLogButton()->x());
+
+    ModelTestAccess::setRunning(model(), false, std::nullopt);
+    settle();
+    EXPECT_FALSE(shown(lastExit));
+}
+
+TEST_F(WindowTest, PlayIsEnabledOnlyWhenBuiltAndNotRunning) {
+    ContentView* window = open();
+    QPushButton* play = window->bottomRow()->playButton();
+    EXPECT_TRUE(play->isDefault());
+    struct Case {
+        BuildState build;
+        bool running;
+        const char* title;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {BuildState::built(), false, "Play", true},
+        {BuildState::built(), true, "Running\u2026", false},
+        {BuildState::notBuilt(), false, "Play", false},
+        {BuildState::outdated(), false, "Play", false},
+        {BuildState::building(), false, "Play", false},
+        {BuildState::failed("no"), false, "Play", false},
+        {BuildState::notBuilt(), true, "Running\u2026", false},
+        {BuildState::failed("no"), true, "Running\u2026", false},
+    };
+    for (const Case& c : cases) {
+        ModelTestAccess::setBuild(model(), c.build);
+        ModelTestAccess::setRunning(model(), c.running, std::nullopt);
+        settle();
+        SCOPED_TRACE(buildStateText(c.build) + (c.running ? ", running" : ""));
+        EXPECT_EQ(play->text().toStdString(), c.title);
+        EXPECT_EQ(play->accessibleName().toStdString(), c.title);
+        EXPECT_EQ(play->isEnabled(), c.enabled);
+    }
+}
+
+TEST_F(WindowTest, ReturnPressesPlayOnlyWhileItIsEnabled) {
+    ContentView* window = open();
+    QPushButton* play = window->bottomRow()->playButton();
+    int presses = 0;
+    QObject::connect(play, &QPushButton::clicked, [&presses] { ++presses; });
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+
+    ModelTestAccess::setBuild(model(), BuildState::notBuilt());
+    settle();
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(presses, 0);
+
+    ModelTestAccess::setBuild(model(), BuildState::built());
+    settle();
+    // Also from a text field, as in a dialog.
+    QTest::keyClick(window->settingsSection()->extraEnvironmentField(), Qt::Key_Return);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(WindowTest, WindowsShareTheModelButKeepTheirOwnBuildLogState) {
+    ContentView* first = open();
+    ContentView* second = scene().openWindow();
+    settle();
+    first->buildSection()->logDisclosure()->click();
+    ModelTestAccess::setBuild(model(), BuildState::built());
+    settle();
+    EXPECT_TRUE(first->showLog());
+    EXPECT_FALSE(second->showLog());
+    EXPECT_TRUE(shown(first->buildSection()->logView()));
+    EXPECT_FALSE(second->buildSection()->logView()->isVisibleTo(second));
+    for (ContentView* window : {first, second}) {
+        EXPECT_EQ(window->bottomRow()->playButton()->isEnabled(), true);
+        EXPECT_EQ(window->buildSection()->buildButton()->text().toStdString(), "Rebuild");
+    }
+    second->close();
+    settle();
+    ModelTestAccess::setBuild(model(), BuildState::notBuilt());
+    settle();
+    EXPECT_FALSE(first->bottomRow()->playButton()->isEnabled());
+}
+
+TEST_F(WindowTest, EveryControlIsNamedByItsVisibleText) {
+    setCompilerOnPath(false);
+    ContentView* window = open();
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        EXPECT_FALSE(button->text().isEmpty());
+        EXPECT_EQ(button->accessibleName(), button->text());
+    }
+    const auto menus = window->findChildren<QComboBox*>();
+    ASSERT_EQ(menus.size(), 3);
+    for (const QComboBox* menu : menus) {
+        EXPECT_FALSE(menu->accessibleName().isEmpty());
+    }
+    const auto fields = window->findChildren<QLineEdit*>();
+    ASSERT_EQ(fields.size(), 1);
+    EXPECT_EQ(fields.front()->accessibleName().toStdString(), "Extra environment");
+}

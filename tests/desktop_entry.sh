@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the launcher into a throwaway prefix and validates its desktop integration there: the
+# desktop entry, the AppStream metadata and the icon, all named by the launcher's id.
+#   tests/desktop_entry.sh <build folder> <id>
+set -euo pipefail
+build=$1
+id=$2
+prefix=$(mktemp -d /tmp/tarnveil-desktop-XXXXXX)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+entry="$prefix/share/applications/$id.desktop"
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+icon="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+for file in "$entry" "$metainfo" "$icon"; do
+    test -f "$file" || { echo "not installed: $file"; exit 1; }
+done
+grep -qx "Icon=$id" "$entry" || { echo "the desktop entry names another icon"; exit 1; }
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    { echo "the metadata names another desktop entry"; exit 1; }
+grep -q '<svg' "$icon" || { echo "the icon is no SVG"; exit 1; }
+desktop-file-validate "$entry"
+appstreamcli validate --no-net "$metainfo"

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Renders the window in its main states to PNG files under <build folder>/screenshots, on Qt's
+# offscreen platform: first start with the build tools missing, checking, ok and built, building
+# with progress and the log open, failed with a long message, running, a game that quit with a
+# failure, and an unsupported game with an outdated build.
+#   scripts/screenshots.sh [build folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+
+cmake --build "$build" -j2 --target ui_screenshots
+QT_QPA_PLATFORM=offscreen "$build/bin/ui_screenshots" "$build/screenshots"

@@ -39,7 +39,7 @@ ContentView::ContentView(Model& model, SceneActions actions)
       toolsWarning_(new ToolsWarning(model, this)), gameSection_(new GameSection(model, this)),
       buildSection_(new BuildSection(
           model, [this] { setShowLog(!showLog_); }, this)),
-      settingsSection_(new SettingsSection(model, std::move(actions.settingsChanged), this)),
+      settingsSection_(new SettingsSection(model, actions.settingsChanged, this)),
       bottomRow_(new BottomRow(model, this)) {
     setWindowTitle(QStringLiteral("Tarnveil Zozezo"));
     refreshTimer_->setSingleShot(true);

@@ -36,6 +36,7 @@ namespace {
 
 std::vector<ChoiceOption> optionsShown(const QComboBox* menu) {
     std::vector<ChoiceOption> shown;
+    shown.reserve(static_cast<std::size_t>(menu->count()));
     for (int i = 0; i < menu->count(); ++i) {
         shown.push_back({menu->itemText(i), toStdString(menu->itemData(i).toString())});
     }

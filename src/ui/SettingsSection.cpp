@@ -55,7 +55,8 @@ std::vector<ChoiceOption> displayOptions() {
     return options;
 }
 
-SettingsSection::SettingsSection(Model& model, std::function<void()> changed, QWidget* parent)
+SettingsSection::SettingsSection(Model& model, const std::function<void()>& changed,
+                                 QWidget* parent)
     : QWidget(parent), model_(model), renderer_(makeMenu(QStringLiteral("Renderer"), this)),
       display_(makeMenu(QStringLiteral("Display"), this)),
       upscaling_(makeMenu(QStringLiteral("Upscaling"), this)),

@@ -17,7 +17,7 @@ class QLineEdit;
 class SettingsSection : public QWidget {
   public:
     // `changed` is called after the user has changed a setting.
-    SettingsSection(Model& model, std::function<void()> changed, QWidget* parent = nullptr);
+    SettingsSection(Model& model, const std::function<void()>& changed, QWidget* parent = nullptr);
 
     void refresh();
 

@@ -33,7 +33,7 @@ void Spinner::paintEvent(QPaintEvent*) {
     for (int i = 0; i < spokes; ++i) {
         // The leading spoke is darkest; the ones behind it fade out.
         const int age = (phase_ - i + spokes) % spokes;
-        colour.setAlphaF(1.0 - 0.8 * age / (spokes - 1));
+        colour.setAlphaF(1.0F - 0.8F * static_cast<float>(age) / (spokes - 1));
         painter.setPen(QPen(colour, side * 0.11, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(0, -side * 0.22), QPointF(0, -side * 0.42));
         painter.rotate(360.0 / spokes);

@@ -2,6 +2,8 @@
 
 #include "Sandbox.h"
 
+#include "core/DesktopServices.h"
+
 #include "ui/BottomRow.h"
 #include "ui/BuildLogView.h"
 #include "ui/BuildSection.h"
@@ -26,6 +28,15 @@ namespace {
 int topOf(const QWidget* widget) {
     return widget->mapTo(widget->window(), QPoint(0, 0)).y();
 }
+
+class FileViewerStub : public DesktopServices {
+  public:
+    std::vector<std::string> shown;
+    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    void showInFileViewer(const std::string& path) override { shown.push_back(path); }
+};
 
 } // namespace
 
@@ -83,8 +94,10 @@ TEST_F(WindowTest, ToolsWarningStandsBetweenHeaderAndGameUntilCheckAgainFindsThe
     EXPECT_LT(window->height(), withWarning);
 }
 
-TEST_F(WindowTest, GameLogIsEnabledOnceTheLogFileExists) {
+TEST_F(WindowTest, GameLogIsEnabledOnceTheLogFileExistsAndShowsIt) {
     ContentView* window = open();
+    FileViewerStub viewer;
+    model().setDesktopServices(&viewer);
     QPushButton* gameLog = window->bottomRow()->gameLogButton();
     EXPECT_EQ(gameLog->text().toStdString(), "Game Log");
     EXPECT_FALSE(gameLog->isEnabled());
@@ -93,6 +106,9 @@ TEST_F(WindowTest, GameLogIsEnabledOnceTheLogFileExists) {
     model().setToolsInstalled(true); // any change of the model recomputes the window
     settle();
     EXPECT_TRUE(gameLog->isEnabled());
+    gameLog->click();
+    EXPECT_EQ(viewer.shown, (std::vector<std::string>{model().gameLog()}));
+    model().setDesktopServices(nullptr);
 }
 
 TEST_F(WindowTest, LastExitShowsInRedBetweenGameLogAndPlay) {

@@ -21,6 +21,18 @@ void printLine(const std::string& line) {
     std::_Exit(status);
 }
 
+// Builds the game and prints the build line; ends the process unless the build ended built.
+void runBuildStage(Model& model) {
+    model.startBuild();
+    while (model.build().is(BuildState::Kind::building)) {
+        waitWhileServingEvents(200ms);
+    }
+    printLine("build: " + buildStateText(model.build()));
+    if (!model.build().is(BuildState::Kind::built)) {
+        endProcess(1);
+    }
+}
+
 } // namespace
 
 HeadlessRequest headlessRequest(int argc, const char* const* argv) {
@@ -39,6 +51,8 @@ void runHeadless(const HeadlessRequest& request) {
         waitWhileServingEvents(100ms);
     }
     printLine("game: " + model.gamePath() + " (" + gameStateText(model.gameState()) + ")");
-    (void)request;
+    if (request.build) {
+        runBuildStage(model);
+    }
     endProcess(0);
 }

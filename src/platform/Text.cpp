@@ -3,6 +3,8 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <locale.h>
 #include <memory>
@@ -121,15 +123,29 @@ bool isAscii(std::string_view text) {
 
 // Between two ASCII characters there is always a character boundary, except inside a carriage
 // return with its line feed. So ASCII text needs no segmentation tables.
-std::size_t countAsciiCharacters(std::string_view text) {
+std::size_t countCarriageReturnLineFeeds(std::string_view text) {
     std::size_t pairs = 0;
     for (std::size_t at = 1; at < text.size(); ++at) {
         pairs += static_cast<std::size_t>(text[at] == '\n' && text[at - 1] == '\r');
     }
-    return text.size() - pairs;
+    return pairs;
+}
+
+std::size_t countAsciiCharacters(std::string_view text) {
+    return text.size() - countCarriageReturnLineFeeds(text);
 }
 
 std::size_t offsetOfLastAsciiCharacters(std::string_view text, std::size_t count) {
+    if (count >= text.size()) {
+        return 0;
+    }
+    // Usually the last `count` bytes hold no carriage return with line feed, and the cut does not
+    // fall inside one: then they are the last `count` characters.
+    const std::size_t cut = text.size() - count;
+    const bool cutInsidePair = cut > 0 && text[cut - 1] == '\r' && text[cut] == '\n';
+    if (!cutInsidePair && countCarriageReturnLineFeeds(text.substr(cut)) == 0) {
+        return cut;
+    }
     std::size_t at = text.size();
     for (; count > 0 && at > 0; --count) {
         --at;
@@ -224,6 +240,14 @@ std::string decodeUtf8Lossy(std::string_view bytes) {
     // Well-formed runs are copied whole; only ill-formed sequences are replaced one by one.
     std::size_t runStart = 0;
     for (std::size_t at = 0; at < bytes.size();) {
+        if (at + 8 <= bytes.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + at, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                at += 8; // eight ASCII bytes
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(bytes[at]) < 0x80) {
             ++at;
             continue;

@@ -169,6 +169,15 @@ TEST(HeadlessBuild, EchoesEveryLineAsTheScriptWroteIt) {
                                           "bad \xFF nul \0 end\nno line end"s);
 }
 
+TEST(HeadlessBuild, ACharacterCutBetweenChunksIsReplacedOnlyInTheEcho) {
+    BuildSandbox build;
+    build.useScript(std::string("printf 'caf\\303'\nsleep 0.5\nprintf '\\251\\n'\n") +
+                    makeExecutable);
+    const auto run = build.sandbox.run({"--build"});
+    EXPECT_EQ(run.output, build.gameLine() + "caf\xEF\xBF\xBD\xEF\xBF\xBD\nbuild: built\n");
+    EXPECT_EQ(readFile(build.buildLog()), "caf\xC3\xA9\n");
+}
+
 TEST(HeadlessBuild, CarriesATenMegabyteLine) {
     BuildSandbox build;
     build.useScript("head -c 10000000 /dev/zero | tr '\\0' y\necho\n"

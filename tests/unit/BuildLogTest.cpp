@@ -110,8 +110,9 @@ TEST(Characters, AsciiTextCountsCarriageReturnWithLineFeedAsOne) {
         std::size_t last;
         std::size_t offset;
     } offsets[] = {
-        {"a\r\n", 1, 1}, {"\r\n", 1, 0}, {"\r\r\n", 1, 1}, {"abc", 0, 3},
-        {"abc", 3, 0},   {"abc", 4, 0},  {"\n\r\n", 1, 1}, {"x\r\ny", 2, 1},
+        {"a\r\n", 1, 1},  {"\r\n", 1, 0}, {"\r\r\n", 1, 1},  {"abc", 0, 3},
+        {"abc", 3, 0},    {"abc", 4, 0},  {"\n\r\n", 1, 1},  {"x\r\ny", 2, 1},
+        {"ab\r\n", 1, 2}, {"abcd", 2, 2}, {"a\r\nbc", 2, 3}, {"a\r\nb", 2, 1},
     };
     for (const auto& c : offsets) {
         EXPECT_EQ(offsetOfLastCharacters(c.text, c.last), c.offset) << c.text << " " << c.last;

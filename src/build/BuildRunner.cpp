@@ -65,7 +65,7 @@ void Model::startBuild() {
 
     auto output = std::make_shared<BuildOutput>();
     reader.follow(child.pid, logFd,
-                  {[model = weakRef(), output](std::string text) {
+                  {[model = weakRef(), output](const std::string& text) {
                        if (const auto self = model.lock()) {
                            Model& owner = **self;
                            output->lines.feed(text, [&](std::string_view line) {

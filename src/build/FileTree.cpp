@@ -78,15 +78,18 @@ int openFolderAt(int at, const char* name) {
 }
 
 unsigned char typeOf(const struct stat& info) {
-    if (S_ISDIR(info.st_mode))
+    switch (info.st_mode & S_IFMT) {
+    case S_IFDIR:
         return DT_DIR;
-    if (S_ISREG(info.st_mode))
+    case S_IFREG:
         return DT_REG;
-    if (S_ISLNK(info.st_mode))
+    case S_IFLNK:
         return DT_LNK;
-    if (S_ISFIFO(info.st_mode))
+    case S_IFIFO:
         return DT_FIFO;
-    return DT_UNKNOWN;
+    default:
+        return DT_UNKNOWN;
+    }
 }
 
 FileError removeAt(int folder, const Entry& entry, const std::string& path);

@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr std::size_t chunkSize = 64 * 1024;
+constexpr std::size_t chunkSize = std::size_t{64} * 1024;
 // Decoded text that may wait for the main thread before reading pauses.
-constexpr std::size_t waitingLimit = 1024 * 1024;
+constexpr std::size_t waitingLimit = std::size_t{1024} * 1024;
 
 // One followed build, shared by the reader thread, the exit callback and the main-thread jobs.
 struct Followed {
@@ -86,7 +86,7 @@ ssize_t readSome(int fd, char* buffer, std::size_t limit) {
     }
 }
 
-void readUntilExit(const std::shared_ptr<Followed>& followed, int outputFd, int exitFd, int logFd) {
+void readUntilExit(std::shared_ptr<Followed> followed, int outputFd, int exitFd, int logFd) {
     const auto buffer = std::make_unique_for_overwrite<char[]>(chunkSize);
     const auto pass = [&](std::size_t size) {
         if (logFd >= 0) {
@@ -147,6 +147,7 @@ void readUntilExit(const std::shared_ptr<Followed>& followed, int outputFd, int 
         status = followed->exit.value_or(ExitStatus{-1, false});
     }
     postToMain([followed, status] { followed->handlers.ended(status); });
+    followed.reset();
 
     // Processes the build left running may still write; keep the pipe drained for them.
     while (outputOpen && readSome(outputFd, buffer.get(), chunkSize) > 0) {

@@ -60,7 +60,7 @@ class OutputReaderTest : public testing::Test {
         const StartedChild child = startChild(spec);
         EXPECT_TRUE(child.started()) << child.error;
         reader.follow(child.pid, logFd,
-                      {[received](std::string text) {
+                      {[received](const std::string& text) {
                            received->textAfterExit = received->textAfterExit || received->exit;
                            received->text += text;
                        },

@@ -21,6 +21,28 @@ void printLine(const std::string& line) {
     std::_Exit(status);
 }
 
+// Starts the game when asked to, reports the start, waits for the game to end and ends the
+// process with the status a script can test.
+[[noreturn]] void runPlayStage(Model& model, bool play) {
+    if (!play) {
+        endProcess(0);
+    }
+    model.play();
+    if (model.running()) {
+        printLine("playing (log: " + model.gameLog() + ")");
+    } else {
+        printLine("could not start: " + model.lastExit().value_or("not built"));
+    }
+    while (model.running()) {
+        waitWhileServingEvents(500ms);
+    }
+    if (!model.lastExit()) {
+        endProcess(0);
+    }
+    printLine(*model.lastExit());
+    endProcess(1);
+}
+
 } // namespace
 
 HeadlessRequest headlessRequest(int argc, const char* const* argv) {
@@ -39,6 +61,5 @@ void runHeadless(const HeadlessRequest& request) {
         waitWhileServingEvents(100ms);
     }
     printLine("game: " + model.gamePath() + " (" + gameStateText(model.gameState()) + ")");
-    (void)request;
-    endProcess(0);
+    runPlayStage(model, request.play);
 }

@@ -1,0 +1,180 @@
+#include "BuiltGame.h"
+#include "Sandbox.h"
+
+#include "core/Locations.h"
+#include "core/Model.h"
+#include "core/SettingKeys.h"
+#include "platform/MainThread.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The model's locations are fixed on first use, so every test in this process shares one home
+// folder, with the demo game in its default Steam library; each test clears what it made.
+const Sandbox& testHome() {
+    static const Sandbox sandbox;
+    static const bool ready = [] {
+        ::setenv("HOME", sandbox.home().c_str(), 1);
+        for (const char* name : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"}) {
+            ::unsetenv(name);
+        }
+        sandbox.installDemoGame(sandbox.steamFolder());
+        return true;
+    }();
+    (void)ready;
+    return sandbox;
+}
+
+// Serves the main thread's jobs until `ready` holds; false when it never did.
+template <typename Condition> bool eventually(Condition ready) {
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        waitWhileServingEvents(20ms);
+    }
+    return true;
+}
+
+class ModelPlay : public testing::Test {
+  protected:
+    void SetUp() override {
+        testHome();
+        fs::remove_all(locations::supportDir());
+        fs::remove_all(locations::logDir());
+        fs::remove(locations::settingsFile());
+        fs::remove(testHome().home() + "/go");
+        fs::remove(testHome().home() + "/starts");
+    }
+
+    // A model that has finished checking the game.
+    static std::unique_ptr<Model> checkedModel() {
+        auto model = std::make_unique<Model>();
+        EXPECT_TRUE(eventually([&] { return model->gameState() != GameState::checking; }));
+        return model;
+    }
+
+    static std::string gameLog() { return locations::logDir() + "/game.log"; }
+    static std::string installGame(const std::string& script) {
+        return installBuiltGame(locations::supportDir(), locations::bundledSrc(), script);
+    }
+};
+
+} // namespace
+
+TEST_F(ModelPlay, PlayWhileTheGameRunsStartsNothing) {
+    installGame(
+        "echo started >> \"$HOME/starts\"\n"
+        "echo running\n"
+        "i=0\n"
+        "while [ ! -e \"$HOME/go\" ] && [ $i -lt 1200 ]; do sleep 0.05; i=$((i + 1)); done\n");
+    const auto model = checkedModel();
+    ASSERT_EQ(model->build(), BuildState::built());
+    model->play();
+    EXPECT_TRUE(model->running());
+    EXPECT_EQ(model->lastExit(), std::nullopt);
+    ASSERT_TRUE(eventually([] { return readFile(gameLog()) == "running\n"; }));
+
+    int announcements = 0;
+    model->observe([&] { ++announcements; });
+    model->play();
+    EXPECT_EQ(announcements, 0);
+    EXPECT_TRUE(model->running());
+    // A second launch would have emptied the log before starting.
+    EXPECT_EQ(readFile(gameLog()), "running\n");
+
+    writeFile(testHome().home() + "/go", "");
+    ASSERT_TRUE(eventually([&] { return !model->running(); }));
+    EXPECT_EQ(model->lastExit(), std::nullopt);
+    EXPECT_EQ(readFile(testHome().home() + "/starts"), "started\n");
+}
+
+TEST_F(ModelPlay, ABuiltGameDeletedAfterTheBuildFailsToStartWithTheSystemText) {
+    const std::string executable = installGame("exit 0\n");
+    const auto model = checkedModel();
+    ASSERT_EQ(model->build(), BuildState::built());
+    fs::remove(executable);
+    model->play();
+    EXPECT_FALSE(model->running());
+    EXPECT_EQ(model->lastExit(), std::string(std::strerror(ENOENT)));
+
+    // A later clean run clears the message at its start and leaves it absent at its end.
+    installGame("exit 0\n");
+    model->play();
+    EXPECT_TRUE(model->running());
+    EXPECT_EQ(model->lastExit(), std::nullopt);
+    ASSERT_TRUE(eventually([&] { return !model->running(); }));
+    EXPECT_EQ(model->lastExit(), std::nullopt);
+}
+
+TEST_F(ModelPlay, AnUncleanExitStaysUntilTheNextLaunch) {
+    installGame("exit 4\n");
+    const auto model = checkedModel();
+    model->play();
+    ASSERT_TRUE(eventually([&] { return !model->running(); }));
+    EXPECT_EQ(model->lastExit(), "The game quit unexpectedly (status 4). The log has details.");
+    model->play();
+    EXPECT_EQ(model->lastExit(), std::nullopt);
+    ASSERT_TRUE(eventually([&] { return !model->running(); }));
+}
+
+TEST_F(ModelPlay, PlayUnlessBuiltChangesNothing) {
+    const struct {
+        const char* what;
+        void (*prepare)();
+        BuildState build;
+    } cases[] = {
+        {"nothing built", [] {}, BuildState::notBuilt()},
+        {"outdated",
+         [] {
+             installGame("exit 0\n");
+             writeFile(locations::supportDir() + "/build.stamp", "0.0.1 abc");
+         },
+         BuildState::outdated()},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        c.prepare();
+        const auto model = checkedModel();
+        ASSERT_EQ(model->build(), c.build) << c.what;
+        int announcements = 0;
+        model->observe([&] { ++announcements; });
+        model->play();
+        EXPECT_EQ(announcements, 0) << c.what;
+        EXPECT_FALSE(model->running()) << c.what;
+        EXPECT_EQ(model->lastExit(), std::nullopt) << c.what;
+        EXPECT_FALSE(fileExists(locations::logDir())) << c.what;
+    }
+}
+
+TEST_F(ModelPlay, EnvironmentReadsTheSettingsAtEveryCall) {
+    ::setenv("TARNVEIL_TEST_MARK", "inherited", 1);
+    const auto model = checkedModel();
+    const std::string binary = model->gamePath() + "/MacOS/TarnveilRemastered";
+    auto environment = model->environment();
+    EXPECT_EQ(environment.at("TARNVEIL_TEST_MARK"), "inherited");
+    EXPECT_EQ(environment.at("HOME"), testHome().home());
+    EXPECT_EQ(environment.at("TVX_GAME_BINARY"), binary);
+    EXPECT_EQ(environment.at("RT_METAL"), "1");
+    EXPECT_EQ(environment.count("RT_NOVSYNC"), 0u);
+
+    model->settings().write(settingKeys::renderer, "gl");
+    model->settings().write(settingKeys::noVsync, true);
+    model->settings().write(settingKeys::extraEnv, "TARNVEIL_TEST_MARK=extra\nRT_FPS=60");
+    environment = model->environment();
+    EXPECT_EQ(environment.count("RT_METAL"), 0u);
+    EXPECT_EQ(environment.at("RT_NOVSYNC"), "1");
+    EXPECT_EQ(environment.at("TARNVEIL_TEST_MARK"), "extra");
+    EXPECT_EQ(environment.at("RT_FPS"), "60");
+    ::unsetenv("TARNVEIL_TEST_MARK");
+}

@@ -11,6 +11,14 @@
 #include <QStringList>
 #include <QUrl>
 
+namespace {
+
+void openFolder(const QString& folder) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+} // namespace
+
 void showFileInViewer(const std::string& path) {
     const QString file = QString::fromStdString(path);
     const QString folder = QString::fromStdString(removeLastPathComponent(path));
@@ -21,13 +29,19 @@ void showFileInViewer(const std::string& path) {
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << QStringList{QString::fromUtf8(QUrl::fromLocalFile(file).toEncoded())} << QString();
 
-    // Without a bus the call fails at once; the watcher still reports it from the event loop.
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call),
-                                                QCoreApplication::instance());
+    const QDBusPendingCall pending = QDBusConnection::sessionBus().asyncCall(call);
+    // Without a bus the call has finished already, and a watcher would never report it.
+    if (pending.isFinished()) {
+        if (pending.isError()) {
+            openFolder(folder);
+        }
+        return;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(pending, QCoreApplication::instance());
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
                      [folder](QDBusPendingCallWatcher* finished) {
                          if (finished->isError()) {
-                             QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+                             openFolder(folder);
                          }
                          finished->deleteLater();
                      });

@@ -101,7 +101,10 @@ std::vector<std::string> environmentEntries(const EnvironmentMap& environment) {
     std::vector<std::string> entries;
     entries.reserve(environment.size());
     for (const auto& [name, value] : environment) {
-        entries.push_back(name + "=" + value);
+        std::string entry;
+        entry.reserve(name.size() + 1 + value.size());
+        entry.append(name).append("=").append(value);
+        entries.push_back(std::move(entry));
     }
     return entries;
 }

@@ -57,7 +57,7 @@ TEST(Play, GivesTheGameTheLauncherEnvironmentAndTheDefaultOptions) {
     BuiltSandbox built("env -0\n");
     const std::map<std::string, std::string> extra{{"TARNVEIL_TEST_MARK", "a b=c\tx"}};
     const auto run = built.sandbox.run({"--play"}, extra);
-    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_EQ(run.status, 0) << run.output << run.errors;
 
     std::map<std::string, std::string> expected;
     for (const std::string& entry : built.sandbox.environmentFor(extra)) {
@@ -86,7 +86,7 @@ TEST(Play, GivesTheGameTheOptionsFromTheSettings) {
                        "RT_FPS=0 A=1\nA=2  ==B=x=y C= D = TARNVEIL_TEST_MARK=replaced\r\nE=1");
     }
     const auto run = built.sandbox.run({"--play"}, {{"TARNVEIL_TEST_MARK", "inherited"}});
-    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_EQ(run.status, 0) << run.output << run.errors;
 
     const auto received = variablesIn(readFile(built.gameLog()));
     const std::map<std::string, std::string> wanted{
@@ -225,7 +225,7 @@ TEST(Play, CreatesTheLogFolderWithItsParents) {
     BuiltSandbox built("echo logged\n");
     fs::remove_all(built.sandbox.home() + "/.local/state");
     const auto run = built.sandbox.run({"--play"});
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 0) << run.output << run.errors;
     EXPECT_EQ(readFile(built.gameLog()), "logged\n");
 }
 

@@ -1,73 +1,46 @@
 #include "BuiltGame.h"
+#include "ModelFixture.h"
 #include "Sandbox.h"
 
 #include "core/Locations.h"
 #include "core/Model.h"
 #include "core/SettingKeys.h"
-#include "platform/MainThread.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 namespace {
 
-// The model's locations are fixed on first use, so every test in this process shares one home
-// folder, with the demo game in its default Steam library; each test clears what it made.
-const Sandbox& testHome() {
-    static const Sandbox sandbox;
-    static const bool ready = [] {
-        ::setenv("HOME", sandbox.home().c_str(), 1);
-        for (const char* name : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"}) {
-            ::unsetenv(name);
-        }
-        sandbox.installDemoGame(sandbox.steamFolder());
-        return true;
-    }();
-    (void)ready;
-    return sandbox;
-}
+const char* const demoExecutableRel = "steamapps/common/Tarnveil Remastered/"
+                                      "Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered";
 
-// Serves the main thread's jobs until `ready` holds; false when it never did.
-template <typename Condition> bool eventually(Condition ready) {
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        waitWhileServingEvents(20ms);
-    }
-    return true;
-}
-
-class ModelPlay : public testing::Test {
+// The demo game in the default Steam library, a build of `script` in place and the model checking
+// them; the model waits until the game check has finished.
+class ModelPlay : public ModelFixture {
   protected:
-    void SetUp() override {
-        testHome();
-        fs::remove_all(locations::supportDir());
-        fs::remove_all(locations::logDir());
-        fs::remove(locations::settingsFile());
-        fs::remove(testHome().home() + "/go");
-        fs::remove(testHome().home() + "/starts");
+    static std::string installGame(const std::string& script) {
+        const fs::path game = fs::path(steamFolder()) / demoExecutableRel;
+        fs::create_directories(game.parent_path());
+        fs::copy_file(fs::path(TARNVEIL_DEMO_LIBRARY) / demoExecutableRel, game,
+                      fs::copy_options::overwrite_existing);
+        return installBuiltGame(locations::supportDir(), locations::bundledSrc(), script);
     }
 
-    // A model that has finished checking the game.
     static std::unique_ptr<Model> checkedModel() {
         auto model = std::make_unique<Model>();
-        EXPECT_TRUE(eventually([&] { return model->gameState() != GameState::checking; }));
+        serveUntil([&] { return model->gameState() != GameState::checking; });
         return model;
     }
 
     static std::string gameLog() { return locations::logDir() + "/game.log"; }
-    static std::string installGame(const std::string& script) {
-        return installBuiltGame(locations::supportDir(), locations::bundledSrc(), script);
-    }
+    static std::string go() { return home() + "/go"; }
 };
 
 } // namespace
@@ -83,7 +56,7 @@ TEST_F(ModelPlay, PlayWhileTheGameRunsStartsNothing) {
     model->play();
     EXPECT_TRUE(model->running());
     EXPECT_EQ(model->lastExit(), std::nullopt);
-    ASSERT_TRUE(eventually([] { return readFile(gameLog()) == "running\n"; }));
+    serveUntil([] { return readFile(gameLog()) == "running\n"; });
 
     int announcements = 0;
     model->observe([&] { ++announcements; });
@@ -93,10 +66,10 @@ TEST_F(ModelPlay, PlayWhileTheGameRunsStartsNothing) {
     // A second launch would have emptied the log before starting.
     EXPECT_EQ(readFile(gameLog()), "running\n");
 
-    writeFile(testHome().home() + "/go", "");
-    ASSERT_TRUE(eventually([&] { return !model->running(); }));
+    writeFile(go(), "");
+    serveUntil([&] { return !model->running(); });
     EXPECT_EQ(model->lastExit(), std::nullopt);
-    EXPECT_EQ(readFile(testHome().home() + "/starts"), "started\n");
+    EXPECT_EQ(readFile(home() + "/starts"), "started\n");
 }
 
 TEST_F(ModelPlay, ABuiltGameDeletedAfterTheBuildFailsToStartWithTheSystemText) {
@@ -113,7 +86,7 @@ TEST_F(ModelPlay, ABuiltGameDeletedAfterTheBuildFailsToStartWithTheSystemText) {
     model->play();
     EXPECT_TRUE(model->running());
     EXPECT_EQ(model->lastExit(), std::nullopt);
-    ASSERT_TRUE(eventually([&] { return !model->running(); }));
+    serveUntil([&] { return !model->running(); });
     EXPECT_EQ(model->lastExit(), std::nullopt);
 }
 
@@ -121,11 +94,11 @@ TEST_F(ModelPlay, AnUncleanExitStaysUntilTheNextLaunch) {
     installGame("exit 4\n");
     const auto model = checkedModel();
     model->play();
-    ASSERT_TRUE(eventually([&] { return !model->running(); }));
+    serveUntil([&] { return !model->running(); });
     EXPECT_EQ(model->lastExit(), "The game quit unexpectedly (status 4). The log has details.");
     model->play();
     EXPECT_EQ(model->lastExit(), std::nullopt);
-    ASSERT_TRUE(eventually([&] { return !model->running(); }));
+    serveUntil([&] { return !model->running(); });
 }
 
 TEST_F(ModelPlay, PlayUnlessBuiltChangesNothing) {
@@ -134,7 +107,12 @@ TEST_F(ModelPlay, PlayUnlessBuiltChangesNothing) {
         void (*prepare)();
         BuildState build;
     } cases[] = {
-        {"nothing built", [] {}, BuildState::notBuilt()},
+        {"nothing built",
+         [] {
+             installGame("exit 0\n");
+             fs::remove_all(locations::supportDir());
+         },
+         BuildState::notBuilt()},
         {"outdated",
          [] {
              installGame("exit 0\n");
@@ -159,11 +137,13 @@ TEST_F(ModelPlay, PlayUnlessBuiltChangesNothing) {
 
 TEST_F(ModelPlay, EnvironmentReadsTheSettingsAtEveryCall) {
     ::setenv("TARNVEIL_TEST_MARK", "inherited", 1);
+    installGame("exit 0\n");
     const auto model = checkedModel();
+    ASSERT_NE(model->gamePath(), "");
     const std::string binary = model->gamePath() + "/MacOS/TarnveilRemastered";
     auto environment = model->environment();
     EXPECT_EQ(environment.at("TARNVEIL_TEST_MARK"), "inherited");
-    EXPECT_EQ(environment.at("HOME"), testHome().home());
+    EXPECT_EQ(environment.at("HOME"), home());
     EXPECT_EQ(environment.at("TVX_GAME_BINARY"), binary);
     EXPECT_EQ(environment.at("RT_METAL"), "1");
     EXPECT_EQ(environment.count("RT_NOVSYNC"), 0u);

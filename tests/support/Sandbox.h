@@ -8,7 +8,7 @@
 // X/share/tarnveil-launcher/src, and a home folder of its own. Everything lives under one
 // temporary folder that is removed when the sandbox goes away.
 class Sandbox {
-public:
+  public:
     // `shippedTree`: the source tree to install; by default the project's own.
     explicit Sandbox(const std::string& shippedTree = TARNVEIL_SHIPPED_TREE);
     ~Sandbox();
@@ -44,7 +44,7 @@ public:
     Run run(const std::vector<std::string>& arguments,
             const std::map<std::string, std::string>& environment = {}) const;
 
-private:
+  private:
     std::string root_;
     std::string home_;
 };

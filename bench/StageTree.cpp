@@ -1,5 +1,5 @@
 // Stages one tree into another exactly as a build does, for bench/staging.sh.
-// Usage: tarnveil-stage-tree SHIPPED_TREE STAGED_TREE
+// Usage: bench_stage_tree SHIPPED_TREE STAGED_TREE
 
 #include "build/Staging.h"
 

@@ -5,7 +5,7 @@
 #   next staging    the staged folder holds the last copy vs  rm -rf, then cp -r
 #
 # Usage: bench/staging.sh [BUILD_FOLDER]    (default: build in the source tree)
-# Uses bin/tarnveil-stage-tree from that build folder (it runs the launcher's own staging);
+# Uses bin/bench_stage_tree from that build folder (it runs the launcher's own staging);
 # builds nothing. On a shared machine run it under the build lock:
 #   flock /tmp/tarnveil-build.lock bench/staging.sh
 set -eu
@@ -13,7 +13,7 @@ set -eu
 root=$(CDPATH= cd -- "$(dirname -- "$0")/.." && pwd)
 build=${1:-"$root/build"}
 rounds=${ROUNDS:-3}
-stage="$build/bin/tarnveil-stage-tree"
+stage="$build/bin/bench_stage_tree"
 [ -x "$stage" ] || { echo "No $stage; build the project first." >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarnveil-bench-staging-XXXXXX")

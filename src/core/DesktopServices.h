@@ -6,7 +6,7 @@
 // The desktop services some model operations need; the window provides them. A headless run has
 // none, and the operations that would use them do nothing there.
 class DesktopServices {
-public:
+  public:
     virtual ~DesktopServices() = default;
 
     // Shows a modal folder chooser with `message`, starting in `startFolder`. Returns the chosen

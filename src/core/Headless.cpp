@@ -33,6 +33,28 @@ void runBuildStage(Model& model) {
     }
 }
 
+// Starts the game when asked to, reports the start, waits for the game to end and ends the
+// process with the status a script can test.
+[[noreturn]] void runPlayStage(Model& model, bool play) {
+    if (!play) {
+        endProcess(0);
+    }
+    model.play();
+    if (model.running()) {
+        printLine("playing (log: " + model.gameLog() + ")");
+    } else {
+        printLine("could not start: " + model.lastExit().value_or("not built"));
+    }
+    while (model.running()) {
+        waitWhileServingEvents(500ms);
+    }
+    if (!model.lastExit()) {
+        endProcess(0);
+    }
+    printLine(*model.lastExit());
+    endProcess(1);
+}
+
 } // namespace
 
 HeadlessRequest headlessRequest(int argc, const char* const* argv) {
@@ -54,5 +76,5 @@ void runHeadless(const HeadlessRequest& request) {
     if (request.build) {
         runBuildStage(model);
     }
-    endProcess(0);
+    runPlayStage(model, request.play);
 }

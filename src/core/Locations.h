@@ -7,11 +7,11 @@
 namespace locations {
 
 const std::string& homeFolder();
-const std::string& supportDir(); // $XDG_DATA_HOME/TarnveilRecomp
-const std::string& srcDir();     // supportDir/src
-const std::string& logDir();     // $XDG_STATE_HOME/TarnveilRecomp
-const std::string& bundledSrc(); // <executable's folder>/../share/tarnveil-launcher/src
-const std::string& settingsFile(); // $XDG_CONFIG_HOME/TarnveilRecomp/TarnveilRecomp.conf
+const std::string& supportDir();         // $XDG_DATA_HOME/TarnveilRecomp
+const std::string& srcDir();             // supportDir/src
+const std::string& logDir();             // $XDG_STATE_HOME/TarnveilRecomp
+const std::string& bundledSrc();         // <executable's folder>/../share/tarnveil-launcher/src
+const std::string& settingsFile();       // $XDG_CONFIG_HOME/TarnveilRecomp/TarnveilRecomp.conf
 const std::string& steamDefaultFolder(); // ~/.local/share/Steam
 
 } // namespace locations

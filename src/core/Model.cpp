@@ -9,8 +9,7 @@
 
 bool headless = false;
 
-Model::Model()
-    : self_(std::make_shared<Model*>(this)), settings_(locations::settingsFile()) {
+Model::Model() : self_(std::make_shared<Model*>(this)), settings_(locations::settingsFile()) {
     gamePath_ = settings_.read(settingKeys::gamePath);
     toolsInstalled_ = commandLineToolsInstalled();
     if (gamePath_.empty() || !pathExists(gamePath_)) {
@@ -26,7 +25,9 @@ int Model::observe(std::function<void()> observer) {
     return nextObserverId_++;
 }
 
-void Model::stopObserving(int id) { observers_.erase(id); }
+void Model::stopObserving(int id) {
+    observers_.erase(id);
+}
 
 void Model::announce() {
     for (const auto& [id, observer] : observers_) {
@@ -42,7 +43,9 @@ void Model::postTo(WeakRef model, std::function<void(Model&)> job) {
     });
 }
 
-void Model::setToolsInstalled(bool installed) { publish(toolsInstalled_, installed); }
+void Model::setToolsInstalled(bool installed) {
+    publish(toolsInstalled_, installed);
+}
 
 void Model::reveal(const std::string& path) {
     if (desktop_ != nullptr) {
@@ -50,10 +53,14 @@ void Model::reveal(const std::string& path) {
     }
 }
 
-std::string Model::stampURL() const { return joinPath(locations::supportDir(), "build.stamp"); }
+std::string Model::stampURL() const {
+    return joinPath(locations::supportDir(), "build.stamp");
+}
 
 std::string Model::builtExe() const {
     return joinPath(joinPath(locations::srcDir(), builtAppRel), builtExecutableRel);
 }
 
-std::string Model::gameLog() const { return joinPath(locations::logDir(), "game.log"); }
+std::string Model::gameLog() const {
+    return joinPath(locations::logDir(), "game.log");
+}

@@ -23,7 +23,7 @@ class DesktopServices;
 // also when the value does not change. Observers must not read the model inside the
 // announcement; they refresh once the current job has ended.
 class Model {
-public:
+  public:
     Model();
     ~Model();
     Model(const Model&) = delete;
@@ -75,7 +75,7 @@ public:
     std::string builtExe() const;
     std::string gameLog() const;
 
-private:
+  private:
     // A reference that background work carries back to the main thread; empty once the model is
     // gone.
     using WeakRef = std::weak_ptr<Model*>;

@@ -8,7 +8,7 @@ enum class GameState { checking, missing, unsupported, ok };
 // The state of the recompiled build. Two values are equal when they are the same case and, for
 // `failed`, carry the same message.
 class BuildState {
-public:
+  public:
     enum class Kind { failed, notBuilt, outdated, building, built };
 
     static BuildState failed(std::string message) { return {Kind::failed, std::move(message)}; }
@@ -24,7 +24,7 @@ public:
 
     bool operator==(const BuildState& other) const = default;
 
-private:
+  private:
     BuildState(Kind kind, std::string message) : kind_(kind), message_(std::move(message)) {}
 
     Kind kind_;

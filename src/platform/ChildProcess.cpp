@@ -14,7 +14,7 @@ extern char** environ;
 namespace {
 
 class SpawnSetup {
-public:
+  public:
     SpawnSetup() {
         ::posix_spawn_file_actions_init(&actions);
         ::posix_spawnattr_init(&attributes);
@@ -65,11 +65,13 @@ ExitStatus decode(int status) {
 StartedChild startChild(const ChildSpec& spec) {
     SpawnSetup setup;
     int error = setup.redirect(spec.standardInput, 0);
-    if (error == 0) error = setup.redirect(spec.standardOutput, 1);
-    if (error == 0) error = setup.redirect(spec.standardError, 2);
+    if (error == 0)
+        error = setup.redirect(spec.standardOutput, 1);
+    if (error == 0)
+        error = setup.redirect(spec.standardError, 2);
     if (error == 0 && !spec.workingDirectory.empty()) {
-        error = ::posix_spawn_file_actions_addchdir_np(&setup.actions,
-                                                        spec.workingDirectory.c_str());
+        error =
+            ::posix_spawn_file_actions_addchdir_np(&setup.actions, spec.workingDirectory.c_str());
     }
     short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
     if (spec.ownSession) {
@@ -79,9 +81,12 @@ StartedChild startChild(const ChildSpec& spec) {
     sigemptyset(&none);
     sigset_t everything;
     sigfillset(&everything);
-    if (error == 0) error = ::posix_spawnattr_setflags(&setup.attributes, flags);
-    if (error == 0) error = ::posix_spawnattr_setsigmask(&setup.attributes, &none);
-    if (error == 0) error = ::posix_spawnattr_setsigdefault(&setup.attributes, &everything);
+    if (error == 0)
+        error = ::posix_spawnattr_setflags(&setup.attributes, flags);
+    if (error == 0)
+        error = ::posix_spawnattr_setsigmask(&setup.attributes, &none);
+    if (error == 0)
+        error = ::posix_spawnattr_setsigdefault(&setup.attributes, &everything);
     if (error != 0) {
         return {-1, std::strerror(error)};
     }

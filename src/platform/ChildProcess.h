@@ -24,14 +24,14 @@ struct StreamTarget {
 struct ChildSpec {
     std::string program; // a path, or a name looked up in PATH when it holds no "/"
     std::vector<std::string> arguments;
-    std::string workingDirectory;                   // empty: the launcher's
+    std::string workingDirectory;                        // empty: the launcher's
     std::optional<std::vector<std::string>> environment; // "NAME=value" entries; none: inherited
     StreamTarget standardInput, standardOutput, standardError;
     bool ownSession = false; // detach from the launcher's terminal and process group
 };
 
 struct ExitStatus {
-    int number = 0;        // the exit code, or the signal number for a child ended by a signal
+    int number = 0; // the exit code, or the signal number for a child ended by a signal
     bool bySignal = false;
     bool succeeded() const { return !bySignal && number == 0; }
 };

@@ -5,8 +5,8 @@
 
 SettingsStore::SettingsStore(std::string filePath)
     : filePath_(std::move(filePath)),
-      settings_(std::make_unique<QSettings>(QString::fromStdString(filePath_),
-                                            QSettings::IniFormat)) {
+      settings_(
+          std::make_unique<QSettings>(QString::fromStdString(filePath_), QSettings::IniFormat)) {
     damaged_ = settings_->status() == QSettings::FormatError;
     if (damaged_) {
         settings_->clear();

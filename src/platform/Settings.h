@@ -21,7 +21,7 @@ struct BoolSetting {
 // it the damaged file is kept beside it (".damaged") so nothing the user had is lost silently.
 // Main thread only.
 class SettingsStore {
-public:
+  public:
     explicit SettingsStore(std::string filePath);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -34,7 +34,7 @@ public:
 
     const std::string& filePath() const { return filePath_; }
 
-private:
+  private:
     void prepareForWrite();
 
     std::string filePath_;

@@ -12,18 +12,25 @@
 namespace {
 
 struct LeadByte {
-    int length;      // total bytes of the sequence, 0 for a byte that cannot start one
+    int length; // total bytes of the sequence, 0 for a byte that cannot start one
     unsigned char secondLow, secondHigh;
 };
 
 LeadByte describeLead(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return {2, 0x80, 0xBF};
-    if (lead == 0xE0) return {3, 0xA0, 0xBF};
-    if (lead == 0xED) return {3, 0x80, 0x9F};
-    if (lead >= 0xE1 && lead <= 0xEF) return {3, 0x80, 0xBF};
-    if (lead == 0xF0) return {4, 0x90, 0xBF};
-    if (lead >= 0xF1 && lead <= 0xF3) return {4, 0x80, 0xBF};
-    if (lead == 0xF4) return {4, 0x80, 0x8F};
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return {2, 0x80, 0xBF};
+    if (lead == 0xE0)
+        return {3, 0xA0, 0xBF};
+    if (lead == 0xED)
+        return {3, 0x80, 0x9F};
+    if (lead >= 0xE1 && lead <= 0xEF)
+        return {3, 0x80, 0xBF};
+    if (lead == 0xF0)
+        return {4, 0x90, 0xBF};
+    if (lead >= 0xF1 && lead <= 0xF3)
+        return {4, 0x80, 0xBF};
+    if (lead == 0xF4)
+        return {4, 0x80, 0x8F};
     return {0, 0, 0};
 }
 
@@ -68,7 +75,8 @@ template <typename Visit> void walkCharacters(std::string_view text, Visit&& vis
             length = 1;
         }
         if (previous >= 0 && utf8proc_grapheme_break_stateful(previous, codepoint, &state)) {
-            visit(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)));
+            visit(
+                text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)));
             start = at;
         }
         previous = codepoint;
@@ -169,8 +177,12 @@ std::size_t countWhile(std::string_view text, std::size_t at, int (*accept)(int)
     return count;
 }
 
-bool isDigit(int c) { return c >= '0' && c <= '9'; }
-bool isHexDigit(int c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool isDigit(int c) {
+    return c >= '0' && c <= '9';
+}
+bool isHexDigit(int c) {
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 // Digits, an optional fraction and an optional exponent, ending exactly at the end of `text`.
 bool isUnsignedNumber(std::string_view text, int (*digit)(int), char exponentLetter,
@@ -210,10 +222,11 @@ bool isRealNumber(std::string_view text) {
         return true;
     }
     if (text.size() > 2 && text[0] == '0' && (text[1] | 0x20) == 'x') {
-        return isUnsignedNumber(text.substr(2), [](int c) { return int(isHexDigit(c)); }, 'p',
-                                false);
+        return isUnsignedNumber(
+            text.substr(2), [](int c) { return int(isHexDigit(c)); }, 'p', false);
     }
-    return isUnsignedNumber(text, [](int c) { return int(isDigit(c)); }, 'e', false);
+    return isUnsignedNumber(
+        text, [](int c) { return int(isDigit(c)); }, 'e', false);
 }
 
 locale_t cLocale() {
@@ -368,8 +381,8 @@ std::string trimWhitespaceAndLineBreaks(std::string_view text) {
     if (begin < 0) {
         return {};
     }
-    return std::string(text.substr(static_cast<std::size_t>(begin),
-                                   static_cast<std::size_t>(end - begin)));
+    return std::string(
+        text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin)));
 }
 
 bool canonicallyEqual(std::string_view left, std::string_view right) {

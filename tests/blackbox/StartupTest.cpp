@@ -2,9 +2,209 @@
 
 #include <gtest/gtest.h>
 
-TEST(Startup, FindsTheGameInTheDefaultSteamLibrary) {
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+void saveGamePath(const Sandbox& sandbox, const std::string& path) {
+    writeFile(sandbox.settingsFile(), "[General]\ngamePath=" + path + "\n");
+}
+
+std::string savedSettings(const Sandbox& sandbox) {
+    return readFile(sandbox.settingsFile());
+}
+
+} // namespace
+
+TEST(Startup, FindsTheGameInTheDefaultSteamLibraryAndSavesIt) {
     Sandbox sandbox;
     const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
     const auto run = sandbox.run({"--play"});
-    EXPECT_EQ(run.output.substr(0, run.output.find('\n')), "game: " + contents + " (ok)");
+    EXPECT_EQ(firstLine(run.output), "game: " + contents + " (ok)");
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(savedSettings(sandbox), "[General]\ngamePath=" + contents + "\n")
+        << "reading the settings must not write their defaults";
+}
+
+TEST(Startup, FindsTheGameInALibraryNamedByTheListFile) {
+    Sandbox sandbox;
+    const std::string library = sandbox.root() + "/other disk/Steam Library";
+    const std::string contents = sandbox.installDemoGame(library);
+    writeFile(sandbox.steamFolder() + "/steamapps/libraryfolders.vdf",
+              "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + sandbox.steamFolder() +
+                  "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + library + "/\"\n\t}\n}\n");
+    const auto run = sandbox.run({"--build", "--play"});
+    EXPECT_EQ(firstLine(run.output), "game: " + library +
+                                         "/steamapps/common/Tarnveil Remastered/"
+                                         "Tarnveil Remastered.app/Contents (ok)");
+}
+
+TEST(Startup, ReportsAMissingGameWithAnEmptyPathAndSavesTheEmptyPath) {
+    Sandbox sandbox;
+    const auto run = sandbox.run({"--play"});
+    EXPECT_EQ(firstLine(run.output), "game:  (missing)");
+    EXPECT_NE(savedSettings(sandbox).find("gamePath="), std::string::npos);
+}
+
+TEST(Startup, KeepsASavedPathThatExistsWithoutScanning) {
+    Sandbox sandbox;
+    sandbox.installDemoGame(sandbox.steamFolder());
+    const std::string notAGame = sandbox.root() + "/just a folder";
+    makeFolders(notAGame);
+    saveGamePath(sandbox, notAGame);
+    const auto run = sandbox.run({"--play"});
+    EXPECT_EQ(firstLine(run.output), "game: " + notAGame + " (missing)");
+    EXPECT_NE(savedSettings(sandbox).find("gamePath=" + notAGame), std::string::npos);
+}
+
+TEST(Startup, ChecksTheGameAtASavedPath) {
+    Sandbox sandbox;
+    const std::string contents = sandbox.installDemoGame(sandbox.root() + "/elsewhere");
+    saveGamePath(sandbox, contents);
+    EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game: " + contents + " (ok)");
+}
+
+TEST(Startup, ReplacesASavedPathThatIsGone) {
+    Sandbox sandbox;
+    const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
+    saveGamePath(sandbox, sandbox.root() + "/removed/Tarnveil Remastered.app/Contents");
+    EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game: " + contents + " (ok)");
+    EXPECT_NE(savedSettings(sandbox).find("gamePath=" + contents), std::string::npos);
+
+    Sandbox empty;
+    saveGamePath(empty, empty.root() + "/removed");
+    EXPECT_EQ(firstLine(empty.run({"--play"}).output), "game:  (missing)");
+    EXPECT_EQ(savedSettings(empty).find("removed"), std::string::npos);
+}
+
+TEST(Startup, ReportsAnotherReleaseAsUnsupported) {
+    Sandbox sandbox;
+    const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
+    writeFile(contents + "/MacOS/TarnveilRemastered", "another release");
+    EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game: " + contents + " (unsupported)");
+}
+
+TEST(Startup, TreatsUnreadableAndOddExecutablesAsUnsupported) {
+    Sandbox sandbox;
+    const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
+    const std::string executable = contents + "/MacOS/TarnveilRemastered";
+    const struct {
+        const char* name;
+        void (*prepare)(const std::string&);
+    } cases[] = {
+        {"empty", [](const std::string& path) { writeFile(path, ""); }},
+        {"a folder",
+         [](const std::string& path) {
+             std::remove(path.c_str());
+             makeFolders(path);
+         }},
+    };
+    for (const auto& c : cases) {
+        c.prepare(executable);
+        EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game: " + contents + " (unsupported)")
+            << c.name;
+    }
+}
+
+TEST(Startup, WaitsForTheCheckOfALargeExecutable) {
+    Sandbox sandbox;
+    const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
+    writeFile(contents + "/MacOS/TarnveilRemastered", std::string(300 * 1024 * 1024, 'x'));
+    EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game: " + contents + " (unsupported)");
+}
+
+TEST(Startup, ReadsTheExpectedDigestAsItsFirstSpaceSeparatedWord) {
+    Sandbox sandbox;
+    const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
+    const std::string digestFile = sandbox.shippedTree() + "/tools/orig.sha256";
+    const std::string digest = readFile(digestFile).substr(0, 64);
+    const struct {
+        std::string content;
+        const char* state;
+    } cases[] = {
+        {digest + "  TarnveilRemastered\n", "ok"},
+        {"  " + digest + " ", "ok"},
+        {digest, "ok"},
+        {digest + "\n", "unsupported"},
+        {"", "unsupported"},
+        {"\xFF\xFE not text", "unsupported"},
+    };
+    for (const auto& c : cases) {
+        writeFile(digestFile, c.content);
+        EXPECT_EQ(firstLine(sandbox.run({"--play"}).output),
+                  "game: " + contents + " (" + c.state + ")")
+            << c.content;
+    }
+}
+
+TEST(Startup, RunsWithoutItsResourceFolder) {
+    Sandbox sandbox;
+    const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
+    std::filesystem::remove_all(sandbox.root() + "/install/share");
+    const auto run = sandbox.run({"--play"});
+    EXPECT_EQ(firstLine(run.output), "game: " + contents + " (unsupported)");
+}
+
+TEST(Startup, ReadsADamagedSettingsFileAsDefaultsAndKeepsIt) {
+    Sandbox sandbox;
+    const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
+    const std::string damaged("[General\n\xFF\xFE\x00garbage=\"unterminated\n[[[\n", 38);
+    writeFile(sandbox.settingsFile(), damaged);
+    const auto run = sandbox.run({"--play"});
+    EXPECT_EQ(firstLine(run.output), "game: " + contents + " (ok)");
+    EXPECT_NE(savedSettings(sandbox).find("gamePath=" + contents), std::string::npos);
+    EXPECT_EQ(readFile(sandbox.settingsFile() + ".damaged"), damaged);
+}
+
+TEST(Startup, SurvivesOddLibraryListFiles) {
+    const std::string lists[] = {
+        std::string("\0\1\2\xFF\xFE binary", 12),
+        "\t\"path\"\t\"/nowhere\xC3\"\n",
+        std::string(5 * 1024 * 1024, '"') + "path" + std::string(1024, 'x'),
+        "\t\"path\"\t\"/a\"\r\n\t\"path\"\t\"/b\"\r\n",
+        "",
+    };
+    for (const std::string& list : lists) {
+        Sandbox sandbox;
+        writeFile(sandbox.steamFolder() + "/steamapps/libraryfolders.vdf", list);
+        const auto run = sandbox.run({"--play"});
+        EXPECT_EQ(firstLine(run.output), "game:  (missing)") << list.substr(0, 40);
+    }
+}
+
+TEST(Startup, UnreadableLibraryListFallsBackToTheDefaultFolder) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file";
+    }
+    Sandbox sandbox;
+    const std::string list = sandbox.steamFolder() + "/steamapps/libraryfolders.vdf";
+    writeFile(list, "\t\"path\"\t\"/x\"\n");
+    ::chmod(list.c_str(), 0);
+    EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game:  (missing)");
+}
+
+TEST(Startup, UsesAbsoluteXdgFoldersOnly) {
+    Sandbox sandbox;
+    const std::string config = sandbox.root() + "/config";
+    sandbox.run({"--play"}, {{"XDG_CONFIG_HOME", config}});
+    EXPECT_TRUE(fileExists(config + "/TarnveilRecomp/TarnveilRecomp.conf"));
+    EXPECT_FALSE(fileExists(sandbox.settingsFile()));
+
+    sandbox.run({"--play"}, {{"XDG_CONFIG_HOME", "relative/config"}});
+    EXPECT_TRUE(fileExists(sandbox.settingsFile()));
+}
+
+TEST(Startup, KeepsBlanksAndNonAsciiLettersOfTheHomeFolder) {
+    Sandbox sandbox;
+    const std::string home = sandbox.root() + "/J\xC3\xBCrgen's home  folder";
+    const std::string contents = sandbox.installDemoGame(home + "/.local/share/Steam");
+    const auto run = sandbox.run({"--play"}, {{"HOME", home}});
+    EXPECT_EQ(firstLine(run.output), "game: " + contents + " (ok)");
+    EXPECT_TRUE(fileExists(home + "/.config/TarnveilRecomp/TarnveilRecomp.conf"));
 }

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <poll.h>
 #include <sstream>
-#include <sys/wait.h>
 #include <stdexcept>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -44,8 +44,7 @@ Sandbox::Sandbox(const std::string& tree) {
     fs::create_directories(root_ + "/install/share/tarnveil-launcher");
     fs::create_directories(home_);
     fs::copy_file(TARNVEIL_LAUNCHER_EXE, executable());
-    fs::copy(tree, shippedTree(),
-             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    fs::copy(tree, shippedTree(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
 }
 
 Sandbox::~Sandbox() {
@@ -68,16 +67,17 @@ std::string Sandbox::installDemoGame(const std::string& libraryFolder) const {
     return target.parent_path().parent_path().string();
 }
 
-Sandbox::Run Sandbox::run(const std::vector<std::string>& arguments,
-                          const std::map<std::string, std::string>& environment) const {
+std::vector<std::string>
+Sandbox::environmentFor(const std::map<std::string, std::string>& environment) const {
     std::map<std::string, std::string> variables;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
         const auto equals = text.find('=');
-        variables[text.substr(0, equals)] = equals == std::string::npos ? "" : text.substr(equals + 1);
+        variables[text.substr(0, equals)] =
+            equals == std::string::npos ? "" : text.substr(equals + 1);
     }
-    for (const char* name : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME", "DISPLAY",
-                             "WAYLAND_DISPLAY"}) {
+    for (const char* name :
+         {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME", "DISPLAY", "WAYLAND_DISPLAY"}) {
         variables.erase(name);
     }
     variables["HOME"] = home_;
@@ -88,7 +88,11 @@ Sandbox::Run Sandbox::run(const std::vector<std::string>& arguments,
     for (const auto& [name, value] : variables) {
         entries.push_back(name + "=" + value);
     }
+    return entries;
+}
 
+Sandbox::Run Sandbox::run(const std::vector<std::string>& arguments,
+                          const std::map<std::string, std::string>& environment) const {
     int out[2];
     int err[2];
     if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
@@ -97,7 +101,7 @@ Sandbox::Run Sandbox::run(const std::vector<std::string>& arguments,
     ChildSpec spec;
     spec.program = executable();
     spec.arguments = arguments;
-    spec.environment = entries;
+    spec.environment = environmentFor(environment);
     spec.standardInput = StreamTarget::discarded();
     spec.standardOutput = StreamTarget::to(out[1]);
     spec.standardError = StreamTarget::to(err[1]);
@@ -144,6 +148,10 @@ std::string readFile(const std::string& path) {
     return content.str();
 }
 
-bool fileExists(const std::string& path) { return fs::exists(path); }
+bool fileExists(const std::string& path) {
+    return fs::exists(path);
+}
 
-void makeFolders(const std::string& path) { fs::create_directories(path); }
+void makeFolders(const std::string& path) {
+    fs::create_directories(path);
+}

@@ -8,7 +8,7 @@
 // X/share/tarnveil-launcher/src, and a home folder of its own. Everything lives under one
 // temporary folder that is removed when the sandbox goes away.
 class Sandbox {
-public:
+  public:
     // `shippedTree`: the source tree to install; by default the project's own.
     explicit Sandbox(const std::string& shippedTree = TARNVEIL_SHIPPED_TREE);
     ~Sandbox();
@@ -35,12 +35,16 @@ public:
         std::string errors; // standard error
         int status = -1;    // exit code, or 128 + signal
     };
-    // Runs the installed launcher with `arguments`, HOME set to the sandbox's home, XDG variables
-    // unset, and `environment` added on top.
+    // The environment the launcher runs with, as "NAME=value" entries: the test's own, HOME set
+    // to the sandbox's home, XDG and display variables unset, and `environment` added on top.
+    std::vector<std::string>
+    environmentFor(const std::map<std::string, std::string>& environment = {}) const;
+
+    // Runs the installed launcher with `arguments` in the environment of `environmentFor`.
     Run run(const std::vector<std::string>& arguments,
             const std::map<std::string, std::string>& environment = {}) const;
 
-private:
+  private:
     std::string root_;
     std::string home_;
 };

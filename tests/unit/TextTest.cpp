@@ -1,10 +1,10 @@
-#include "platform/Paths.h"
 #include "platform/Text.h"
+#include "platform/Paths.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <clocale>
+#include <cmath>
 
 TEST(PathJoin, AppendsOneSeparatorAndKeepsTheRelativePartUnchanged) {
     const struct {
@@ -50,8 +50,18 @@ TEST(Characters, SplitAtSeparatorsAsUserPerceivedCharacters) {
     // A carriage return with its line feed is one character that is no line feed.
     EXPECT_EQ(splitAtCharacters("x\r\ny\nz", {"\n"}), (Pieces{"x\r\ny", "z"}));
     // A quote or space followed by a combining mark is not a quote or space.
-    EXPECT_EQ(splitAtCharacters("a\"\xCC\x81" "b\"c", {"\""}), (Pieces{"a\"\xCC\x81" "b", "c"}));
-    EXPECT_EQ(splitAtCharacters("a \xCC\x81" "b c", {" "}), (Pieces{"a \xCC\x81" "b", "c"}));
+    EXPECT_EQ(splitAtCharacters("a\"\xCC\x81"
+                                "b\"c",
+                                {"\""}),
+              (Pieces{"a\"\xCC\x81"
+                      "b",
+                      "c"}));
+    EXPECT_EQ(splitAtCharacters("a \xCC\x81"
+                                "b c",
+                                {" "}),
+              (Pieces{"a \xCC\x81"
+                      "b",
+                      "c"}));
     EXPECT_EQ(splitAtCharacters("a\tb c\nd", {" ", "\n"}), (Pieces{"a\tb", "c", "d"}));
 }
 
@@ -60,7 +70,9 @@ TEST(Characters, CountsGraphemeClusters) {
     EXPECT_EQ(countCharacters("abc"), 3u);
     EXPECT_EQ(countCharacters("a\r\nb"), 3u);
     // A family emoji joined with zero-width joiners is one character.
-    EXPECT_EQ(countCharacters("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"), 1u);
+    EXPECT_EQ(
+        countCharacters("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"),
+        1u);
     EXPECT_EQ(countCharacters("e\xCC\x81"), 1u);
     EXPECT_EQ(offsetOfLastCharacters("ab\r\ncd", 3), 2u);
     EXPECT_EQ(offsetOfLastCharacters("ab", 5), 0u);
@@ -76,7 +88,8 @@ TEST(Characters, ContainsARunOfCharacters) {
 TEST(Utf8, ValidatesAndDecodesWithReplacement) {
     EXPECT_TRUE(isValidUtf8("plain \xC3\xA9 \xF0\x9F\x98\x80"));
     EXPECT_TRUE(isValidUtf8(std::string("nul\0inside", 10)));
-    for (const char* bad : {"\xC3", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF", "\x80"}) {
+    for (const char* bad :
+         {"\xC3", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF", "\x80"}) {
         EXPECT_FALSE(isValidUtf8(bad)) << bad;
     }
     const std::string fffd = "\xEF\xBF\xBD";
@@ -118,13 +131,30 @@ TEST(RealNumbers, FollowTheGrammarWhateverTheLocale) {
         const char* text;
         std::optional<double> value;
     } cases[] = {
-        {"3", 3.0},        {"-0.25", -0.25},    {"+1e3", 1000.0},  {".5", 0.5},
-        {"5.", 5.0},       {"1E-2", 0.01},      {"0x10", 16.0},    {"0x1p4", 16.0},
-        {"0X.8", 0.5},     {"-0x1.8P1", -3.0},  {"", std::nullopt}, {"-", std::nullopt},
-        {"1e", std::nullopt}, {"0x", std::nullopt}, {"0x.p1", std::nullopt},
-        {"1,5", std::nullopt}, {" 1", std::nullopt}, {"1 ", std::nullopt}, {"1x", std::nullopt},
-        {"nan(1)", std::nullopt}, {"infin", std::nullopt}, {"e5", std::nullopt},
-        {"1e+", std::nullopt}, {"..5", std::nullopt},
+        {"3", 3.0},
+        {"-0.25", -0.25},
+        {"+1e3", 1000.0},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"1E-2", 0.01},
+        {"0x10", 16.0},
+        {"0x1p4", 16.0},
+        {"0X.8", 0.5},
+        {"-0x1.8P1", -3.0},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"1e", std::nullopt},
+        {"0x", std::nullopt},
+        {"0x.p1", std::nullopt},
+        {"1,5", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1x", std::nullopt},
+        {"nan(1)", std::nullopt},
+        {"infin", std::nullopt},
+        {"e5", std::nullopt},
+        {"1e+", std::nullopt},
+        {"..5", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseRealNumber(c.text), c.value) << c.text;

@@ -1,25 +1,10 @@
-#include "game/SteamLibrary.h"
-
 #include "core/Locations.h"
 #include "core/Model.h"
+#include "game/LibraryList.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
-#include "platform/Text.h"
 
-std::vector<std::string> libraryFoldersFromList(std::string_view listText) {
-    std::vector<std::string> folders;
-    for (const std::string& line : splitAtCharacters(listText, {"\n"})) {
-        if (!containsCharacters(line, "\"path\"")) {
-            continue;
-        }
-        std::vector<std::string> pieces = splitAtCharacters(line, {"\""});
-        if (pieces.size() >= 4) {
-            folders.push_back(std::move(pieces[3]));
-        }
-    }
-    return folders;
-}
-
+// Looks for the game in the default Steam folder, then in the libraries its list file names.
 std::optional<std::string> Model::findGame() {
     const std::string& steam = locations::steamDefaultFolder();
     std::vector<std::string> candidates{steam};

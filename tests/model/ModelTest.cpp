@@ -1,0 +1,204 @@
+#include "ModelFixture.h"
+#include "Sandbox.h"
+
+#include "core/DesktopServices.h"
+#include "core/SettingKeys.h"
+#include "game/Digests.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const demoExecutableRel = "steamapps/common/Tarnveil Remastered/"
+                                      "Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered";
+
+// Puts the demo game's executable into a library folder; returns its Contents path.
+std::string installDemoGame(const std::string& library) {
+    const fs::path executable = fs::path(library) / demoExecutableRel;
+    fs::create_directories(executable.parent_path());
+    fs::copy_file(fs::path(TARNVEIL_DEMO_LIBRARY) / demoExecutableRel, executable,
+                  fs::copy_options::overwrite_existing);
+    return executable.parent_path().parent_path().string();
+}
+
+class ChooserStub : public DesktopServices {
+  public:
+    std::optional<std::string> chosen;
+    std::string message, startFolder;
+    std::optional<std::string> chooseFolder(const std::string& m, const std::string& s) override {
+        message = m;
+        startFolder = s;
+        return chosen;
+    }
+    void showInFileViewer(const std::string&) override {}
+};
+
+} // namespace
+
+class ModelTest : public ModelFixture {};
+
+TEST_F(ModelTest, StartsWithTheSavedSettingsAndDefaults) {
+    Model model;
+    serveUntil([&] { return model.gameState() != GameState::checking; });
+    EXPECT_EQ(model.gameState(), GameState::missing);
+    EXPECT_EQ(model.gamePath(), "");
+    EXPECT_EQ(model.build(), BuildState::notBuilt());
+    EXPECT_EQ(model.step(), "");
+    EXPECT_EQ(model.progress(), std::nullopt);
+    EXPECT_FALSE(model.running());
+    EXPECT_EQ(model.lastExit(), std::nullopt);
+    EXPECT_EQ(model.settings().read(settingKeys::renderer), "metal");
+    EXPECT_EQ(model.settings().read(settingKeys::upscaler), "metalfx");
+    EXPECT_FALSE(model.settings().read(settingKeys::noVsync));
+    EXPECT_EQ(readFile(model.settings().filePath()).find("renderer"), std::string::npos);
+
+    model.settings().write(settingKeys::noVsync, false);
+    EXPECT_NE(readFile(model.settings().filePath()).find("noVsync=false"), std::string::npos);
+}
+
+TEST_F(ModelTest, ReadsOddStoredValuesAsAbsent) {
+    writeFile(home() + "/.config/TarnveilRecomp/TarnveilRecomp.conf",
+              "[General]\nnoVsync=maybe\nfillScreen=true\nextraEnv=A=1, B=2\nscreen=\"x, y\"\n");
+    Model model;
+    EXPECT_FALSE(model.settings().read(settingKeys::noVsync));
+    EXPECT_TRUE(model.settings().read(settingKeys::fillScreen));
+    EXPECT_EQ(model.settings().read(settingKeys::extraEnv), "");
+    EXPECT_EQ(model.settings().read(settingKeys::screen), "x, y");
+}
+
+TEST_F(ModelTest, ToolsCheckFollowsTheCompilerOnPath) {
+    const std::string tools = home() + "/tools";
+    writeFile(tools + "/cc", "#!/bin/sh\n");
+    fs::permissions(tools + "/cc", fs::perms::owner_all);
+    const char* const original = std::getenv("PATH");
+    const std::string saved = original != nullptr ? original : "";
+    ::setenv("PATH", tools.c_str(), 1);
+    EXPECT_TRUE(Model::commandLineToolsInstalled());
+    ::setenv("PATH", (home() + "/empty").c_str(), 1);
+    EXPECT_FALSE(Model::commandLineToolsInstalled());
+    Model model;
+    EXPECT_FALSE(model.toolsInstalled());
+    model.installCommandLineTools(); // no installer on this PATH: nothing happens
+    EXPECT_FALSE(model.toolsInstalled());
+    ::setenv("PATH", saved.c_str(), 1);
+}
+
+TEST_F(ModelTest, AnnouncesEveryAssignmentBeforeStoringIt) {
+    Model model;
+    serveUntil([&] { return model.gameState() != GameState::checking; });
+    model.setToolsInstalled(true);
+    std::vector<bool> seenBeforeStore;
+    model.observe([&] { seenBeforeStore.push_back(model.toolsInstalled()); });
+    model.setToolsInstalled(false);
+    model.setToolsInstalled(false);
+    EXPECT_EQ(seenBeforeStore, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(model.toolsInstalled());
+    int announcements = 0;
+    const int id = model.observe([&] { ++announcements; });
+    model.updateBuildState();
+    model.updateBuildState();
+    EXPECT_EQ(announcements, 2);
+    model.stopObserving(id);
+    model.updateBuildState();
+    EXPECT_EQ(announcements, 2);
+}
+
+TEST_F(ModelTest, BuildStateFollowsTheExecutableAndTheStamp) {
+    Model model;
+    serveUntil([&] { return model.gameState() != GameState::checking; });
+    const std::string version = model.version();
+    const struct {
+        const char* name;
+        bool executable;
+        std::optional<std::string> stamp;
+        BuildState expected;
+    } cases[] = {
+        {"no executable, matching stamp", false, version + " ", BuildState::notBuilt()},
+        {"matching stamp", true, version + " ", BuildState::built()},
+        {"stamp with a line feed", true, version + " \n", BuildState::outdated()},
+        {"no stamp", true, std::nullopt, BuildState::outdated()},
+        {"stamp of another version", true, "0.0.0 ", BuildState::outdated()},
+        {"stamp that is not UTF-8", true, std::string("\xFF "), BuildState::outdated()},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(home() + "/.local/share/TarnveilRecomp");
+        if (c.executable) {
+            writeFile(model.builtExe(), "built");
+        }
+        if (c.stamp) {
+            writeFile(model.stampURL(), *c.stamp);
+        }
+        model.updateBuildState();
+        EXPECT_EQ(model.build(), c.expected) << c.name;
+    }
+}
+
+TEST_F(ModelTest, LocationsFollowTheHomeFolder) {
+    Model model;
+    const std::string support = home() + "/.local/share/TarnveilRecomp";
+    EXPECT_EQ(model.stampURL(), support + "/build.stamp");
+    EXPECT_EQ(model.builtExe(),
+              support + "/src/build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered");
+    EXPECT_EQ(model.gameLog(), home() + "/.local/state/TarnveilRecomp/game.log");
+    EXPECT_EQ(model.settings().filePath(), home() + "/.config/TarnveilRecomp/TarnveilRecomp.conf");
+}
+
+TEST_F(ModelTest, ManualChoiceChecksTheChosenBundleAndSavesIt) {
+    ChooserStub chooser;
+    Model model;
+    model.setDesktopServices(&chooser);
+    serveUntil([&] { return model.gameState() != GameState::checking; });
+
+    model.chooseGame(); // cancelled
+    EXPECT_EQ(chooser.message,
+              "Choose \u201CTarnveil Remastered.app\u201D from your Steam library");
+    EXPECT_EQ(chooser.startFolder, home());
+    EXPECT_EQ(model.gamePath(), "");
+
+    const std::string contents = installDemoGame(home() + "/library");
+    chooser.chosen = fs::path(contents).parent_path().string();
+    model.chooseGame();
+    EXPECT_EQ(model.gamePath(), contents);
+    EXPECT_EQ(model.gameState(), GameState::checking);
+    serveUntil([&] { return model.gameState() != GameState::checking; });
+    EXPECT_EQ(model.gameState(), GameState::ok);
+    EXPECT_NE(readFile(model.settings().filePath()).find("gamePath=" + contents),
+              std::string::npos);
+
+    model.chooseGame();
+    EXPECT_EQ(chooser.startFolder, *chooser.chosen);
+}
+
+TEST_F(ModelTest, ChoiceStartsInSteamsGameFolderWhenItExists) {
+    ChooserStub chooser;
+    fs::create_directories(steamFolder() + "/steamapps/common");
+    Model model;
+    model.setDesktopServices(&chooser);
+    model.chooseGame();
+    EXPECT_EQ(chooser.startFolder, steamFolder() + "/steamapps/common");
+}
+
+TEST_F(ModelTest, AStaleHashingNeverGivesItsVerdictToTheNewGame) {
+    ChooserStub chooser;
+    const std::string large = installDemoGame(home() + "/large");
+    writeFile(large + "/MacOS/TarnveilRemastered", std::string(400 * 1024 * 1024, 'x'));
+    writeFile(home() + "/.config/TarnveilRecomp/TarnveilRecomp.conf",
+              "[General]\ngamePath=" + large + "\n");
+    Model model;
+    model.setDesktopServices(&chooser);
+    ASSERT_EQ(model.gameState(), GameState::checking);
+
+    const std::string small = installDemoGame(home() + "/small");
+    chooser.chosen = fs::path(small).parent_path().string();
+    model.chooseGame();
+    serveUntil([&] { return model.gameState() != GameState::checking; });
+    EXPECT_EQ(model.gameState(), GameState::ok);
+    // Let the large file's hashing finish; its result belongs to a game no longer chosen.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    serveUntil([&] { return std::chrono::steady_clock::now() > until; }, std::chrono::seconds(10));
+    EXPECT_EQ(model.gameState(), GameState::ok);
+    EXPECT_EQ(model.gamePath(), small);
+}

@@ -1,0 +1,37 @@
+#include "ModelFixture.h"
+
+#include "platform/MainThread.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+const std::string& ModelFixture::home() {
+    static const std::string folder = [] {
+        std::string pattern = (fs::temp_directory_path() / "tarnveil-model-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        return pattern;
+    }();
+    return folder;
+}
+
+void ModelFixture::SetUp() {
+    for (const auto& entry : fs::directory_iterator(home())) {
+        fs::remove_all(entry.path());
+    }
+    ::setenv("HOME", home().c_str(), 1);
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"}) {
+        ::unsetenv(variable);
+    }
+}
+
+void ModelFixture::serveUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "timed out";
+        waitWhileServingEvents(std::chrono::milliseconds(5));
+    }
+}

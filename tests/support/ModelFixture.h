@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Model.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+// Runs each test against a home folder of its own. The launcher computes its locations once per
+// process, so the folder is made once per process and emptied before every test.
+class ModelFixture : public testing::Test {
+  protected:
+    void SetUp() override;
+
+    static const std::string& home();
+    static std::string steamFolder() { return home() + "/.local/share/Steam"; }
+
+    // Serves the main thread's event loop until `done` holds; fails the test after `limit`.
+    static void serveUntil(const std::function<bool()>& done,
+                           std::chrono::milliseconds limit = std::chrono::seconds(30));
+};

@@ -1,0 +1,119 @@
+#include "game/Digests.h"
+#include "game/LibraryList.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+using Folders = std::vector<std::string>;
+
+TEST(LibraryList, TakesTheFourthQuotedPieceOfEachPathLine) {
+    const struct {
+        const char* name;
+        std::string text;
+        Folders folders;
+    } cases[] = {
+        {"usual file",
+         "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"/mnt/"
+         "games\"\n\t\t\"label\"\t\t\"\"\n"
+         "\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"/media/other disk/Steam\"\n\t}\n}\n",
+         {"/mnt/games", "/media/other disk/Steam"}},
+        {"no path line", "\"libraryfolders\"\n{\n}\n", {}},
+        {"empty", "", {}},
+        {"quoted path at the very start gives three pieces", "\"path\"\t\t\"/x\"\n", {}},
+        {"key and value touching give three pieces", "\t\t\"path\"\"/x\"\n", {}},
+        {"backslashes kept", "\t\"path\"\t\"D:\\\\Games\\\\Steam\"\n", {"D:\\\\Games\\\\Steam"}},
+        {"escaped quote cuts the folder", "\t\"path\"\t\"/a\\\"b\"\n", {"/a\\"}},
+        {"nothing trimmed", "\t\"path\"\t\" /spaced \"\n", {" /spaced "}},
+        {"path key is case-sensitive", "\t\"Path\"\t\"/x\"\n", {}},
+        {"word path anywhere in the line", "\t\"x\" \"y\" \"path\"\n", {"y"}},
+        {"CR LF lines run together into one line",
+         "\t\"path\"\t\"/first\"\r\n\t\"path\"\t\"/second\"\r\n",
+         {"/first"}},
+        {"a quote with a combining mark is no quote",
+         "\t\"path\"\t\"/a\"\xCC\x81"
+         "b\"\n",
+         {"/a\"\xCC\x81"
+          "b"}},
+        {"repeated folders stay", "\t\"path\"\t\"/a\"\n\t\"path\"\t\"/a\"\n", {"/a", "/a"}},
+        {"nul bytes are characters",
+         std::string("\t\"path\"\t\"/a\0b\"\n", 16),
+         {std::string("/a\0b", 4)}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(libraryFoldersFromList(c.text), c.folders) << c.name;
+    }
+}
+
+TEST(ExpectedDigest, IsTheFirstSpaceSeparatedWordUntrimmed) {
+    const std::string digest(64, 'a');
+    const struct {
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {digest + "  TarnveilRemastered\n", digest},
+        {digest, digest},
+        {digest + "\n", digest + "\n"},
+        {"   " + digest + " x", digest},
+        {digest + "\tname", digest + "\tname"},
+        {"", ""},
+        {"    ", ""},
+        {"\r\n", "\r\n"},
+        {digest + " \xCC\x81" + "x y", digest + " \xCC\x81" + "x"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(expectedDigestFromText(c.text), c.expected) << c.text;
+    }
+}
+
+class Sha256OfFile : public testing::Test {
+  protected:
+    std::string write(const std::string& content) {
+        std::ofstream(path_, std::ios::binary | std::ios::trunc) << content;
+        return path_;
+    }
+    void TearDown() override { std::filesystem::remove(path_); }
+    std::string path_ =
+        (std::filesystem::temp_directory_path() / ("sha-" + std::to_string(::getpid()))).string();
+};
+
+TEST_F(Sha256OfFile, GivesKnownAnswers) {
+    const struct {
+        std::string content;
+        const char* digest;
+    } cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        // Exactly one 4 MiB block of 'a': the loop ends on the empty read after it.
+        {std::string(4 * 1024 * 1024, 'a'),
+         "299285fc41a44cdb038b9fdaf494c76ca9d0c866672b2b266c1a0c17dda60a05"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sha256OfFile(write(c.content)), c.digest) << c.content.size() << " bytes";
+    }
+}
+
+TEST_F(Sha256OfFile, SpansSeveralBlocksLikeOneStream) {
+    std::string content(9 * 1024 * 1024 + 7, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        content[i] = static_cast<char>(i * 31 + (i >> 13));
+    }
+    const std::string digest = sha256OfFile(write(content));
+    EXPECT_EQ(digest.size(), 64u);
+    std::FILE* pipe = ::popen(("sha256sum '" + path_ + "'").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[65] = {};
+    ASSERT_EQ(std::fread(line, 1, 64, pipe), 64u);
+    ::pclose(pipe);
+    EXPECT_EQ(digest, std::string(line, 64));
+}
+
+TEST(Sha256OfFileErrors, UnopenableIsEmptyAndAFolderHashesAsNoBytes) {
+    EXPECT_EQ(sha256OfFile("/nonexistent/file"), "");
+    EXPECT_EQ(sha256OfFile(std::filesystem::temp_directory_path().string()),
+              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+}

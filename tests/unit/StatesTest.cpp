@@ -1,0 +1,65 @@
+#include "core/States.h"
+#include "core/Headless.h"
+
+#include <gtest/gtest.h>
+
+TEST(BuildStateEquality, ComparesCaseAndFailureMessage) {
+    EXPECT_EQ(BuildState::failed("x"), BuildState::failed("x"));
+    EXPECT_NE(BuildState::failed("x"), BuildState::failed("y"));
+    EXPECT_NE(BuildState::failed(""), BuildState::notBuilt());
+    const BuildState all[] = {BuildState::notBuilt(), BuildState::outdated(),
+                              BuildState::building(), BuildState::built(), BuildState::failed("")};
+    for (std::size_t i = 0; i < std::size(all); ++i) {
+        for (std::size_t j = 0; j < std::size(all); ++j) {
+            EXPECT_EQ(all[i] == all[j], i == j) << i << " " << j;
+        }
+    }
+}
+
+TEST(PrintedStates, NameTheCaseAndQuoteFailures) {
+    EXPECT_EQ(gameStateText(GameState::checking), "checking");
+    EXPECT_EQ(gameStateText(GameState::missing), "missing");
+    EXPECT_EQ(gameStateText(GameState::unsupported), "unsupported");
+    EXPECT_EQ(gameStateText(GameState::ok), "ok");
+    EXPECT_EQ(buildStateText(BuildState::notBuilt()), "notBuilt");
+    EXPECT_EQ(buildStateText(BuildState::outdated()), "outdated");
+    EXPECT_EQ(buildStateText(BuildState::building()), "building");
+    EXPECT_EQ(buildStateText(BuildState::built()), "built");
+    EXPECT_EQ(buildStateText(BuildState::failed("The build failed (see the build log)")),
+              "failed(\"The build failed (see the build log)\")");
+    EXPECT_EQ(buildStateText(BuildState::failed("")), "failed(\"\")");
+}
+
+TEST(PrintedStates, EscapeQuotesBackslashesAndControlCharacters) {
+    const struct {
+        const char* message;
+        const char* quoted;
+    } cases[] = {
+        {"say \"hi\"", "\"say \\\"hi\\\"\""},
+        {"C:\\path", "\"C:\\\\path\""},
+        {"a\nb\rc\td", "\"a\\nb\\rc\\td\""},
+        {"caf\xC3\xA9 \xE2\x80\xA6", "\"caf\xC3\xA9 \xE2\x80\xA6\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(quotedText(c.message), c.quoted) << c.message;
+    }
+}
+
+TEST(CommandLine, CountsOnlyExactArgumentsAnywhere) {
+    const struct {
+        std::vector<const char*> arguments;
+        bool build, play;
+    } cases[] = {
+        {{"launcher"}, false, false},
+        {{"launcher", "--build"}, true, false},
+        {{"launcher", "--play", "--build"}, true, true},
+        {{"launcher", "x", "--play", "--play"}, false, true},
+        {{"launcher", "--Build", "--build=1", "-build", "--buil", "--play "}, false, false},
+    };
+    for (const auto& c : cases) {
+        const HeadlessRequest request =
+            headlessRequest(static_cast<int>(c.arguments.size()), c.arguments.data());
+        EXPECT_EQ(request.build, c.build);
+        EXPECT_EQ(request.play, c.play);
+    }
+}

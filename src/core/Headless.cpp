@@ -21,6 +21,40 @@ void printLine(const std::string& line) {
     std::_Exit(status);
 }
 
+// Builds the game and prints the build line; ends the process unless the build ended built.
+void runBuildStage(Model& model) {
+    model.startBuild();
+    while (model.build().is(BuildState::Kind::building)) {
+        waitWhileServingEvents(200ms);
+    }
+    printLine("build: " + buildStateText(model.build()));
+    if (!model.build().is(BuildState::Kind::built)) {
+        endProcess(1);
+    }
+}
+
+// Starts the game when asked to, reports the start, waits for the game to end and ends the
+// process with the status a script can test.
+[[noreturn]] void runPlayStage(Model& model, bool play) {
+    if (!play) {
+        endProcess(0);
+    }
+    model.play();
+    if (model.running()) {
+        printLine("playing (log: " + model.gameLog() + ")");
+    } else {
+        printLine("could not start: " + model.lastExit().value_or("not built"));
+    }
+    while (model.running()) {
+        waitWhileServingEvents(500ms);
+    }
+    if (!model.lastExit()) {
+        endProcess(0);
+    }
+    printLine(*model.lastExit());
+    endProcess(1);
+}
+
 } // namespace
 
 HeadlessRequest headlessRequest(int argc, const char* const* argv) {
@@ -39,6 +73,8 @@ void runHeadless(const HeadlessRequest& request) {
         waitWhileServingEvents(100ms);
     }
     printLine("game: " + model.gamePath() + " (" + gameStateText(model.gameState()) + ")");
-    (void)request;
-    endProcess(0);
+    if (request.build) {
+        runBuildStage(model);
+    }
+    runPlayStage(model, request.play);
 }

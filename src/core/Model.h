@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
 class DesktopServices;
@@ -94,7 +95,8 @@ class Model {
                        const std::string& expected);
 
     std::optional<std::string> installSources();
-    void handle(const std::string& line, std::optional<std::string>& pendingError);
+    void handle(std::string_view line, std::optional<std::string>& pendingError);
+    void finishBuild(bool exitedCleanly, const std::optional<std::string>& pendingError);
 
     std::shared_ptr<Model*> self_;
     std::map<int, std::function<void()>> observers_;

@@ -3,7 +3,9 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 #include <memory>
 
@@ -107,6 +109,61 @@ std::string normalisedComposed(std::string_view text) {
     return {reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(length)};
 }
 
+// Whether every byte is ASCII. Checks blocks without branching so the compiler can vectorise.
+bool isAscii(std::string_view text) {
+    constexpr std::size_t block = 64;
+    std::size_t at = 0;
+    for (; at + block <= text.size(); at += block) {
+        unsigned char any = 0;
+        for (std::size_t k = 0; k < block; ++k) {
+            any |= static_cast<unsigned char>(text[at + k]);
+        }
+        if (any >= 0x80) {
+            return false;
+        }
+    }
+    unsigned char any = 0;
+    for (; at < text.size(); ++at) {
+        any |= static_cast<unsigned char>(text[at]);
+    }
+    return any < 0x80;
+}
+
+// Between two ASCII characters there is always a character boundary, except inside a carriage
+// return with its line feed. So ASCII text needs no segmentation tables.
+std::size_t countCarriageReturnLineFeeds(std::string_view text) {
+    std::size_t pairs = 0;
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        pairs += static_cast<std::size_t>(text[at] == '\n' && text[at - 1] == '\r');
+    }
+    return pairs;
+}
+
+std::size_t countAsciiCharacters(std::string_view text) {
+    return text.size() - countCarriageReturnLineFeeds(text);
+}
+
+std::size_t offsetOfLastAsciiCharacters(std::string_view text, std::size_t count) {
+    if (count >= text.size()) {
+        return 0;
+    }
+    // Usually the last `count` bytes hold no carriage return with line feed, and the cut does not
+    // fall inside one: then they are the last `count` characters.
+    const std::size_t cut = text.size() - count;
+    const bool cutInsidePair = cut > 0 && text[cut - 1] == '\r' && text[cut] == '\n';
+    if (!cutInsidePair && countCarriageReturnLineFeeds(text.substr(cut)) == 0) {
+        return cut;
+    }
+    std::size_t at = text.size();
+    for (; count > 0 && at > 0; --count) {
+        --at;
+        if (text[at] == '\n' && at > 0 && text[at - 1] == '\r') {
+            --at;
+        }
+    }
+    return count > 0 ? 0 : at;
+}
+
 bool equalsIgnoringCase(std::string_view text, std::string_view lowerWord) {
     return std::equal(text.begin(), text.end(), lowerWord.begin(), lowerWord.end(),
                       [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a + 32 : a) == b; });
@@ -193,16 +250,32 @@ bool isValidUtf8(std::string_view bytes) {
 std::string decodeUtf8Lossy(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
+    // Well-formed runs are copied whole; only ill-formed sequences are replaced one by one.
+    std::size_t runStart = 0;
     for (std::size_t at = 0; at < bytes.size();) {
+        if (at + 8 <= bytes.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + at, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                at += 8; // eight ASCII bytes
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            ++at;
+            continue;
+        }
         const long length = sequenceAt(bytes, at);
         if (length > 0) {
-            text.append(bytes.substr(at, static_cast<std::size_t>(length)));
             at += static_cast<std::size_t>(length);
-        } else {
-            text.append(replacementCharacter);
-            at += static_cast<std::size_t>(-length);
+            continue;
         }
+        text.append(bytes.substr(runStart, at - runStart));
+        text.append(replacementCharacter);
+        at += static_cast<std::size_t>(-length);
+        runStart = at;
     }
+    text.append(bytes.substr(runStart));
     return text;
 }
 
@@ -211,12 +284,18 @@ void forEachCharacter(std::string_view text, const std::function<void(std::strin
 }
 
 std::size_t countCharacters(std::string_view text) {
+    if (isAscii(text)) {
+        return countAsciiCharacters(text);
+    }
     std::size_t count = 0;
     walkCharacters(text, [&](std::string_view) { ++count; });
     return count;
 }
 
 std::size_t offsetOfLastCharacters(std::string_view text, std::size_t count) {
+    if (isAscii(text)) {
+        return offsetOfLastAsciiCharacters(text, count);
+    }
     const std::size_t total = countCharacters(text);
     if (total <= count) {
         return 0;

@@ -1,12 +1,10 @@
 #include "ui/WindowDesktopServices.h"
 
-#include "platform/Paths.h"
+#include "ui/FileViewer.h"
 #include "ui/QtText.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
-#include <QUrl>
 
 std::optional<std::string> WindowDesktopServices::chooseFolder(const std::string& message,
                                                                const std::string& startFolder) {
@@ -20,5 +18,5 @@ std::optional<std::string> WindowDesktopServices::chooseFolder(const std::string
 }
 
 void WindowDesktopServices::showInFileViewer(const std::string& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(removeLastPathComponent(path))));
+    showFileInViewer(path);
 }

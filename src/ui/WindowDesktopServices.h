@@ -3,7 +3,7 @@
 #include "core/DesktopServices.h"
 
 // The desktop services of the windowed run: Qt's folder chooser over the active window, and the
-// desktop's file viewer. Main thread only.
+// desktop's file manager. Main thread only.
 class WindowDesktopServices : public DesktopServices {
   public:
     std::optional<std::string> chooseFolder(const std::string& message,

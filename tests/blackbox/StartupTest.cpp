@@ -199,3 +199,12 @@ TEST(Startup, UsesAbsoluteXdgFoldersOnly) {
     sandbox.run({"--play"}, {{"XDG_CONFIG_HOME", "relative/config"}});
     EXPECT_TRUE(fileExists(sandbox.settingsFile()));
 }
+
+TEST(Startup, KeepsBlanksAndNonAsciiLettersOfTheHomeFolder) {
+    Sandbox sandbox;
+    const std::string home = sandbox.root() + "/J\xC3\xBCrgen's home  folder";
+    const std::string contents = sandbox.installDemoGame(home + "/.local/share/Steam");
+    const auto run = sandbox.run({"--play"}, {{"HOME", home}});
+    EXPECT_EQ(firstLine(run.output), "game: " + contents + " (ok)");
+    EXPECT_TRUE(fileExists(home + "/.config/TarnveilRecomp/TarnveilRecomp.conf"));
+}

@@ -67,8 +67,8 @@ std::string Sandbox::installDemoGame(const std::string& libraryFolder) const {
     return target.parent_path().parent_path().string();
 }
 
-Sandbox::Run Sandbox::run(const std::vector<std::string>& arguments,
-                          const std::map<std::string, std::string>& environment) const {
+std::vector<std::string>
+Sandbox::environmentFor(const std::map<std::string, std::string>& environment) const {
     std::map<std::string, std::string> variables;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
@@ -88,7 +88,11 @@ Sandbox::Run Sandbox::run(const std::vector<std::string>& arguments,
     for (const auto& [name, value] : variables) {
         entries.push_back(name + "=" + value);
     }
+    return entries;
+}
 
+Sandbox::Run Sandbox::run(const std::vector<std::string>& arguments,
+                          const std::map<std::string, std::string>& environment) const {
     int out[2];
     int err[2];
     if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
@@ -97,7 +101,7 @@ Sandbox::Run Sandbox::run(const std::vector<std::string>& arguments,
     ChildSpec spec;
     spec.program = executable();
     spec.arguments = arguments;
-    spec.environment = entries;
+    spec.environment = environmentFor(environment);
     spec.standardInput = StreamTarget::discarded();
     spec.standardOutput = StreamTarget::to(out[1]);
     spec.standardError = StreamTarget::to(err[1]);

@@ -35,8 +35,12 @@ class Sandbox {
         std::string errors; // standard error
         int status = -1;    // exit code, or 128 + signal
     };
-    // Runs the installed launcher with `arguments`, HOME set to the sandbox's home, XDG variables
-    // unset, and `environment` added on top.
+    // The environment the launcher runs with, as "NAME=value" entries: the test's own, HOME set
+    // to the sandbox's home, XDG and display variables unset, and `environment` added on top.
+    std::vector<std::string>
+    environmentFor(const std::map<std::string, std::string>& environment = {}) const;
+
+    // Runs the installed launcher with `arguments` in the environment of `environmentFor`.
     Run run(const std::vector<std::string>& arguments,
             const std::map<std::string, std::string>& environment = {}) const;
 

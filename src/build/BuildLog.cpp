@@ -1,0 +1,16 @@
+#include "build/BuildLog.h"
+
+#include "platform/Text.h"
+
+void appendToBuildLog(std::string& log, std::size_t& characters, std::string_view line) {
+    // The log ends with a line feed, after which a new character always begins, and the new
+    // line feed joins the line only when the line ends with a carriage return.
+    const bool joinsLineFeed = !line.empty() && line.back() == '\r';
+    characters += countCharacters(line) + (joinsLineFeed ? 0 : 1);
+    log.append(line);
+    log.push_back('\n');
+    if (characters > buildLogLimit) {
+        log.erase(0, offsetOfLastCharacters(log, buildLogKept));
+        characters = buildLogKept;
+    }
+}

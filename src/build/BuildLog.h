@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The build's output lines as the launcher keeps them for the user, bounded in user-perceived
+// characters: once the log grows past `buildLogLimit`, it is cut to its last `buildLogKept`.
+inline constexpr std::size_t buildLogLimit = 200000;
+inline constexpr std::size_t buildLogKept = 100000;
+
+// Appends `line` and a line feed to `log`. `characters` holds the log's length in characters and
+// is kept up to date; only the new line is counted, so a long build costs time in proportion to
+// its output, and a cut happens at most once per `buildLogKept` characters.
+void appendToBuildLog(std::string& log, std::size_t& characters, std::string_view line);

@@ -1,0 +1,118 @@
+#include "build/BuildLog.h"
+#include "build/BuildStamp.h"
+#include "build/LineSplitter.h"
+#include "build/OutputProtocol.h"
+#include "build/OutputReader.h"
+#include "core/Locations.h"
+#include "core/Model.h"
+#include "platform/ChildProcess.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* defaultFailure = "The build failed (see the build log)";
+
+// The main thread's share of one build: output not yet cut into lines, and the message the last
+// ERROR line left for a failure. Lives as long as the build's jobs.
+struct BuildOutput {
+    LineSplitter lines;
+    std::optional<std::string> pendingError;
+};
+
+} // namespace
+
+void Model::startBuild() {
+    if (gameState_ != GameState::ok) {
+        return;
+    }
+    publish(build_, BuildState::building());
+    publish(step_, std::string("Preparing"));
+    publish(progress_, std::optional<double>{});
+    publish(buildLog_, std::string{});
+    buildLogCharacters_ = 0;
+
+    if (const auto error = installSources()) {
+        publish(build_, BuildState::failed("Could not copy the sources: " + *error));
+        return;
+    }
+
+    createFolders(locations::logDir());
+    const std::string logPath = joinPath(locations::logDir(), "build.log");
+    const int logFd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+
+    OutputReader reader;
+    ChildSpec script;
+    script.program = "/bin/sh";
+    script.arguments = {joinPath(locations::srcDir(), buildScriptRel), gamePath_};
+    script.workingDirectory = locations::srcDir();
+    script.standardOutput = StreamTarget::to(reader.childOutput());
+    script.standardError = StreamTarget::to(reader.childOutput());
+    const StartedChild child =
+        reader.error().empty() ? startChild(script) : StartedChild{-1, reader.error()};
+    if (!child.started()) {
+        if (logFd >= 0) {
+            ::close(logFd);
+        }
+        publish(build_, BuildState::failed(child.error));
+        return;
+    }
+
+    auto output = std::make_shared<BuildOutput>();
+    reader.follow(child.pid, logFd,
+                  {[model = weakRef(), output](const std::string& text) {
+                       if (const auto self = model.lock()) {
+                           Model& owner = **self;
+                           output->lines.feed(text, [&](std::string_view line) {
+                               owner.handle(line, output->pendingError);
+                           });
+                       }
+                   },
+                   [model = weakRef(), output](ExitStatus status) {
+                       if (const auto self = model.lock()) {
+                           (*self)->finishBuild(status.succeeded(), output->pendingError);
+                       }
+                   }});
+}
+
+void Model::handle(std::string_view line, std::optional<std::string>& pendingError) {
+    const OutputLine meaning = interpretOutputLine(line);
+    switch (meaning.kind) {
+    case OutputLine::Kind::step:
+        publish(step_, std::string(meaning.text));
+        publish(progress_, std::optional<double>{});
+        break;
+    case OutputLine::Kind::progress:
+        if (meaning.fraction) {
+            publish(progress_, meaning.fraction);
+        }
+        break;
+    case OutputLine::Kind::error:
+        pendingError = std::string(meaning.text);
+        break;
+    case OutputLine::Kind::other:
+        break;
+    }
+    if (headless) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+    announce();
+    appendToBuildLog(buildLog_, buildLogCharacters_, line);
+}
+
+void Model::finishBuild(bool exitedCleanly, const std::optional<std::string>& pendingError) {
+    if (exitedCleanly && pathExists(builtExe())) {
+        writeFileAtomically(stampURL(), buildStamp(version(), gameHash_));
+        publish(build_, BuildState::built());
+    } else {
+        publish(build_, BuildState::failed(pendingError.value_or(defaultFailure)));
+    }
+    publish(progress_, std::optional<double>{});
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Whole-tree file operations for staging. None of them ever follows a symbolic link below the
+// path it is given: a link is listed, copied and removed as the link itself. A failure is
+// returned as the system's reason and the path it concerns, for example
+// "File exists: /home/me/.local/share/TarnveilRecomp/src/venv"; nothing means success.
+using FileError = std::optional<std::string>;
+
+// Creates `path` and every missing parent folder. An existing folder is no error.
+FileError createFolderWithParents(const std::string& path);
+
+// The names of the direct entries of `folder`, hidden ones included, in the order the file
+// system lists them. Fails when the folder cannot be listed.
+FileError listFolder(const std::string& folder, std::vector<std::string>& names);
+
+// Removes the entry `name` of `folder`, a folder with everything under it.
+FileError removeEntry(const std::string& folder, const std::string& name);
+
+// Copies the entry `name` of `fromFolder` to the same name in `toFolder`, a folder with
+// everything under it: permissions kept, links copied as links. Fails when the destination
+// already exists.
+FileError copyEntry(const std::string& fromFolder, const std::string& toFolder,
+                    const std::string& name);

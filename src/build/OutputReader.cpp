@@ -1,0 +1,212 @@
+#include "build/OutputReader.h"
+
+#include "platform/MainThread.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t chunkSize = std::size_t{64} * 1024;
+// Decoded text that may wait for the main thread before reading pauses.
+constexpr std::size_t waitingLimit = std::size_t{1024} * 1024;
+
+// One followed build, shared by the reader thread, the exit callback and the main-thread jobs.
+struct Followed {
+    OutputHandlers handlers; // called on the main thread only
+
+    std::mutex mutex;
+    std::condition_variable taken;
+    std::string waiting;    // decoded text the main thread has not taken yet
+    bool jobPosted = false; // a job that will take `waiting` is on its way
+    std::optional<ExitStatus> exit;
+};
+
+// Reader thread: queues `text` for the main thread. One job takes everything that waits, so a
+// fast build does not flood the main thread with jobs.
+void handOver(const std::shared_ptr<Followed>& followed, std::string text) {
+    std::unique_lock lock(followed->mutex);
+    followed->taken.wait(lock, [&] { return followed->waiting.size() < waitingLimit; });
+    if (followed->waiting.empty()) {
+        followed->waiting = std::move(text);
+    } else {
+        followed->waiting.append(text);
+    }
+    if (followed->jobPosted) {
+        return;
+    }
+    followed->jobPosted = true;
+    lock.unlock();
+    postToMain([followed] {
+        std::string taken;
+        {
+            const std::lock_guard lock(followed->mutex);
+            taken.swap(followed->waiting);
+            followed->jobPosted = false;
+        }
+        followed->taken.notify_one();
+        followed->handlers.text(std::move(taken));
+    });
+}
+
+void writeAll(int fd, const char* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t wrote = ::write(fd, bytes, size);
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            return; // the log is for the user; a failed write must not stop the build
+        }
+        bytes += wrote;
+        size -= static_cast<std::size_t>(wrote);
+    }
+}
+
+// Reads at most `limit` bytes; the count, 0 at the end of the output, -1 on an error.
+ssize_t readSome(int fd, char* buffer, std::size_t limit) {
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, limit);
+        if (got >= 0 || errno != EINTR) {
+            return got;
+        }
+    }
+}
+
+void readUntilExit(std::shared_ptr<Followed> followed, int outputFd, int exitFd, int logFd) {
+    const auto buffer = std::make_unique_for_overwrite<char[]>(chunkSize);
+    const auto pass = [&](std::size_t size) {
+        if (logFd >= 0) {
+            writeAll(logFd, buffer.get(), size);
+        }
+        handOver(followed, decodeUtf8Lossy(std::string_view(buffer.get(), size)));
+    };
+
+    bool outputOpen = true;
+    for (;;) {
+        pollfd watched[2] = {{exitFd, POLLIN, 0}, {outputOpen ? outputFd : -1, POLLIN, 0}};
+        if (::poll(watched, 2, -1) < 0) {
+            if (errno != EINTR) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10)); // out of memory: retry
+            }
+            continue;
+        }
+        if (watched[0].revents != 0) {
+            break;
+        }
+        if (watched[1].revents != 0) {
+            const ssize_t got = readSome(outputFd, buffer.get(), chunkSize);
+            if (got > 0) {
+                pass(static_cast<std::size_t>(got));
+            } else {
+                outputOpen = false;
+            }
+        }
+    }
+
+    // Wait for the exit callback to have recorded the status (at once after a wake-up).
+    char signal = 0;
+    while (::read(exitFd, &signal, 1) < 0 && errno == EINTR) {
+    }
+    ::close(exitFd);
+
+    // The child has exited: what it wrote is in the pipe now. Take exactly that much.
+    int available = 0;
+    if (outputOpen && ::ioctl(outputFd, FIONREAD, &available) == 0) {
+        while (available > 0) {
+            const ssize_t got = readSome(outputFd, buffer.get(),
+                                         std::min(chunkSize, static_cast<std::size_t>(available)));
+            if (got <= 0) {
+                outputOpen = false;
+                break;
+            }
+            pass(static_cast<std::size_t>(got));
+            available -= static_cast<int>(got);
+        }
+    }
+    if (logFd >= 0) {
+        ::close(logFd);
+    }
+
+    ExitStatus status;
+    {
+        const std::lock_guard lock(followed->mutex);
+        status = followed->exit.value_or(ExitStatus{-1, false});
+    }
+    postToMain([followed, status] { followed->handlers.ended(status); });
+    followed.reset();
+
+    // Processes the build left running may still write; keep the pipe drained for them.
+    while (outputOpen && readSome(outputFd, buffer.get(), chunkSize) > 0) {
+    }
+    ::close(outputFd);
+}
+
+void closeIfOpen(int& fd) {
+    if (fd >= 0) {
+        ::close(fd);
+        fd = -1;
+    }
+}
+
+} // namespace
+
+OutputReader::OutputReader() {
+    int output[2];
+    int exit[2];
+    if (::pipe2(output, O_CLOEXEC) != 0) {
+        error_ = std::strerror(errno);
+        return;
+    }
+    if (::pipe2(exit, O_CLOEXEC) != 0) {
+        error_ = std::strerror(errno);
+        ::close(output[0]);
+        ::close(output[1]);
+        return;
+    }
+    outputRead_ = output[0];
+    outputWrite_ = output[1];
+    exitRead_ = exit[0];
+    exitWrite_ = exit[1];
+}
+
+OutputReader::~OutputReader() {
+    closeIfOpen(outputRead_);
+    closeIfOpen(outputWrite_);
+    closeIfOpen(exitRead_);
+    closeIfOpen(exitWrite_);
+}
+
+void OutputReader::follow(pid_t child, int logFd, OutputHandlers handlers) {
+    // The child holds its own copy of the write end; ours would keep the pipe from ever ending.
+    closeIfOpen(outputWrite_);
+    auto followed = std::make_shared<Followed>();
+    followed->handlers = std::move(handlers);
+
+    whenExited(child, [followed, exitWrite = std::exchange(exitWrite_, -1)](ExitStatus status) {
+        {
+            const std::lock_guard lock(followed->mutex);
+            followed->exit = status;
+        }
+        const char signal = 1;
+        while (::write(exitWrite, &signal, 1) < 0 && errno == EINTR) {
+        }
+        ::close(exitWrite);
+    });
+    std::thread(readUntilExit, followed, std::exchange(outputRead_, -1),
+                std::exchange(exitRead_, -1), logFd)
+        .detach();
+}

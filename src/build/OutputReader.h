@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/ChildProcess.h"
+
+#include <functional>
+#include <string>
+#include <sys/types.h>
+
+// What a build's output reader hands to the main thread, each call a job there: `text` with the
+// decoded output, piece by piece in order, then `ended` once with how the child ended.
+struct OutputHandlers {
+    std::function<void(std::string)> text;
+    std::function<void(ExitStatus)> ended;
+};
+
+// Reads a build's combined standard output and error on a thread of its own.
+//
+// Make one before starting the child, give the child `childOutput()` as its standard output and
+// error, then call `follow`. The reader appends the raw bytes to the build log, decodes each
+// chunk it reads on its own as UTF-8 (ill-formed sequences, a character cut by the chunk's end
+// included, become U+FFFD) and hands the text to the main thread. Once the child has exited it
+// takes only what is already in the pipe, since processes the child left running may hold the
+// pipe open for hours; then it closes the log and hands over the exit, always after the last
+// text. Whatever such processes write later is read and dropped, so they neither block nor die
+// of a closed pipe: nothing is ever stopped. While much text waits for the main thread, reading
+// pauses and the child waits, instead of the launcher's memory filling up.
+class OutputReader {
+  public:
+    OutputReader();  // opens the pipes
+    ~OutputReader(); // closes whatever `follow` did not take over
+    OutputReader(const OutputReader&) = delete;
+    OutputReader& operator=(const OutputReader&) = delete;
+
+    // Empty when the pipes are open; else the system's reason why not.
+    const std::string& error() const { return error_; }
+    // The write end for the child's standard output and error.
+    int childOutput() const { return outputWrite_; }
+
+    // Follows the started `child`, appending to the build log `logFd` unless it is -1. Takes
+    // over `logFd` and the pipes. Called once, on the main thread.
+    void follow(pid_t child, int logFd, OutputHandlers handlers);
+
+  private:
+    int outputRead_ = -1;
+    int outputWrite_ = -1;
+    int exitRead_ = -1;
+    int exitWrite_ = -1;
+    std::string error_;
+};

@@ -1,0 +1,59 @@
+#include "launch/GameProcess.h"
+
+#include "core/Locations.h"
+#include "core/Model.h"
+#include "launch/LaunchEnvironment.h"
+#include "platform/ChildProcess.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+std::optional<std::string> gameExitMessage(const ExitStatus& status) {
+    if (status.succeeded()) {
+        return std::nullopt;
+    }
+    return "The game quit unexpectedly (status " + std::to_string(status.number) +
+           "). The log has details.";
+}
+
+// The game runs in a session of its own and holds nothing of the launcher's but its standard
+// input: neither the launcher's end nor a terminal's interrupt reaches it, and the launcher never
+// stops it.
+void Model::play() {
+    if (!build_.is(BuildState::Kind::built) || running_) {
+        return;
+    }
+    createFolders(locations::logDir());
+    // One handle for both streams, so that what the game prints on either lands in order.
+    const int log = ::open(gameLog().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+
+    const std::string executable = builtExe();
+    ChildSpec spec;
+    spec.program = executable;
+    spec.workingDirectory = removeLastPathComponent(executable);
+    spec.environment = environmentEntries(environment());
+    if (log >= 0) {
+        spec.standardOutput = StreamTarget::to(log);
+        spec.standardError = StreamTarget::to(log);
+    }
+    spec.ownSession = true;
+    const StartedChild child = startChild(spec);
+    if (log >= 0) {
+        ::close(log);
+    }
+    if (!child.started()) {
+        publish(lastExit_, child.error);
+        return;
+    }
+    publish(running_, true);
+    publish(lastExit_, std::nullopt);
+    game_ = child.pid;
+    whenExited(child.pid, [model = weakRef()](ExitStatus status) {
+        postTo(model, [status](Model& self) {
+            self.publish(self.running_, false);
+            self.publish(self.lastExit_, gameExitMessage(status));
+        });
+    });
+}

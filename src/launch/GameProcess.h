@@ -1,0 +1,10 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct ExitStatus;
+
+// What the launcher records when the game has ended: nothing for a clean exit, else the message
+// naming the exit code, or the signal number for a game ended by a signal.
+std::optional<std::string> gameExitMessage(const ExitStatus& status);

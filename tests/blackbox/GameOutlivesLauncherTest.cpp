@@ -1,0 +1,148 @@
+#include "BuiltGame.h"
+#include "Sandbox.h"
+
+#include "platform/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <poll.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Long enough for any machine; a test that waits this long has failed.
+constexpr auto giveUpAfter = 60s;
+
+// Waits until `ready` holds, checking every 20 ms; false when it never did.
+template <typename Condition> bool eventually(Condition ready) {
+    const auto deadline = std::chrono::steady_clock::now() + giveUpAfter;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+// Appends what `fd` holds now; false once it has reached its end.
+bool readAvailable(int fd, std::string& text) {
+    pollfd wanted{fd, POLLIN, 0};
+    if (::poll(&wanted, 1, 20) <= 0) {
+        return true;
+    }
+    char buffer[4096];
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got > 0) {
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    return got != 0;
+}
+
+std::string linkTarget(const fs::path& link) {
+    std::error_code ignored;
+    return fs::read_symlink(link, ignored).string();
+}
+
+// The descriptors this test process passes to every child: those without close-on-exec.
+std::map<std::string, std::string> descriptorsPassedOn() {
+    std::map<std::string, std::string> passed;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        const std::string name = entry.path().filename().string();
+        const int fd = std::stoi(name);
+        const int flags = ::fcntl(fd, F_GETFD);
+        if (fd > 2 && flags >= 0 && (flags & FD_CLOEXEC) == 0) {
+            passed[name] = linkTarget(entry.path());
+        }
+    }
+    return passed;
+}
+
+} // namespace
+
+// The game runs on after the launcher ends, however it ends: a terminal's interrupt or hang-up
+// sent to the launcher's process group, a request to terminate, or a kill.
+TEST(Play, TheGameOutlivesTheLauncher) {
+    for (const int signal : {SIGINT, SIGHUP, SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(::strsignal(signal));
+        BuiltSandbox built("echo \"pid $$\"\n"
+                           "i=0\n"
+                           "while [ ! -e \"$HOME/go\" ] && [ $i -lt 1200 ]; do\n"
+                           "    sleep 0.05; i=$((i + 1))\n"
+                           "done\n"
+                           "echo still running\n");
+        const std::string go = built.sandbox.home() + "/go";
+        struct Release {
+            std::string go;
+            ~Release() { writeFile(go, ""); }
+        } release{go};
+
+        int output[2];
+        ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+        const auto passedOn = descriptorsPassedOn();
+        ChildSpec spec;
+        spec.program = built.sandbox.executable();
+        spec.arguments = {"--play"};
+        spec.environment = built.sandbox.environmentFor();
+        spec.standardInput = StreamTarget::discarded();
+        spec.standardOutput = StreamTarget::to(output[1]);
+        spec.standardError = StreamTarget::to(output[1]);
+        spec.ownSession = true; // a process group of its own, like a job in a terminal
+        const StartedChild launcher = startChild(spec);
+        ::close(output[1]);
+        ASSERT_TRUE(launcher.started()) << launcher.error;
+
+        // The launcher's own lines wait in its output buffer; the game's log tells it runs.
+        std::string gamePid;
+        const bool gameStarted = eventually([&] {
+            const std::string log = readFile(built.gameLog());
+            const auto end = log.find('\n');
+            gamePid = end == std::string::npos ? "" : log.substr(4, end - 4);
+            return !gamePid.empty();
+        });
+        ::kill(-launcher.pid, signal);
+        const ExitStatus ended = waitForExit(launcher.pid);
+        ASSERT_TRUE(gameStarted);
+        EXPECT_TRUE(ended.bySignal);
+        EXPECT_EQ(ended.number, signal);
+
+        // Nothing but the launcher held its output: the pipe ends with it.
+        std::string printed;
+        EXPECT_TRUE(eventually([&] { return !readAvailable(output[0], printed); }));
+        ::close(output[0]);
+
+        // The game holds its standard input, the log, its own script and what this test passes
+        // to every child; nothing of the launcher's.
+        std::error_code gone;
+        fs::directory_iterator descriptors("/proc/" + gamePid + "/fd", gone);
+        EXPECT_FALSE(gone) << "the game ended with the launcher";
+        for (; !gone && descriptors != fs::directory_iterator(); descriptors.increment(gone)) {
+            const std::string fd = descriptors->path().filename().string();
+            const std::string target = linkTarget(descriptors->path());
+            if (fd == "0") {
+                EXPECT_EQ(target, "/dev/null");
+            } else if (fd == "1" || fd == "2") {
+                EXPECT_EQ(target, built.gameLog()) << fd;
+            } else if (target != built.executable) {
+                EXPECT_TRUE(passedOn.count(fd) && passedOn.at(fd) == target)
+                    << "descriptor " << fd << " -> " << target;
+            }
+        }
+
+        writeFile(go, "");
+        EXPECT_TRUE(eventually([&] {
+            return readFile(built.gameLog()) == "pid " + gamePid + "\nstill running\n";
+        })) << readFile(built.gameLog());
+    }
+}

@@ -1,0 +1,98 @@
+#include "ModelFixture.h"
+#include "Sandbox.h"
+
+#include "core/Locations.h"
+#include "core/Model.h"
+#include "platform/MainThread.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const demoExecutableRel = "steamapps/common/Tarnveil Remastered/"
+                                      "Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered";
+
+// Builds with the shipped tree laid out beside the test executable, whose script compiles the
+// demo game with the system's C compiler.
+class ModelBuild : public ModelFixture {
+  protected:
+    static void installDemoGame() {
+        const fs::path game = fs::path(steamFolder()) / demoExecutableRel;
+        fs::create_directories(game.parent_path());
+        fs::copy_file(fs::path(TARNVEIL_DEMO_LIBRARY) / demoExecutableRel, game,
+                      fs::copy_options::overwrite_existing);
+    }
+
+    static std::unique_ptr<Model> checkedModel() {
+        auto model = std::make_unique<Model>();
+        serveUntil([&] { return model->gameState() != GameState::checking; });
+        return model;
+    }
+
+    static std::string buildLogFile() { return locations::logDir() + "/build.log"; }
+};
+
+} // namespace
+
+TEST_F(ModelBuild, StartsNothingWhileTheGameIsNotOk) {
+    const auto model = checkedModel();
+    ASSERT_EQ(model->gameState(), GameState::missing);
+    int announcements = 0;
+    model->observe([&] { ++announcements; });
+    model->startBuild();
+    EXPECT_EQ(announcements, 0);
+    EXPECT_EQ(model->build(), BuildState::notBuilt());
+    EXPECT_EQ(model->step(), "");
+    EXPECT_FALSE(fs::exists(locations::supportDir()));
+    EXPECT_FALSE(fs::exists(locations::logDir()));
+}
+
+TEST_F(ModelBuild, FollowsStepsAndProgressAndKeepsTheLinesInTheLog) {
+    installDemoGame();
+    const auto model = checkedModel();
+    ASSERT_EQ(model->gameState(), GameState::ok);
+
+    // Like the window: read the model once the job that announced a change has ended.
+    std::vector<std::optional<double>> progressSeen;
+    model->observe([&] { postToMain([&] { progressSeen.push_back(model->progress()); }); });
+    model->startBuild();
+    EXPECT_EQ(model->build(), BuildState::building());
+    EXPECT_EQ(model->step(), "Preparing");
+    EXPECT_EQ(model->progress(), std::nullopt);
+    EXPECT_EQ(model->buildLog(), "");
+
+    serveUntil([&] { return model->build() != BuildState::building(); });
+    EXPECT_EQ(model->build(), BuildState::built());
+    EXPECT_EQ(model->step(), "Finishing the app bundle");
+    EXPECT_EQ(model->progress(), std::nullopt);
+    EXPECT_EQ(model->buildLog(), readFile(buildLogFile()));
+    EXPECT_NE(model->buildLog().find("\nPROGRESS 2 3\n"), std::string::npos);
+    // Each compiled file reports its progress before the next one starts compiling.
+    const auto seen = [&](double fraction) {
+        return std::find(progressSeen.begin(), progressSeen.end(), fraction) != progressSeen.end();
+    };
+    EXPECT_TRUE(seen(1.0 / 3) && seen(2.0 / 3));
+}
+
+TEST_F(ModelBuild, AFailedBuildKeepsTheScriptsMessageAndItsLastStep) {
+    installDemoGame();
+    const auto model = checkedModel();
+    ::setenv("CC", "/nonexistent/cc", 1);
+    model->startBuild();
+    ::unsetenv("CC");
+    serveUntil([&] { return model->build() != BuildState::building(); });
+    const std::string message = "No C compiler found (looked for \"/nonexistent/cc\"). Install a "
+                                "C compiler such as gcc or clang, or set CC, and build again.";
+    EXPECT_EQ(model->build(), BuildState::failed(message));
+    EXPECT_EQ(model->step(), "Looking for a C compiler");
+    EXPECT_EQ(model->progress(), std::nullopt);
+    EXPECT_TRUE(model->buildLog().ends_with("\nERROR " + message + "\n"));
+}

@@ -1,0 +1,228 @@
+#include "ui/FileViewer.h"
+
+#include "platform/ChildProcess.h"
+#include "platform/MainThread.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+extern char** environ;
+
+namespace {
+
+// Set in a run of this program that has no session bus at all.
+constexpr const char* withoutBusMarker = "TARNVEIL_TEST_WITHOUT_BUS";
+
+const std::string shownFile = "/tmp/a folder/\xC3\xBC/game.log";
+
+// A session bus of this test process alone, so that no test reaches the user's desktop. Its
+// configuration names no service folders: nothing can be started on demand.
+class PrivateBus {
+  public:
+    PrivateBus() {
+        std::string folder = (fs::temp_directory_path() / "tarnveil-bus-XXXXXX").string();
+        if (::mkdtemp(folder.data()) == nullptr) {
+            std::abort();
+        }
+        folder_ = folder;
+        const std::string config = folder_ + "/bus.conf";
+        std::ofstream(config) << "<busconfig><type>session</type>"
+                                 "<listen>unix:dir=" +
+                                     folder_ +
+                                     "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
+                                     "<allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
+                                     "<allow own=\"*\"/></policy></busconfig>";
+        int output[2];
+        if (::pipe2(output, O_CLOEXEC) != 0) {
+            std::abort();
+        }
+        ChildSpec spec;
+        spec.program = "dbus-daemon";
+        spec.arguments = {"--config-file=" + config, "--nofork", "--print-address"};
+        spec.standardOutput = StreamTarget::to(output[1]);
+        spec.standardError = StreamTarget::discarded();
+        const StartedChild daemon = startChild(spec);
+        ::close(output[1]);
+        if (!daemon.started()) {
+            std::abort();
+        }
+        pid_ = daemon.pid;
+        std::string address;
+        char character = 0;
+        while (::read(output[0], &character, 1) == 1 && character != '\n') {
+            address += character;
+        }
+        ::close(output[0]);
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+    }
+    ~PrivateBus() {
+        ::kill(pid_, SIGTERM);
+        waitForExit(pid_);
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    PrivateBus(const PrivateBus&) = delete;
+    PrivateBus& operator=(const PrivateBus&) = delete;
+
+  private:
+    std::string folder_;
+    pid_t pid_ = -1;
+};
+
+// Stands in for the desktop's opener of file URLs.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+  public:
+    OpenedUrls() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~OpenedUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    std::vector<QUrl> urls;
+
+  public Q_SLOTS:
+    void open(const QUrl& url) { urls.push_back(url); }
+};
+
+// A file manager on the bus that records what it is asked to show.
+class FakeFileManager : public QDBusVirtualObject {
+  public:
+    explicit FakeFileManager(bool answersWithError) : answersWithError_(answersWithError) {
+        connection_ = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName()));
+        connection_->registerVirtualObject(QStringLiteral("/org/freedesktop/FileManager1"), this);
+        registered = connection_->registerService(QStringLiteral("org.freedesktop.FileManager1"));
+    }
+    ~FakeFileManager() override {
+        connection_->unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
+        connection_->unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
+        connection_.reset();
+        QDBusConnection::disconnectFromBus(connectionName());
+    }
+
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.interface() != QStringLiteral("org.freedesktop.FileManager1") ||
+            message.member() != QStringLiteral("ShowItems")) {
+            return false;
+        }
+        calls.push_back(message.arguments());
+        connection.send(answersWithError_
+                            ? message.createErrorReply(QDBusError::Failed, QStringLiteral("no"))
+                            : message.createReply());
+        return true;
+    }
+
+    bool registered = false;
+    std::vector<QList<QVariant>> calls;
+
+  private:
+    static QString connectionName() { return QStringLiteral("fake-file-manager"); }
+
+    bool answersWithError_;
+    std::unique_ptr<QDBusConnection> connection_;
+};
+
+template <typename Condition> bool eventually(Condition ready) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        waitWhileServingEvents(20ms);
+    }
+    return true;
+}
+
+QUrl containingFolder() {
+    return QUrl::fromLocalFile(QStringLiteral("/tmp/a folder/\u00FC"));
+}
+
+} // namespace
+
+TEST(FileViewer, AsksTheFileManagerToShowTheFileSelected) {
+    OpenedUrls opened;
+    FakeFileManager manager(false);
+    ASSERT_TRUE(manager.registered);
+    showFileInViewer(shownFile);
+    ASSERT_TRUE(eventually([&] { return !manager.calls.empty(); }));
+    ASSERT_EQ(manager.calls.front().size(), 2);
+    EXPECT_EQ(manager.calls.front().at(0).toStringList(),
+              QStringList{QStringLiteral("file:///tmp/a%20folder/%C3%BC/game.log")});
+    EXPECT_EQ(manager.calls.front().at(1).toString(), QString());
+    waitWhileServingEvents(200ms);
+    EXPECT_TRUE(opened.urls.empty());
+}
+
+TEST(FileViewer, OpensTheContainingFolderWhenTheFileManagerFails) {
+    OpenedUrls opened;
+    FakeFileManager manager(true);
+    ASSERT_TRUE(manager.registered);
+    showFileInViewer(shownFile);
+    ASSERT_TRUE(eventually([&] { return !opened.urls.empty(); }));
+    EXPECT_EQ(manager.calls.size(), 1u);
+    EXPECT_EQ(opened.urls, std::vector<QUrl>{containingFolder()});
+}
+
+TEST(FileViewer, OpensTheContainingFolderWhenNoFileManagerRuns) {
+    OpenedUrls opened;
+    showFileInViewer(shownFile);
+    ASSERT_TRUE(eventually([&] { return !opened.urls.empty(); }));
+    EXPECT_EQ(opened.urls, std::vector<QUrl>{containingFolder()});
+}
+
+TEST(FileViewerWithoutBus, OpensTheContainingFolder) {
+    if (std::getenv(withoutBusMarker) == nullptr) {
+        // This process has its bus already; the check runs in a new one that has none.
+        ChildSpec spec;
+        spec.program = "/proc/self/exe";
+        spec.arguments = {"--gtest_filter=FileViewerWithoutBus.*"};
+        std::vector<std::string> environment;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            environment.emplace_back(*entry);
+        }
+        environment.push_back(std::string(withoutBusMarker) + "=1");
+        spec.environment = environment;
+        spec.standardOutput = StreamTarget::discarded();
+        const StartedChild child = startChild(spec);
+        ASSERT_TRUE(child.started()) << child.error;
+        EXPECT_TRUE(waitForExit(child.pid).succeeded());
+        return;
+    }
+    OpenedUrls opened;
+    showFileInViewer(shownFile);
+    ASSERT_TRUE(eventually([&] { return !opened.urls.empty(); }));
+    EXPECT_EQ(opened.urls, std::vector<QUrl>{containingFolder()});
+}
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::unique_ptr<PrivateBus> bus;
+    if (std::getenv(withoutBusMarker) != nullptr) {
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
+    } else {
+        bus = std::make_unique<PrivateBus>();
+    }
+    QGuiApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+#include "FileViewerTest.moc"

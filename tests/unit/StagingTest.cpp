@@ -1,0 +1,216 @@
+#include "build/Staging.h"
+#include "build/FileTree.h"
+
+#include "Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A temporary folder for one test, removed with everything in it.
+class Scratch {
+  public:
+    Scratch() {
+        std::string pattern = (fs::temp_directory_path() / "tarnveil-staging-XXXXXX").string();
+        root_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string{};
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        for (auto it = fs::recursive_directory_iterator(root_, ignored);
+             it != fs::recursive_directory_iterator(); it.increment(ignored)) {
+            if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
+                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+            }
+        }
+        fs::remove_all(root_, ignored);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::string path(const std::string& relative) const { return root_ + "/" + relative; }
+
+  private:
+    std::string root_;
+};
+
+void setMode(const std::string& path, mode_t mode) {
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+}
+
+void link(const std::string& target, const std::string& path) {
+    fs::create_directories(fs::path(path).parent_path());
+    fs::create_directory_symlink(target, path);
+}
+
+// Every entry under `root` (links not followed): its type, permissions and content or target.
+std::map<std::string, std::string> describeTree(const std::string& root) {
+    std::map<std::string, std::string> tree;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+         ++it) {
+        const std::string path = it->path().string();
+        struct stat info {};
+        ::lstat(path.c_str(), &info);
+        std::string description = std::to_string(info.st_mode);
+        if (S_ISLNK(info.st_mode)) {
+            description += " -> " + fs::read_symlink(path).string();
+        } else if (S_ISREG(info.st_mode)) {
+            const std::string content = readFile(path);
+            description += content.size() <= 64
+                               ? " " + content
+                               : " " + std::to_string(content.size()) + " bytes, hash " +
+                                     std::to_string(std::hash<std::string>{}(content));
+        }
+        tree[it->path().lexically_relative(root).string()] = description;
+    }
+    return tree;
+}
+
+std::string randomBytes(std::size_t size) {
+    std::mt19937 generator(42);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(generator());
+    }
+    return bytes;
+}
+
+// A shipped tree with the kinds of entry staging has to carry over.
+void makeShippedTree(const std::string& tree, const std::string& outside) {
+    writeFile(tree + "/VERSION", "1.2.3\n");
+    writeFile(tree + "/tools/launcher_build.sh", "#!/bin/sh\nexit 0\n");
+    setMode(tree + "/tools/launcher_build.sh", 0755);
+    writeFile(tree + "/tools/private.key", "secret");
+    setMode(tree + "/tools/private.key", 0600);
+    writeFile(tree + "/.hidden", "hidden file");
+    writeFile(tree + "/.config/settings", "hidden folder");
+    writeFile(tree + "/empty", "");
+    writeFile(tree + "/data/large.bin", randomBytes(3 * 1024 * 1024 + 17));
+    writeFile(tree + "/deep/a/b/c/d/e/f/leaf.txt", "leaf");
+    writeFile(tree + "/readonly/inside.txt", "inside");
+    setMode(tree + "/readonly", 0555);
+    writeFile(tree + "/name with blanks \xC3\xA9", "blanks");
+    fs::create_symlink("tools/launcher_build.sh", tree + "/relative-link");
+    fs::create_symlink(outside, tree + "/absolute-link");
+    fs::create_symlink("missing/target", tree + "/dangling-link");
+    ASSERT_EQ(::mkfifo((tree + "/fifo").c_str(), 0640), 0);
+}
+
+} // namespace
+
+TEST(Staging, FirstStagingCreatesTheFolderAndCopiesEverythingAsItIs) {
+    Scratch scratch;
+    const std::string shipped = scratch.path("shipped");
+    const std::string staged = scratch.path("support/deeper/src");
+    makeFolders(scratch.path("outside"));
+    makeShippedTree(shipped, scratch.path("outside"));
+
+    ASSERT_EQ(stageSourceTree(shipped, staged), std::nullopt);
+    EXPECT_EQ(describeTree(staged), describeTree(shipped));
+    EXPECT_TRUE(fs::is_symlink(staged + "/absolute-link"));
+    EXPECT_TRUE(fs::is_empty(scratch.path("outside")));
+}
+
+TEST(Staging, KeepsOnlyVenvOfTheOldCopy) {
+    for (const bool venvIsFolder : {true, false}) {
+        Scratch scratch;
+        const std::string shipped = scratch.path("shipped");
+        const std::string staged = scratch.path("src");
+        writeFile(shipped + "/VERSION", "new");
+        writeFile(shipped + "/tools/launcher_build.sh", "new script");
+        if (venvIsFolder) {
+            writeFile(staged + "/venv/bin/python", "the user's environment");
+            writeFile(staged + "/venv/.hidden", "kept too");
+        } else {
+            writeFile(staged + "/venv", "a file named venv");
+        }
+        const auto venvBefore = describeTree(staged);
+        for (const char* stale :
+             {"Venv/x", "venv2/x", ".venv/x", "venv.bak", "VERSION",
+              "build/Tarnveil Remastered.app/Contents/MacOS/x", "tools/old-tool", ".stale"}) {
+            writeFile(staged + "/" + stale, "stale");
+        }
+        setMode(staged + "/VERSION", 0444);
+
+        ASSERT_EQ(stageSourceTree(shipped, staged), std::nullopt) << venvIsFolder;
+        auto after = describeTree(staged);
+        for (const auto& [path, description] : venvBefore) {
+            EXPECT_EQ(after[path], description) << path;
+            after.erase(path);
+        }
+        EXPECT_EQ(after, describeTree(shipped)) << "venv is a folder: " << venvIsFolder;
+    }
+}
+
+TEST(Staging, RemovesLinksWithoutTouchingWhatTheyPointTo) {
+    Scratch scratch;
+    const std::string shipped = scratch.path("shipped");
+    const std::string staged = scratch.path("src");
+    const std::string userData = scratch.path("user data");
+    writeFile(shipped + "/VERSION", "1");
+    writeFile(userData + "/precious.txt", "never lose this");
+    writeFile(userData + "/nested/more.txt", "nor this");
+    link(userData, staged + "/data");
+    link(userData, staged + "/build/cache");
+    fs::create_symlink(userData + "/precious.txt", staged + "/file-link");
+    const auto userDataBefore = describeTree(userData);
+
+    ASSERT_EQ(stageSourceTree(shipped, staged), std::nullopt);
+    EXPECT_EQ(describeTree(userData), userDataBefore);
+    EXPECT_EQ(describeTree(staged), describeTree(shipped));
+}
+
+TEST(Staging, FailsWithTheReasonAndThePath) {
+    Scratch scratch;
+    const std::string shipped = scratch.path("shipped");
+    const std::string staged = scratch.path("src");
+    writeFile(shipped + "/VERSION", "1");
+    writeFile(shipped + "/venv/shipped", "shipped venv");
+
+    // Without an old venv the shipped one is copied like any entry.
+    ASSERT_EQ(stageSourceTree(shipped, staged), std::nullopt);
+    EXPECT_EQ(readFile(staged + "/venv/shipped"), "shipped venv");
+    // The old venv is kept, so copying the shipped one onto it fails.
+    EXPECT_EQ(stageSourceTree(shipped, staged), "File exists: " + staged + "/venv");
+
+    EXPECT_EQ(stageSourceTree(scratch.path("missing"), staged),
+              "No such file or directory: " + scratch.path("missing"));
+    writeFile(scratch.path("a file"), "");
+    EXPECT_EQ(stageSourceTree(shipped, scratch.path("a file")),
+              "File exists: " + scratch.path("a file"));
+    EXPECT_EQ(stageSourceTree(shipped, scratch.path("a file/src")),
+              "Not a directory: " + scratch.path("a file/src"));
+}
+
+TEST(FileTree, CopyFailsWhenTheDestinationExists) {
+    Scratch scratch;
+    writeFile(scratch.path("from/file"), "new");
+    writeFile(scratch.path("from/folder/x"), "new");
+    fs::create_symlink("file", scratch.path("from/link"));
+    writeFile(scratch.path("to/file"), "old");
+    writeFile(scratch.path("to/folder"), "old");
+    writeFile(scratch.path("to/link"), "old");
+    for (const char* name : {"file", "folder", "link"}) {
+        EXPECT_EQ(copyEntry(scratch.path("from"), scratch.path("to"), name),
+                  std::string("File exists: ") + scratch.path("to/") + name);
+        EXPECT_EQ(readFile(scratch.path("to/") + name), "old");
+    }
+}
+
+TEST(FileTree, RemovalReportsWhatCannotBeRemoved) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    }
+    Scratch scratch;
+    writeFile(scratch.path("tree/locked/file"), "x");
+    setMode(scratch.path("tree/locked"), 0555);
+    EXPECT_EQ(removeEntry(scratch.path("tree"), "locked"),
+              "Permission denied: " + scratch.path("tree/locked/file"));
+    setMode(scratch.path("tree/locked"), 0755);
+}

@@ -1,6 +1,7 @@
 // Runs one build with the launcher window shown and its build log open, pressing "Build" as soon as
 // the game check allows, and reports the longest time the event loop went without serving a 10 ms
-// timer while the build ran. Prints one line: "<longest stall in milliseconds> <build state>".
+// timer while the build ran. With --no-window the same build runs on the model alone, started
+// directly, for comparison. Prints one line: "<longest stall in ms> <build state> <last log line>".
 // Run it from an install layout whose shipped tree holds the build script to measure
 // (bench/window_build_log.sh makes one).
 
@@ -18,32 +19,53 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 
 namespace {
 
-constexpr int probeMilliseconds = 10;
+constexpr std::chrono::milliseconds probeInterval(10);
 constexpr qint64 checkLimitMilliseconds = 60000;
+
+void serveWhile(const std::function<bool()>& condition) {
+    while (condition()) {
+        waitWhileServingEvents(probeInterval);
+    }
+}
+
+std::string lastLine(const std::string& log) {
+    if (log.size() < 2) {
+        return log;
+    }
+    const std::size_t start = log.rfind('\n', log.size() - 2);
+    return log.substr(start == std::string::npos ? 0 : start + 1, log.size() - start - 2);
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
+    const bool withWindow = !(argc > 1 && std::strcmp(argv[1], "--no-window") == 0);
     QApplication app(argc, argv);
     LauncherApp scene;
     Model& model = scene.model();
-    ContentView* window = scene.openWindow();
-    window->buildSection()->logDisclosure()->click();
+    ContentView* window = withWindow ? scene.openWindow() : nullptr;
+    if (window != nullptr) {
+        window->buildSection()->logDisclosure()->click();
+    }
 
     QElapsedTimer clock;
     clock.start();
-    while (model.gameState() == GameState::checking && clock.elapsed() < checkLimitMilliseconds) {
-        waitWhileServingEvents(std::chrono::milliseconds(probeMilliseconds));
+    serveWhile([&] {
+        return model.gameState() == GameState::checking && clock.elapsed() < checkLimitMilliseconds;
+    });
+    waitWhileServingEvents(probeInterval);
+    if (model.gameState() != GameState::ok) {
+        std::fprintf(stderr, "the game check ended %s\n", gameStateText(model.gameState()).c_str());
+        return 1;
     }
-    waitWhileServingEvents(std::chrono::milliseconds(probeMilliseconds));
-    QPushButton* build = window->buildSection()->buildButton();
-    if (!build->isEnabled()) {
-        std::fprintf(stderr, "the build button is disabled (game: %s, build: %s)\n",
-                     gameStateText(model.gameState()).c_str(),
-                     buildStateText(model.build()).c_str());
+    QPushButton* build = window != nullptr ? window->buildSection()->buildButton() : nullptr;
+    if (build != nullptr && !build->isEnabled()) {
+        std::fprintf(stderr, "the build button is disabled\n");
         return 1;
     }
 
@@ -51,23 +73,25 @@ int main(int argc, char** argv) {
     QElapsedTimer sinceTick;
     QTimer probe;
     probe.setTimerType(Qt::PreciseTimer);
-    probe.setInterval(probeMilliseconds);
+    probe.setInterval(probeInterval);
     QObject::connect(&probe, &QTimer::timeout,
                      [&] { longestStall = std::max(longestStall, sinceTick.restart()); });
 
     sinceTick.start();
     probe.start();
-    build->click();
+    if (build != nullptr) {
+        build->click();
+    } else {
+        model.startBuild();
+    }
     if (!model.build().is(BuildState::Kind::building)) {
         std::fprintf(stderr, "the build did not start (build: %s)\n",
                      buildStateText(model.build()).c_str());
         return 1;
     }
-    while (model.build().is(BuildState::Kind::building)) {
-        waitWhileServingEvents(std::chrono::milliseconds(probeMilliseconds));
-    }
+    serveWhile([&] { return model.build().is(BuildState::Kind::building); });
     probe.stop();
-    std::printf("%lld %s\n", static_cast<long long>(longestStall),
-                buildStateText(model.build()).c_str());
+    std::printf("%lld %s %s\n", static_cast<long long>(longestStall),
+                buildStateText(model.build()).c_str(), lastLine(model.buildLog()).c_str());
     return model.build().is(BuildState::Kind::built) ? 0 : 1;
 }

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A build that prints 1,000,000 lines, run by the launcher with its window shown (offscreen) and the
-# build log open, beside the same build run headless (`--build`, output to /dev/null). Prints each
-# side's best time of 3 alternating runs, the ratio, and the longest event-loop stall the window
-# saw (a 10 ms timer probe).
+# build log open, beside the same build run headless (`--build`, output to /dev/null) and run on
+# the model alone in the same kind of process. Prints each side's best time of 3 alternating runs,
+# the ratio window/headless, and the longest event-loop stall (a 10 ms timer probe) with and
+# without the window. Every windowed run must have handled the build's last line.
 #   bench/window_build_log.sh [build folder] [lines]
+# On a shared machine run it under the build lock.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-build}" && pwd)
@@ -21,6 +23,7 @@ echo "STEP Compiling"
 awk 'BEGIN { for (i = 1; i <= $lines; i++) {
     if (i % 10000 == 0) printf "PROGRESS %d $lines\n", i
     else printf "cc -O2 -c src/recomp/func_%d.c -o build/func_%d.o\n", i, i } }'
+echo "STEP Linking"
 mkdir -p "build/Tarnveil Remastered.app/Contents/MacOS"
 printf '#!/bin/sh\nexit 0\n' >"build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered"
 chmod +x "build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered"
@@ -40,22 +43,37 @@ seconds() {
     echo "$end - $start" | bc >"$work/time"
     return "$status"
 }
+minimum() { echo "if ($1 < $2) $1 else $2" | bc; }
+# Runs the bench program with the given arguments; prints its stall after checking its result.
+measured_build() {
+    seconds run "$work/install/bin/bench_window_build" "$@" >"$work/result" 2>"$work/errors" ||
+        { cat "$work/errors" "$work/result" >&2; exit 1; }
+    local stall state last
+    read -r stall state last <"$work/result"
+    [ "$state" = "built" ] || { echo "the build ended $state" >&2; exit 1; }
+    [ "$last" = "STEP Linking" ] ||
+        { echo "the build's last line was not handled: $last" >&2; exit 1; }
+    echo "$stall"
+}
 
-best_headless=999999; best_window=999999; worst_stall=0
+best_headless=999999; best_window=999999; best_model=999999
+stall_window=0; stall_model=0
 for _ in 1 2 3; do
     seconds run "$work/install/bin/tarnveil-launcher" --build >/dev/null ||
         { echo "the headless build failed"; exit 1; }
-    t=$(cat "$work/time")
-    best_headless=$(echo "if ($t < $best_headless) $t else $best_headless" | bc)
+    best_headless=$(minimum "$(cat "$work/time")" "$best_headless")
 
-    seconds run "$work/install/bin/bench_window_build" >"$work/window" 2>"$work/window-errors" ||
-        { cat "$work/window-errors"; exit 1; }
-    t=$(cat "$work/time")
-    best_window=$(echo "if ($t < $best_window) $t else $best_window" | bc)
-    read -r stall state <"$work/window"
-    [ "$state" = "built" ] || { echo "the windowed build ended $state"; exit 1; }
-    ((stall > worst_stall)) && worst_stall=$stall
+    stall=$(measured_build) || exit 1
+    best_window=$(minimum "$(cat "$work/time")" "$best_window")
+    ((stall > stall_window)) && stall_window=$stall
+
+    stall=$(measured_build --no-window) || exit 1
+    best_model=$(minimum "$(cat "$work/time")" "$best_model")
+    ((stall > stall_model)) && stall_model=$stall
 done
-echo "build printing $lines lines: headless ${best_headless} s  window with open log ${best_window} s"
+echo "build printing $lines lines, best of 3:"
+echo "  headless --build              ${best_headless} s"
+echo "  window shown, build log open ${best_window} s   longest stall ${stall_window} ms"
+echo "  model alone, no window        ${best_model} s   longest stall ${stall_model} ms"
 echo "ratio window/headless: $(echo "scale=2; $best_window / $best_headless" | bc)"
-echo "longest event-loop stall in the window (10 ms probe): ${worst_stall} ms"
+echo "ratio window/model alone: $(echo "scale=2; $best_window / $best_model" | bc)"

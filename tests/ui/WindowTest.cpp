@@ -184,8 +184,20 @@ TEST_F(WindowTest, ReturnPressesPlayOnlyWhileItIsEnabled) {
 
 TEST_F(WindowTest, WindowsShareTheModelButKeepTheirOwnBuildLogState) {
     ContentView* first = open();
-    ContentView* second = scene().openWindow();
+    // The desktop's "new window" command.
+    QApplication::setActiveWindow(first);
+    QTest::keyClick(first, Qt::Key_N, Qt::ControlModifier);
     settle();
+    const auto windows = QApplication::topLevelWidgets();
+    ContentView* second = nullptr;
+    for (QWidget* widget : windows) {
+        if (auto* window = dynamic_cast<ContentView*>(widget);
+            window != nullptr && window != first) {
+            second = window;
+        }
+    }
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isVisible());
     first->buildSection()->logDisclosure()->click();
     ModelTestAccess::setBuild(model(), BuildState::built());
     settle();

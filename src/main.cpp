@@ -5,7 +5,12 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <csignal>
+
 int main(int argc, char** argv) {
+    // A parent may hand us SIGCHLD ignored; the kernel would then reap the build and the game
+    // before their exit status could be read.
+    std::signal(SIGCHLD, SIG_DFL);
     const HeadlessRequest request = headlessRequest(argc, argv);
     if (!request.any()) {
         return runWindow(argc, argv);

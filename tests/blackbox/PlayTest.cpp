@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -243,4 +247,39 @@ TEST(Play, EmptiesTheLogAtEveryLaunch) {
     EXPECT_EQ(readFile(built.gameLog()), numbers);
     ASSERT_EQ(built.sandbox.run({"--play"}).status, 0);
     EXPECT_EQ(readFile(built.gameLog()), "second\n");
+}
+
+TEST(Play, ReadsTheGamesStatusWhenStartedWithChildSignalsIgnored) {
+    BuiltSandbox built("exit 0\n");
+    std::vector<std::string> entries = built.sandbox.environmentFor({});
+    std::vector<char*> environment;
+    for (std::string& entry : entries) {
+        environment.push_back(entry.data());
+    }
+    environment.push_back(nullptr);
+    std::string executable = built.sandbox.executable();
+    std::string play = "--play";
+    char* arguments[] = {executable.data(), play.data(), nullptr};
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    // A careless parent hands the launcher SIGCHLD ignored; the kernel would then reap the game
+    // before the launcher could read how it ended.
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::signal(SIGCHLD, SIG_IGN);
+        ::dup2(out[1], 1);
+        ::execve(executable.c_str(), arguments, environment.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    std::string output;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;) {
+        output.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_EQ(output, built.gameLine() + built.playingLine());
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }

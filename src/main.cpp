@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     std::signal(SIGCHLD, SIG_DFL);
     const HeadlessRequest request = headlessRequest(argc, argv);
     if (!request.any()) {
-        return runWindow(argc, argv);
+        runWindow(argc, argv);
     }
     headless = true;
     QCoreApplication app(argc, argv);

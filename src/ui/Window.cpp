@@ -5,11 +5,19 @@
 #include <QApplication>
 #include <QIcon>
 
-int runWindow(int argc, char** argv) {
+#include <cstdio>
+#include <cstdlib>
+
+void runWindow(int argc, char** argv) {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(TARNVEIL_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TARNVEIL_APP_ID)));
     LauncherApp scene;
     scene.openWindow();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Work the launcher started may still report from other threads (a game check, a build's
+    // output, the end of a game that outlives us). Tearing the application down under them would
+    // race, and nothing is left to save: every setting reached the disk when it was written.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

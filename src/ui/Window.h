@@ -1,4 +1,4 @@
 #pragma once
 
-// Runs the launcher's window on a QApplication until the user quits; returns the exit status.
-int runWindow(int argc, char** argv);
+// Runs the launcher's window on a QApplication until the user quits, then ends the process.
+[[noreturn]] void runWindow(int argc, char** argv);

@@ -170,6 +170,7 @@ TEST_F(ModelTest, ManualChoiceChecksTheChosenBundleAndSavesIt) {
 
     model.chooseGame();
     EXPECT_EQ(chooser.startFolder, *chooser.chosen);
+    serveUntil([&] { return model.gameState() != GameState::checking; });
 }
 
 TEST_F(ModelTest, ChoiceStartsInSteamsGameFolderWhenItExists) {

@@ -3,11 +3,11 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build gcc g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libssl-dev libutf8proc-dev
     libgtest-dev libbenchmark-dev
     unicode-data locales fonts-dejavu-core bc
-    desktop-file-utils appstream xvfb xauth
+    desktop-file-utils appstream dbus-daemon xvfb xauth
 )
 
 as_root=()

@@ -30,16 +30,16 @@ void Model::play() {
     const int log = ::open(gameLog().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
 
     const std::string executable = builtExe();
-    ChildSpec spec;
-    spec.program = executable;
-    spec.workingDirectory = removeLastPathComponent(executable);
-    spec.environment = environmentEntries(environment());
+    ChildSpec request;
+    request.program = executable;
+    request.workingDirectory = removeLastPathComponent(executable);
+    request.environment = environmentEntries(environment());
     if (log >= 0) {
-        spec.standardOutput = StreamTarget::to(log);
-        spec.standardError = StreamTarget::to(log);
+        request.standardOutput = StreamTarget::to(log);
+        request.standardError = StreamTarget::to(log);
     }
-    spec.ownSession = true;
-    const StartedChild child = startChild(spec);
+    request.ownSession = true;
+    const StartedChild child = startChild(request);
     if (log >= 0) {
         ::close(log);
     }

@@ -62,19 +62,19 @@ ExitStatus decode(int status) {
 
 } // namespace
 
-StartedChild startChild(const ChildSpec& spec) {
+StartedChild startChild(const ChildSpec& request) {
     SpawnSetup setup;
-    int error = setup.redirect(spec.standardInput, 0);
+    int error = setup.redirect(request.standardInput, 0);
     if (error == 0)
-        error = setup.redirect(spec.standardOutput, 1);
+        error = setup.redirect(request.standardOutput, 1);
     if (error == 0)
-        error = setup.redirect(spec.standardError, 2);
-    if (error == 0 && !spec.workingDirectory.empty()) {
+        error = setup.redirect(request.standardError, 2);
+    if (error == 0 && !request.workingDirectory.empty()) {
         error =
-            ::posix_spawn_file_actions_addchdir_np(&setup.actions, spec.workingDirectory.c_str());
+            ::posix_spawn_file_actions_addchdir_np(&setup.actions, request.workingDirectory.c_str());
     }
     short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
-    if (spec.ownSession) {
+    if (request.ownSession) {
         flags |= POSIX_SPAWN_SETSID;
     }
     sigset_t none;
@@ -91,18 +91,18 @@ StartedChild startChild(const ChildSpec& spec) {
         return {-1, std::strerror(error)};
     }
 
-    std::vector<std::string> argv{spec.program};
-    argv.insert(argv.end(), spec.arguments.begin(), spec.arguments.end());
+    std::vector<std::string> argv{request.program};
+    argv.insert(argv.end(), request.arguments.begin(), request.arguments.end());
     auto argvPointers = pointersTo(argv);
-    std::vector<std::string> environment = spec.environment.value_or(std::vector<std::string>{});
+    std::vector<std::string> environment = request.environment.value_or(std::vector<std::string>{});
     auto environmentPointers = pointersTo(environment);
-    char** envp = spec.environment ? environmentPointers.data() : environ;
+    char** envp = request.environment ? environmentPointers.data() : environ;
 
     pid_t pid = -1;
-    const bool searchPath = spec.program.find('/') == std::string::npos;
-    error = searchPath ? ::posix_spawnp(&pid, spec.program.c_str(), &setup.actions,
+    const bool searchPath = request.program.find('/') == std::string::npos;
+    error = searchPath ? ::posix_spawnp(&pid, request.program.c_str(), &setup.actions,
                                         &setup.attributes, argvPointers.data(), envp)
-                       : ::posix_spawn(&pid, spec.program.c_str(), &setup.actions,
+                       : ::posix_spawn(&pid, request.program.c_str(), &setup.actions,
                                        &setup.attributes, argvPointers.data(), envp);
     if (error != 0) {
         return {-1, std::strerror(error)};

@@ -42,7 +42,7 @@ struct StartedChild {
     bool started() const { return pid > 0; }
 };
 
-StartedChild startChild(const ChildSpec& spec);
+StartedChild startChild(const ChildSpec& request);
 
 // Blocks until the child has exited and returns how it ended.
 ExitStatus waitForExit(pid_t pid);

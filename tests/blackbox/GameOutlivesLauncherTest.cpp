@@ -91,15 +91,15 @@ TEST(Play, TheGameOutlivesTheLauncher) {
         int output[2];
         ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
         const auto passedOn = descriptorsPassedOn();
-        ChildSpec spec;
-        spec.program = built.sandbox.executable();
-        spec.arguments = {"--play"};
-        spec.environment = built.sandbox.environmentFor();
-        spec.standardInput = StreamTarget::discarded();
-        spec.standardOutput = StreamTarget::to(output[1]);
-        spec.standardError = StreamTarget::to(output[1]);
-        spec.ownSession = true; // a process group of its own, like a job in a terminal
-        const StartedChild launcher = startChild(spec);
+        ChildSpec request;
+        request.program = built.sandbox.executable();
+        request.arguments = {"--play"};
+        request.environment = built.sandbox.environmentFor();
+        request.standardInput = StreamTarget::discarded();
+        request.standardOutput = StreamTarget::to(output[1]);
+        request.standardError = StreamTarget::to(output[1]);
+        request.ownSession = true; // a process group of its own, like a job in a terminal
+        const StartedChild launcher = startChild(request);
         ::close(output[1]);
         ASSERT_TRUE(launcher.started()) << launcher.error;
 

@@ -52,12 +52,12 @@ class OutputReaderTest : public testing::Test {
                                                    O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         OutputReader reader;
         EXPECT_EQ(reader.error(), "");
-        ChildSpec spec;
-        spec.program = "/bin/sh";
-        spec.arguments = {"-c", script};
-        spec.standardOutput = StreamTarget::to(reader.childOutput());
-        spec.standardError = StreamTarget::to(reader.childOutput());
-        const StartedChild child = startChild(spec);
+        ChildSpec request;
+        request.program = "/bin/sh";
+        request.arguments = {"-c", script};
+        request.standardOutput = StreamTarget::to(reader.childOutput());
+        request.standardError = StreamTarget::to(reader.childOutput());
+        const StartedChild child = startChild(request);
         EXPECT_TRUE(child.started()) << child.error;
         reader.follow(child.pid, logFd,
                       {[received](const std::string& text) {

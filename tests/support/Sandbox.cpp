@@ -98,14 +98,14 @@ Sandbox::Run Sandbox::run(const std::vector<std::string>& arguments,
     if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
         throw std::runtime_error("cannot create pipes");
     }
-    ChildSpec spec;
-    spec.program = executable();
-    spec.arguments = arguments;
-    spec.environment = environmentFor(environment);
-    spec.standardInput = StreamTarget::discarded();
-    spec.standardOutput = StreamTarget::to(out[1]);
-    spec.standardError = StreamTarget::to(err[1]);
-    const StartedChild child = startChild(spec);
+    ChildSpec request;
+    request.program = executable();
+    request.arguments = arguments;
+    request.environment = environmentFor(environment);
+    request.standardInput = StreamTarget::discarded();
+    request.standardOutput = StreamTarget::to(out[1]);
+    request.standardError = StreamTarget::to(err[1]);
+    const StartedChild child = startChild(request);
     ::close(out[1]);
     ::close(err[1]);
     if (!child.started()) {

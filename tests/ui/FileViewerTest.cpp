@@ -55,12 +55,12 @@ class PrivateBus {
         if (::pipe2(output, O_CLOEXEC) != 0) {
             std::abort();
         }
-        ChildSpec spec;
-        spec.program = "dbus-daemon";
-        spec.arguments = {"--config-file=" + config, "--nofork", "--print-address"};
-        spec.standardOutput = StreamTarget::to(output[1]);
-        spec.standardError = StreamTarget::discarded();
-        const StartedChild daemon = startChild(spec);
+        ChildSpec request;
+        request.program = "dbus-daemon";
+        request.arguments = {"--config-file=" + config, "--nofork", "--print-address"};
+        request.standardOutput = StreamTarget::to(output[1]);
+        request.standardError = StreamTarget::discarded();
+        const StartedChild daemon = startChild(request);
         ::close(output[1]);
         if (!daemon.started()) {
             std::abort();
@@ -191,17 +191,17 @@ TEST(FileViewer, OpensTheContainingFolderWhenNoFileManagerRuns) {
 TEST(FileViewerWithoutBus, OpensTheContainingFolder) {
     if (std::getenv(withoutBusMarker) == nullptr) {
         // This process has its bus already; the check runs in a new one that has none.
-        ChildSpec spec;
-        spec.program = "/proc/self/exe";
-        spec.arguments = {"--gtest_filter=FileViewerWithoutBus.*"};
+        ChildSpec request;
+        request.program = "/proc/self/exe";
+        request.arguments = {"--gtest_filter=FileViewerWithoutBus.*"};
         std::vector<std::string> environment;
         for (char** entry = environ; *entry != nullptr; ++entry) {
             environment.emplace_back(*entry);
         }
         environment.push_back(std::string(withoutBusMarker) + "=1");
-        spec.environment = environment;
-        spec.standardOutput = StreamTarget::discarded();
-        const StartedChild child = startChild(spec);
+        request.environment = environment;
+        request.standardOutput = StreamTarget::discarded();
+        const StartedChild child = startChild(request);
         ASSERT_TRUE(child.started()) << child.error;
         EXPECT_TRUE(waitForExit(child.pid).succeeded());
         return;

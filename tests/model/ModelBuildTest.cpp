@@ -17,25 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const demoExecutableRel = "steamapps/common/Tarnveil Remastered/"
-                                      "Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered";
-
 // Builds with the shipped tree laid out beside the test executable, whose script compiles the
 // demo game with the system's C compiler.
 class ModelBuild : public ModelFixture {
   protected:
-    static void installDemoGame() {
-        const fs::path game = fs::path(steamFolder()) / demoExecutableRel;
-        fs::create_directories(game.parent_path());
-        fs::copy_file(fs::path(TARNVEIL_DEMO_LIBRARY) / demoExecutableRel, game,
-                      fs::copy_options::overwrite_existing);
-    }
-
-    static std::unique_ptr<Model> checkedModel() {
-        auto model = std::make_unique<Model>();
-        serveUntil([&] { return model->gameState() != GameState::checking; });
-        return model;
-    }
+    static void installDemoGame() { ::installDemoGame(steamFolder()); }
 
     static std::string buildLogFile() { return locations::logDir() + "/build.log"; }
 };

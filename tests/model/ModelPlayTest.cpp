@@ -18,25 +18,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const demoExecutableRel = "steamapps/common/Tarnveil Remastered/"
-                                      "Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered";
-
 // The demo game in the default Steam library, a build of `script` in place and the model checking
 // them; the model waits until the game check has finished.
 class ModelPlay : public ModelFixture {
   protected:
     static std::string installGame(const std::string& script) {
-        const fs::path game = fs::path(steamFolder()) / demoExecutableRel;
-        fs::create_directories(game.parent_path());
-        fs::copy_file(fs::path(TARNVEIL_DEMO_LIBRARY) / demoExecutableRel, game,
-                      fs::copy_options::overwrite_existing);
+        installDemoGame(steamFolder());
         return installBuiltGame(locations::supportDir(), locations::bundledSrc(), script);
-    }
-
-    static std::unique_ptr<Model> checkedModel() {
-        auto model = std::make_unique<Model>();
-        serveUntil([&] { return model->gameState() != GameState::checking; });
-        return model;
     }
 
     static std::string gameLog() { return locations::logDir() + "/game.log"; }

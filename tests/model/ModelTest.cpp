@@ -12,18 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const demoExecutableRel = "steamapps/common/Tarnveil Remastered/"
-                                      "Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered";
-
-// Puts the demo game's executable into a library folder; returns its Contents path.
-std::string installDemoGame(const std::string& library) {
-    const fs::path executable = fs::path(library) / demoExecutableRel;
-    fs::create_directories(executable.parent_path());
-    fs::copy_file(fs::path(TARNVEIL_DEMO_LIBRARY) / demoExecutableRel, executable,
-                  fs::copy_options::overwrite_existing);
-    return executable.parent_path().parent_path().string();
-}
-
 class ChooserStub : public DesktopServices {
   public:
     std::optional<std::string> chosen;

@@ -35,3 +35,9 @@ void ModelFixture::serveUntil(const std::function<bool()>& done, std::chrono::mi
         waitWhileServingEvents(std::chrono::milliseconds(5));
     }
 }
+
+std::unique_ptr<Model> ModelFixture::checkedModel() {
+    auto model = std::make_unique<Model>();
+    serveUntil([&] { return model->gameState() != GameState::checking; });
+    return model;
+}

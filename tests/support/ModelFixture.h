@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 // Runs each test against a home folder of its own. The launcher computes its locations once per
@@ -16,6 +17,9 @@ class ModelFixture : public testing::Test {
 
     static const std::string& home();
     static std::string steamFolder() { return home() + "/.local/share/Steam"; }
+
+    // A model whose first game check has finished.
+    static std::unique_ptr<Model> checkedModel();
 
     // Serves the main thread's event loop until `done` holds; fails the test after `limit`.
     static void serveUntil(const std::function<bool()>& done,

@@ -59,7 +59,7 @@ Sandbox::~Sandbox() {
     fs::remove_all(root_, ignored);
 }
 
-std::string Sandbox::installDemoGame(const std::string& libraryFolder) const {
+std::string installDemoGame(const std::string& libraryFolder) {
     const fs::path target = fs::path(libraryFolder) / demoExecutableRel;
     fs::create_directories(target.parent_path());
     fs::copy_file(fs::path(TARNVEIL_DEMO_LIBRARY) / demoExecutableRel, target,

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+std::string installDemoGame(const std::string& libraryFolder);
+
 // A throwaway install of the launcher for black-box tests: X/bin/tarnveil-launcher beside
 // X/share/tarnveil-launcher/src, and a home folder of its own. Everything lives under one
 // temporary folder that is removed when the sandbox goes away.
@@ -26,9 +28,9 @@ class Sandbox {
         return home_ + "/.config/TarnveilRecomp/TarnveilRecomp.conf";
     }
 
-    // Copies the demo game's stand-in executable (whose digest the shipped tree expects) into a
-    // Steam library at `libraryFolder`; returns the game bundle's Contents path.
-    std::string installDemoGame(const std::string& libraryFolder) const;
+    std::string installDemoGame(const std::string& libraryFolder) const {
+        return ::installDemoGame(libraryFolder);
+    }
 
     struct Run {
         std::string output; // standard output
@@ -48,6 +50,10 @@ class Sandbox {
     std::string root_;
     std::string home_;
 };
+
+// Copies the demo game's stand-in executable (whose digest the shipped tree expects) into a
+// Steam library at `libraryFolder`; returns the game bundle's Contents path.
+std::string installDemoGame(const std::string& libraryFolder);
 
 // Small file helpers for tests.
 void writeFile(const std::string& path, const std::string& content);

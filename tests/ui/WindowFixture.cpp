@@ -12,12 +12,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-const char* const demoExecutableRel = "steamapps/common/Tarnveil Remastered/"
-                                      "Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered";
-
-} // namespace
+namespace {} // namespace
 
 void WindowFixture::SetUp() {
     ModelFixture::SetUp();
@@ -55,11 +50,7 @@ void WindowFixture::settle() {
 }
 
 std::string WindowFixture::installDemoGame() {
-    const fs::path executable = fs::path(steamFolder()) / demoExecutableRel;
-    fs::create_directories(executable.parent_path());
-    fs::copy_file(fs::path(TARNVEIL_DEMO_LIBRARY) / demoExecutableRel, executable,
-                  fs::copy_options::overwrite_existing);
-    return executable.parent_path().parent_path().string();
+    return ::installDemoGame(steamFolder());
 }
 
 bool WindowFixture::shown(const QWidget* widget) const {

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -263,7 +264,10 @@ TEST_F(PanelsTest, BuildLogOpensClosedAndShowsTheLogOrEmpty) {
     EXPECT_EQ(log->toPlainText().toStdString(), "(empty)");
     EXPECT_TRUE(log->isReadOnly());
     EXPECT_TRUE(log->textInteractionFlags() & Qt::TextSelectableByMouse);
-    EXPECT_EQ(QFontInfo(log->font()).fixedPitch(), true);
+    // Monospaced as drawn: Qt's own fixed-pitch flag is wrong for some monospaced faces.
+    const QFontMetricsF metrics(log->font());
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("iiii")),
+              metrics.horizontalAdvance(QStringLiteral("MMMM")));
     EXPECT_EQ(log->font().pointSizeF(), style::captionFont().pointSizeF());
 
     ModelTestAccess::setBuildLog(model(), "STEP Compiling\nline \u00e9\n");

@@ -1,5 +1,6 @@
 #include "ui/BuildLogView.h"
 
+#include "ui/Localized.h"
 #include "ui/LogUpdate.h"
 #include "ui/QtText.h"
 #include "ui/Style.h"
@@ -38,14 +39,14 @@ BuildLogView::BuildLogView(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFont(style::monospacedCaptionFont());
     setFixedHeight(140);
-    setAccessibleName(QStringLiteral("Build log"));
+    setAccessibleName(localized("Build log"));
     setUndoRedoEnabled(false);
 }
 
 void BuildLogView::showLog(const std::string& log) {
     if (log.empty()) {
         if (!placeholder_) {
-            setPlainText(QStringLiteral("(empty)"));
+            setPlainText(localized("(empty)"));
             placeholder_ = true;
             shown_.clear();
         }

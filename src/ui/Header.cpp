@@ -1,6 +1,7 @@
 #include "ui/Header.h"
 
 #include "core/Model.h"
+#include "ui/Localized.h"
 #include "ui/QtText.h"
 #include "ui/Style.h"
 
@@ -8,8 +9,8 @@
 #include <QVBoxLayout>
 
 Header::Header(const Model& model, QWidget* parent)
-    : QWidget(parent), model_(model),
-      title_(new QLabel(QStringLiteral("Tarnveil Remastered"), this)), version_(new QLabel(this)) {
+    : QWidget(parent), model_(model), title_(new QLabel(localized("Tarnveil Remastered"), this)),
+      version_(new QLabel(this)) {
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(2);
@@ -21,7 +22,7 @@ Header::Header(const Model& model, QWidget* parent)
 
 void Header::refresh() {
     const QString line =
-        QStringLiteral("Native Apple Silicon recompilation \u00B7 ") + toQString(model_.version());
+        localized("Native Apple Silicon recompilation \u00B7 ") + toQString(model_.version());
     if (version_->text() != line) {
         version_->setText(line);
     }

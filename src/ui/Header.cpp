@@ -15,6 +15,8 @@ Header::Header(const Model& model, QWidget* parent)
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(2);
     title_->setFont(style::titleFont());
+    // The version is the shipped tree's text, shown as it is: never read as markup.
+    version_->setTextFormat(Qt::PlainText);
     style::makeSecondary(version_);
     stack->addWidget(title_, 0, Qt::AlignLeft);
     stack->addWidget(version_, 0, Qt::AlignLeft);

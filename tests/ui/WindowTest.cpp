@@ -78,6 +78,7 @@ TEST_F(WindowTest, ShowsTheTitleHeaderAndAFixedWidthColumn) {
     EXPECT_GT(header->titleView()->font().pointSizeF(), QApplication::font().pointSizeF());
     EXPECT_EQ(header->versionView()->text().toStdString(),
               "Native Apple Silicon recompilation \u00B7 " + model().version());
+    EXPECT_EQ(header->versionView()->textFormat(), Qt::PlainText) << "the version is no markup";
     EXPECT_EQ(header->versionView()->palette().color(QPalette::WindowText),
               window->palette().color(QPalette::PlaceholderText));
     // The header's left edge is the column's padding.

@@ -71,7 +71,8 @@ SettingsSection::SettingsSection(Model& model, const std::function<void()>& chan
           this)) {
     auto* form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
-    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    // Menus keep the width of their options; the text field takes the rest of the row.
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     form->addRow(localized("Renderer"), renderer_);
     form->addRow(localized("Display"), display_);
     form->addRow(localized("Upscaling"), upscaling_);

@@ -80,6 +80,10 @@ TEST_F(SettingsTest, ShowsTheDefaultsAndRefreshingWritesNothing) {
     EXPECT_EQ(settings->extraEnvironmentField()->text().toStdString(), "");
     EXPECT_EQ(settings->extraEnvironmentField()->placeholderText().toStdString(),
               "NAME=value \u2026");
+    // The menus keep the width of their options; the text field takes the rest of its row.
+    const QLineEdit* field = settings->extraEnvironmentField();
+    EXPECT_EQ(field->x() + field->width(), settings->width());
+    EXPECT_LT(settings->rendererMenu()->x() + settings->rendererMenu()->width(), settings->width());
     EXPECT_EQ(settings->footnote()->text().toStdString(),
               "Resolution, anti-aliasing and other game options are in the game\u2019s own "
               "Settings menu.");

@@ -69,23 +69,23 @@ SettingsSection::SettingsSection(Model& model, const std::function<void()>& chan
           localized("Resolution, anti-aliasing and other game options are in the game\u2019s "
                     "own Settings menu."),
           this)) {
-    auto* form = new QFormLayout(this);
-    form->setContentsMargins(0, 0, 0, 0);
+    form_ = new QFormLayout(this);
+    form_->setContentsMargins(0, 0, 0, 0);
     // Menus keep the width of their options; the text field takes the rest of the row.
-    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
-    form->addRow(localized("Renderer"), renderer_);
-    form->addRow(localized("Display"), display_);
-    form->addRow(localized("Upscaling"), upscaling_);
-    form->addRow(fillScreen_);
-    form->addRow(noVsync_);
-    form->addRow(testProfile_);
+    form_->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    form_->addRow(localized("Renderer"), renderer_);
+    form_->addRow(localized("Display"), display_);
+    form_->addRow(localized("Upscaling"), upscaling_);
+    form_->addRow(fillScreen_);
+    form_->addRow(noVsync_);
+    form_->addRow(testProfile_);
     extraEnvironment_->setPlaceholderText(localized("NAME=value \u2026"));
     extraEnvironment_->setAccessibleName(localized("Extra environment"));
-    form->addRow(localized("Extra environment"), extraEnvironment_);
+    form_->addRow(localized("Extra environment"), extraEnvironment_);
     footnote_->setFont(style::captionFont());
     footnote_->setWordWrap(true);
     style::makeSecondary(footnote_);
-    form->addRow(footnote_);
+    form_->addRow(footnote_);
 
     SettingsStore& store = model_.settings();
     bindings_ = {
@@ -103,5 +103,10 @@ void SettingsSection::refresh() {
     for (const Refresh& binding : bindings_) {
         binding();
     }
-    upscaling_->setEnabled(model_.settings().read(settingKeys::renderer) == "metal");
+    // The menu and its title are enabled and disabled together.
+    const bool upscalingEnabled = model_.settings().read(settingKeys::renderer) == "metal";
+    upscaling_->setEnabled(upscalingEnabled);
+    if (QWidget* title = form_->labelForField(upscaling_)) {
+        title->setEnabled(upscalingEnabled);
+    }
 }

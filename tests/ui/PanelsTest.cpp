@@ -13,7 +13,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QFontMetricsF>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -265,10 +265,12 @@ TEST_F(PanelsTest, BuildLogOpensClosedAndShowsTheLogOrEmpty) {
     EXPECT_EQ(log->toPlainText().toStdString(), "(empty)");
     EXPECT_TRUE(log->isReadOnly());
     EXPECT_TRUE(log->textInteractionFlags() & Qt::TextSelectableByMouse);
-    // Monospaced as drawn: Qt's own fixed-pitch flag is wrong for some monospaced faces.
-    const QFontMetricsF metrics(log->font());
-    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("iiii")),
-              metrics.horizontalAdvance(QStringLiteral("MMMM")));
+    // Every character as wide as any other (some monospaced faces do not declare a fixed pitch).
+    const QFontMetrics metrics(log->font());
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')),
+              metrics.horizontalAdvance(QLatin1Char('W')));
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('.')),
+              metrics.horizontalAdvance(QLatin1Char('m')));
     EXPECT_EQ(log->font().pointSizeF(), style::captionFont().pointSizeF());
 
     ModelTestAccess::setBuildLog(model(), "STEP Compiling\nline \u00e9\n");

@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
         save(window, folder, "6-running");
 
         ModelTestAccess::setRunning(
-            model, false, "The game quit unexpectedly (status 139). The log has details.");
+            model, false, "The game quit unexpectedly (status 11). The log has details.");
         save(window, folder, "7-last-exit");
 
         ModelTestAccess::setGame(model, game, GameState::unsupported);

@@ -140,12 +140,12 @@ TEST_F(WindowTest, LastExitShowsInRedBetweenGameLogAndPlay) {
     EXPECT_FALSE(shown(row->lastExitView()));
 
     ModelTestAccess::setRunning(model(), false,
-                                "The game quit unexpectedly (status 139). The log has details.");
+                                "The game quit unexpectedly (status 11). The log has details.");
     settle();
     ClampedText* lastExit = row->lastExitView();
     ASSERT_TRUE(shown(lastExit));
     EXPECT_EQ(lastExit->text().toStdString(),
-              "The game quit unexpectedly (status 139). The log has details.");
+              "The game quit unexpectedly (status 11). The log has details.");
     EXPECT_EQ(lastExit->palette().color(QPalette::WindowText), style::colour(style::Tint::red));
     EXPECT_EQ(lastExit->font(), style::calloutFont());
     EXPECT_LT(lastExit->x(), row->playButton()->x());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -187,6 +188,21 @@ TEST(Startup, UnreadableLibraryListFallsBackToTheDefaultFolder) {
     writeFile(list, "\t\"path\"\t\"/x\"\n");
     ::chmod(list.c_str(), 0);
     EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game:  (missing)");
+}
+
+TEST(Startup, AFifoInPlaceOfAFileReadsAsUnavailableWithoutWaiting) {
+    Sandbox missing;
+    const std::string list = missing.steamFolder() + "/steamapps/libraryfolders.vdf";
+    makeFolders(missing.steamFolder() + "/steamapps");
+    ASSERT_EQ(::mkfifo(list.c_str(), 0600), 0);
+    EXPECT_EQ(firstLine(missing.run({"--play"}).output), "game:  (missing)");
+
+    Sandbox installed;
+    const std::string contents = installed.installDemoGame(installed.steamFolder());
+    const std::string digestFile = installed.shippedTree() + "/tools/orig.sha256";
+    std::remove(digestFile.c_str());
+    ASSERT_EQ(::mkfifo(digestFile.c_str(), 0600), 0);
+    EXPECT_EQ(firstLine(installed.run({"--play"}).output), "game: " + contents + " (unsupported)");
 }
 
 TEST(Startup, UsesAbsoluteXdgFoldersOnly) {

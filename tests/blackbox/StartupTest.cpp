@@ -203,6 +203,16 @@ TEST(Startup, AFifoInPlaceOfAFileReadsAsUnavailableWithoutWaiting) {
     std::remove(digestFile.c_str());
     ASSERT_EQ(::mkfifo(digestFile.c_str(), 0600), 0);
     EXPECT_EQ(firstLine(installed.run({"--play"}).output), "game: " + contents + " (unsupported)");
+
+    Sandbox settings;
+    const std::string saved = settings.installDemoGame(settings.steamFolder());
+    makeFolders(settings.home() + "/.config/TarnveilRecomp");
+    ASSERT_EQ(::mkfifo(settings.settingsFile().c_str(), 0600), 0);
+    EXPECT_EQ(firstLine(settings.run({"--play"}).output), "game: " + saved + " (ok)");
+    EXPECT_EQ(savedSettings(settings), "[General]\ngamePath=" + saved + "\n");
+    struct stat kept {};
+    EXPECT_EQ(::stat((settings.settingsFile() + ".damaged").c_str(), &kept), 0);
+    EXPECT_TRUE(S_ISFIFO(kept.st_mode));
 }
 
 TEST(Startup, UsesAbsoluteXdgFoldersOnly) {

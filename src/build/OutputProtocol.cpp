@@ -11,6 +11,23 @@ constexpr std::string_view stepPrefix = "STEP ";
 constexpr std::string_view progressPrefix = "PROGRESS ";
 constexpr std::string_view errorPrefix = "ERROR ";
 
+// Whether `line` begins with `prefix`, whose last character is a space, character by character: a
+// space that carries a combining mark is another character, so such a line has no prefix.
+bool beginsWith(std::string_view line, std::string_view prefix) {
+    if (!line.starts_with(prefix)) {
+        return false;
+    }
+    // The space and the code point after it (at most four bytes) decide whether the two form one
+    // character.
+    std::size_t spaceLength = 0;
+    forEachCharacter(line.substr(prefix.size() - 1, 5), [&](std::string_view character) {
+        if (spaceLength == 0) {
+            spaceLength = character.size();
+        }
+    });
+    return spaceLength == 1;
+}
+
 } // namespace
 
 std::optional<double> progressFraction(std::string_view line) {
@@ -27,13 +44,13 @@ std::optional<double> progressFraction(std::string_view line) {
 }
 
 OutputLine interpretOutputLine(std::string_view line) {
-    if (line.starts_with(stepPrefix)) {
+    if (beginsWith(line, stepPrefix)) {
         return {OutputLine::Kind::step, line.substr(stepPrefix.size()), std::nullopt};
     }
-    if (line.starts_with(progressPrefix)) {
+    if (beginsWith(line, progressPrefix)) {
         return {OutputLine::Kind::progress, {}, progressFraction(line)};
     }
-    if (line.starts_with(errorPrefix)) {
+    if (beginsWith(line, errorPrefix)) {
         return {OutputLine::Kind::error, line.substr(errorPrefix.size()), std::nullopt};
     }
     return {};

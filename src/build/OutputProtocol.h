@@ -5,8 +5,9 @@
 
 // The build script's output line protocol. A line that begins with "STEP " announces a stage (the
 // rest is its title), "PROGRESS " reports done and total of the stage, "ERROR " gives the message
-// to show if the build fails. Prefixes are case-sensitive and include their space; any other line
-// is only logged.
+// to show if the build fails. Prefixes are case-sensitive and include their space, which must be a
+// character of its own (a space carrying a combining mark is no space); any other line is only
+// logged.
 struct OutputLine {
     enum class Kind { step, progress, error, other };
     Kind kind = Kind::other;

@@ -105,14 +105,13 @@ TEST(HeadlessBuild, ShippedScriptExplainsWhatIsMissing) {
               std::string::npos)
         << run.output;
 
+    // Backslashes in the path are printed as they are: "\\c" would end an echo's output.
     const std::string script = build.sandbox.shippedTree() + "/tools/launcher_build.sh";
-    const std::string noGame =
-        runShell("/bin/sh '" + script + "' '" + build.sandbox.root() + "/no game'; echo \"$?\"");
-    EXPECT_NE(noGame.find("ERROR No game found at \"" + build.sandbox.root() +
-                          "/no game/MacOS/TarnveilRemastered\""),
-              std::string::npos)
-        << noGame;
-    EXPECT_TRUE(noGame.ends_with("\n1\n")) << noGame;
+    const std::string missing = build.sandbox.root() + "/no game \\c\\n\\t";
+    const std::string noGame = runShell("/bin/sh '" + script + "' '" + missing + "'; echo \"$?\"");
+    EXPECT_EQ(noGame, "STEP Checking the game\nERROR No game found at \"" + missing +
+                          "/MacOS/TarnveilRemastered\". Choose the game's app bundle and build "
+                          "again.\n1\n");
 }
 
 TEST(HeadlessBuild, ReportsTheResultOfTheScript) {

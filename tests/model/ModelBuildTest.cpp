@@ -55,6 +55,21 @@ TEST_F(ModelBuild, StartsNothingWhileTheGameIsNotOk) {
     EXPECT_FALSE(fs::exists(locations::logDir()));
 }
 
+TEST_F(ModelBuild, StartsNothingWhileTheGameIsBeingChecked) {
+    installDemoGame();
+    // The digest arrives in a job on the main thread, which has not run yet.
+    const auto model = std::make_unique<Model>();
+    ASSERT_EQ(model->gameState(), GameState::checking);
+    int announcements = 0;
+    model->observe([&] { ++announcements; });
+    model->startBuild();
+    EXPECT_EQ(announcements, 0);
+    EXPECT_EQ(model->build(), BuildState::notBuilt());
+    EXPECT_FALSE(fs::exists(locations::supportDir()));
+    EXPECT_FALSE(fs::exists(locations::logDir()));
+    serveUntil([&] { return model->gameState() != GameState::checking; });
+}
+
 TEST_F(ModelBuild, FollowsStepsAndProgressAndKeepsTheLinesInTheLog) {
     installDemoGame();
     const auto model = checkedModel();

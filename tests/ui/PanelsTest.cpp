@@ -263,7 +263,12 @@ TEST_F(PanelsTest, BuildLogOpensClosedAndShowsTheLogOrEmpty) {
     EXPECT_EQ(log->toPlainText().toStdString(), "(empty)");
     EXPECT_TRUE(log->isReadOnly());
     EXPECT_TRUE(log->textInteractionFlags() & Qt::TextSelectableByMouse);
-    EXPECT_EQ(QFontInfo(log->font()).fixedPitch(), true);
+    // Every character as wide as any other (some monospaced faces do not declare a fixed pitch).
+    const QFontMetrics metrics(log->font());
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')),
+              metrics.horizontalAdvance(QLatin1Char('W')));
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('.')),
+              metrics.horizontalAdvance(QLatin1Char('m')));
     EXPECT_EQ(log->font().pointSizeF(), style::captionFont().pointSizeF());
 
     ModelTestAccess::setBuildLog(model(), "STEP Compiling\nline \u00e9\n");

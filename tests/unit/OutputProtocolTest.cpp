@@ -45,6 +45,14 @@ TEST(OutputProtocol, RecognisesStepAndErrorLines) {
         {"Error x", Kind::other, "", std::nullopt},
         {"", Kind::other, "", std::nullopt},
         {"cc -c main.c", Kind::other, "", std::nullopt},
+        // The prefix's space is a character of its own only when nothing joins it: a combining
+        // mark, a zero-width joiner or a spacing mark after it makes another character.
+        {"STEP \xCC\x81x", Kind::other, "", std::nullopt},
+        {"ERROR \xE2\x80\x8D", Kind::other, "", std::nullopt},
+        {"PROGRESS \xE0\xA4\x83 1 2", Kind::other, "", std::nullopt},
+        {"STEP \xC3\xA9t\xC3\xA9", Kind::step, "\xC3\xA9t\xC3\xA9", std::nullopt},
+        {"ERROR \xF0\x9F\x98\x80\xCC\x81", Kind::error, "\xF0\x9F\x98\x80\xCC\x81", std::nullopt},
+        {"STEP \r\n", Kind::step, "\r\n", std::nullopt},
     };
     for (const Case& c : cases) {
         expectInterpretation(c);

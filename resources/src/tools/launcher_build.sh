@@ -10,7 +10,8 @@
 #   STEP <title>               a new stage begins
 #   PROGRESS <done> <total>    progress within the stage
 #   ERROR <message>            what to tell the user if the build fails
-# Every other line only goes to the build log.
+# Every other line only goes to the build log. Text that holds paths or $CC is printed with printf,
+# since the shell's echo may read backslashes in it as escapes.
 
 game_contents=${1-}
 tree=$(CDPATH= cd -- "$(dirname -- "$0")/.." && pwd) || {
@@ -26,10 +27,10 @@ sources="game/main.c game/options.c game/original.c"
 echo "STEP Checking the game"
 original="$game_contents/MacOS/TarnveilRemastered"
 if [ -z "$game_contents" ] || [ ! -f "$original" ]; then
-    echo "ERROR No game found at \"$original\". Choose the game's app bundle and build again."
+    printf '%s\n' "ERROR No game found at \"$original\". Choose the game's app bundle and build again."
     exit 1
 fi
-echo "Game executable: $original"
+printf '%s\n' "Game executable: $original"
 
 echo "STEP Looking for a C compiler"
 cc=${CC:-cc}
@@ -39,15 +40,15 @@ set -f
 set -- $cc
 set +f
 if [ $# -eq 0 ] || ! command -v "$1" >/dev/null 2>&1; then
-    echo "ERROR No C compiler found (looked for \"$cc\"). Install a C compiler such as gcc or clang, or set CC, and build again."
+    printf '%s\n' "ERROR No C compiler found (looked for \"$cc\"). Install a C compiler such as gcc or clang, or set CC, and build again."
     exit 1
 fi
-echo "Compiler: $(command -v "$1")"
+printf '%s\n' "Compiler: $(command -v "$1")"
 
 echo "STEP Compiling the game"
 rm -rf build
 mkdir -p "$objects" || {
-    echo "ERROR Could not create the build folder in $tree."
+    printf '%s\n' "ERROR Could not create the build folder in $tree."
     exit 1
 }
 total=0
@@ -94,4 +95,4 @@ cat > "$app/Contents/Info.plist" <<PLIST
 </plist>
 PLIST
 echo "PROGRESS 1 1"
-echo "Built $tree/$app"
+printf '%s\n' "Built $tree/$app"

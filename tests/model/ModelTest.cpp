@@ -2,6 +2,7 @@
 #include "Sandbox.h"
 
 #include "core/DesktopServices.h"
+#include "core/Locations.h"
 #include "core/SettingKeys.h"
 #include "game/Digests.h"
 
@@ -132,6 +133,14 @@ TEST_F(ModelTest, LocationsFollowTheHomeFolder) {
               support + "/src/build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered");
     EXPECT_EQ(model.gameLog(), home() + "/.local/state/TarnveilRecomp/game.log");
     EXPECT_EQ(model.settings().filePath(), home() + "/.config/TarnveilRecomp/TarnveilRecomp.conf");
+
+    // Computed once: a later change of the home folder is not noticed.
+    ::setenv("HOME", "/elsewhere", 1);
+    ::setenv("XDG_DATA_HOME", "/elsewhere/data", 1);
+    EXPECT_EQ(locations::srcDir(), support + "/src");
+    EXPECT_EQ(Model().gameLog(), home() + "/.local/state/TarnveilRecomp/game.log");
+    ::setenv("HOME", home().c_str(), 1);
+    ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(ModelTest, ManualChoiceChecksTheChosenBundleAndSavesIt) {

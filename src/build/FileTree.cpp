@@ -94,6 +94,17 @@ unsigned char typeOf(const struct stat& info) {
 
 FileError removeAt(int folder, const Entry& entry, const std::string& path);
 
+// A staged copy keeps the shipped tree's permissions, and a tree shipped read-only (as from a
+// read-only package store) would leave folders that the next staging cannot empty. A folder of
+// our own gets its owner's permissions back before it is emptied; others are left as they are.
+void makeOwnFolderWritable(int folder, const char* name) {
+    struct stat info {};
+    if (::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode) &&
+        info.st_uid == ::geteuid() && (info.st_mode & S_IRWXU) != S_IRWXU) {
+        ::fchmodat(folder, name, (info.st_mode & 07777) | S_IRWXU, AT_SYMLINK_NOFOLLOW);
+    }
+}
+
 FileError removeContents(int folder, const std::string& path) {
     std::vector<Entry> entries;
     if (FileError error = listEntries(duplicate(folder), path, entries)) {
@@ -119,6 +130,7 @@ FileError removeAt(int folder, const Entry& entry, const std::string& path) {
         }
         unlinkError = errno;
     }
+    makeOwnFolderWritable(folder, entry.name.c_str());
     Descriptor inner(openFolderAt(folder, entry.name.c_str()));
     if (!inner.valid()) {
         const bool notAFolder = errno == ENOTDIR || errno == ELOOP;

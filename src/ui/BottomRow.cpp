@@ -4,13 +4,14 @@
 #include "platform/Files.h"
 #include "ui/ClampedText.h"
 #include "ui/Controls.h"
+#include "ui/Localized.h"
 #include "ui/QtText.h"
 #include "ui/Style.h"
 
 #include <QHBoxLayout>
 
 BottomRow::BottomRow(Model& model, QWidget* parent)
-    : QWidget(parent), model_(model), gameLog_(makeButton(QStringLiteral("Game Log"), this)),
+    : QWidget(parent), model_(model), gameLog_(makeButton(localized("Game Log"), this)),
       lastExit_(new ClampedText(0, TextCut::end, this)), play_(new LargeButton(this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -19,7 +20,7 @@ BottomRow::BottomRow(Model& model, QWidget* parent)
     style::tintText(lastExit_, style::Tint::red);
     row->addWidget(lastExit_, 0, Qt::AlignVCenter);
     row->addStretch(1);
-    setTitle(play_, QStringLiteral("Play"));
+    setTitle(play_, localized("Play"));
     play_->setDefault(true);
     row->addWidget(play_);
 
@@ -37,6 +38,6 @@ void BottomRow::refresh() {
     lastExit_->setVisible(lastExit.has_value());
     lastExit_->setText(toQString(lastExit.value_or(std::string{})));
     const bool running = model_.running();
-    setTitle(play_, running ? QStringLiteral("Running\u2026") : QStringLiteral("Play"));
+    setTitle(play_, running ? localized("Running\u2026") : localized("Play"));
     play_->setEnabled(model_.build().is(BuildState::Kind::built) && !running);
 }

@@ -1,5 +1,6 @@
 #include "ui/BuildLogView.h"
 
+#include "ui/Localized.h"
 #include "ui/LogUpdate.h"
 #include "ui/QtText.h"
 #include "ui/Style.h"
@@ -28,6 +29,12 @@ class KeepScrollPosition {
     int horizontal_;
 };
 
+// How many positions a text takes in the document that shows it: a carriage return with the line
+// feed after it becomes one line break there.
+int documentLength(const QString& text) {
+    return static_cast<int>(text.size() - text.count(QStringLiteral("\r\n")));
+}
+
 } // namespace
 
 BuildLogView::BuildLogView(QWidget* parent) : QPlainTextEdit(parent) {
@@ -38,14 +45,14 @@ BuildLogView::BuildLogView(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFont(style::monospacedCaptionFont());
     setFixedHeight(140);
-    setAccessibleName(QStringLiteral("Build log"));
+    setAccessibleName(localized("Build log"));
     setUndoRedoEnabled(false);
 }
 
 void BuildLogView::showLog(const std::string& log) {
     if (log.empty()) {
         if (!placeholder_) {
-            setPlainText(QStringLiteral("(empty)"));
+            setPlainText(localized("(empty)"));
             placeholder_ = true;
             shown_.clear();
         }
@@ -65,8 +72,8 @@ void BuildLogView::showLog(const std::string& log) {
     }
     QTextCursor cursor(document());
     if (update.dropBytes > 0) {
-        const auto dropped = toQString(std::string_view(shown_).substr(0, update.dropBytes)).size();
-        cursor.setPosition(static_cast<int>(dropped), QTextCursor::KeepAnchor);
+        const QString dropped = toQString(std::string_view(shown_).substr(0, update.dropBytes));
+        cursor.setPosition(documentLength(dropped), QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
         shown_.erase(0, update.dropBytes);
     }

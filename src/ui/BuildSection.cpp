@@ -3,6 +3,7 @@
 #include "core/Model.h"
 #include "ui/BuildLogView.h"
 #include "ui/Controls.h"
+#include "ui/Localized.h"
 #include "ui/QtText.h"
 #include "ui/StatusLabel.h"
 #include "ui/Style.h"
@@ -23,16 +24,15 @@ constexpr int failureLines = 3;
 StatusLabel::Look lookOf(const BuildState& build, const std::string& step) {
     switch (build.kind()) {
     case BuildState::Kind::notBuilt:
-        return {std::nullopt, QStringLiteral("Not built yet. Building takes a few minutes."),
+        return {std::nullopt, localized("Not built yet. Building takes a few minutes."),
                 std::nullopt};
     case BuildState::Kind::outdated:
-        return {std::nullopt,
-                QStringLiteral("Needs rebuilding (the launcher or the game was updated)."),
+        return {std::nullopt, localized("Needs rebuilding (the launcher or the game was updated)."),
                 style::Tint::orange};
     case BuildState::Kind::building:
         return {std::nullopt, toQString(step) + QStringLiteral("\u2026"), std::nullopt};
     case BuildState::Kind::built:
-        return {Symbol::checkmarkCircleFilled, QStringLiteral("Ready"), style::Tint::green};
+        return {Symbol::checkmarkCircleFilled, localized("Ready"), style::Tint::green};
     case BuildState::Kind::failed:
         return {Symbol::crossOctagon, toQString(build.message()), style::Tint::red, failureLines};
     }
@@ -65,7 +65,7 @@ int barValue(double fraction) {
 
 BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidget* parent)
     : QWidget(parent), model_(model), status_(new StatusLabel(this)),
-      build_(makeButton(QStringLiteral("Build"), this)), progress_(new QProgressBar(this)),
+      build_(makeButton(localized("Build"), this)), progress_(new QProgressBar(this)),
       disclosure_(new QToolButton(this)), log_(new BuildLogView(this)) {
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -81,7 +81,7 @@ BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidge
     disclosure_->setAutoRaise(true);
     disclosure_->setArrowType(Qt::RightArrow);
     disclosure_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    setTitle(disclosure_, QStringLiteral("Build log"));
+    setTitle(disclosure_, localized("Build log"));
     stack->addWidget(disclosure_, 0, Qt::AlignLeft);
     stack->addWidget(log_);
 
@@ -92,8 +92,7 @@ BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidge
 void BuildSection::refresh(bool showLog) {
     const BuildState& build = model_.build();
     status_->show(lookOf(build, model_.step()));
-    setTitle(build_, build.is(BuildState::Kind::built) ? QStringLiteral("Rebuild")
-                                                       : QStringLiteral("Build"));
+    setTitle(build_, build.is(BuildState::Kind::built) ? localized("Rebuild") : localized("Build"));
     build_->setEnabled(canStartBuild(model_));
 
     const bool building = build.is(BuildState::Kind::building);

@@ -5,6 +5,7 @@
 #include "ui/BuildSection.h"
 #include "ui/GameSection.h"
 #include "ui/Header.h"
+#include "ui/Localized.h"
 #include "ui/SettingsSection.h"
 #include "ui/ToolsWarning.h"
 
@@ -41,7 +42,7 @@ ContentView::ContentView(Model& model, SceneActions actions)
           model, [this] { setShowLog(!showLog_); }, this)),
       settingsSection_(new SettingsSection(model, actions.settingsChanged, this)),
       bottomRow_(new BottomRow(model, this)) {
-    setWindowTitle(QStringLiteral("Tarnveil Zozezo"));
+    setWindowTitle(localized("Tarnveil Zozezo"));
     refreshTimer_->setSingleShot(true);
     refreshTimer_->setInterval(0);
     connect(refreshTimer_, &QTimer::timeout, this, [this] { refresh(); });
@@ -61,10 +62,10 @@ ContentView::ContentView(Model& model, SceneActions actions)
     stack->addWidget(header_);
     toolsWarning_->setParent(column);
     stack->addWidget(toolsWarning_);
-    gameBox_ = boxAround(QStringLiteral("Game"), gameSection_, column);
+    gameBox_ = boxAround(localized("Game"), gameSection_, column);
     stack->addWidget(gameBox_);
-    stack->addWidget(boxAround(QStringLiteral("Build"), buildSection_, column));
-    stack->addWidget(boxAround(QStringLiteral("Settings"), settingsSection_, column));
+    stack->addWidget(boxAround(localized("Build"), buildSection_, column));
+    stack->addWidget(boxAround(localized("Settings"), settingsSection_, column));
     bottomRow_->setParent(column);
     stack->addWidget(bottomRow_);
 

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "ui/ClampedText.h"
 #include "ui/Controls.h"
+#include "ui/Localized.h"
 #include "ui/QtText.h"
 #include "ui/Spinner.h"
 #include "ui/StatusLabel.h"
@@ -17,17 +18,15 @@ namespace {
 StatusLabel::Look lookOf(GameState state) {
     switch (state) {
     case GameState::checking:
-        return {std::nullopt, QStringLiteral("Checking\u2026"), std::nullopt};
+        return {std::nullopt, localized("Checking\u2026"), std::nullopt};
     case GameState::missing:
         return {Symbol::questionMarkCircle,
-                QStringLiteral("Not found. Install it with Steam, or choose it."),
-                style::Tint::orange};
+                localized("Not found. Install it with Steam, or choose it."), style::Tint::orange};
     case GameState::unsupported:
-        return {Symbol::crossOctagon,
-                QStringLiteral("This version of the game isn\u2019t supported."), style::Tint::red};
+        return {Symbol::crossOctagon, localized("This version of the game isn\u2019t supported."),
+                style::Tint::red};
     case GameState::ok:
-        return {Symbol::checkmarkCircleFilled, QStringLiteral("Supported version"),
-                style::Tint::green};
+        return {Symbol::checkmarkCircleFilled, localized("Supported version"), style::Tint::green};
     }
     return {};
 }
@@ -36,7 +35,7 @@ StatusLabel::Look lookOf(GameState state) {
 
 GameSection::GameSection(Model& model, QWidget* parent)
     : QWidget(parent), model_(model), spinner_(new Spinner(this)), status_(new StatusLabel(this)),
-      choose_(makeButton(QStringLiteral("Choose\u2026"), this)),
+      choose_(makeButton(localized("Choose\u2026"), this)),
       path_(new ClampedText(1, TextCut::middle, this)) {
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);

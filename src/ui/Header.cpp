@@ -1,6 +1,7 @@
 #include "ui/Header.h"
 
 #include "core/Model.h"
+#include "ui/Localized.h"
 #include "ui/QtText.h"
 #include "ui/Style.h"
 
@@ -8,12 +9,14 @@
 #include <QVBoxLayout>
 
 Header::Header(const Model& model, QWidget* parent)
-    : QWidget(parent), model_(model),
-      title_(new QLabel(QStringLiteral("Tarnveil Remastered"), this)), version_(new QLabel(this)) {
+    : QWidget(parent), model_(model), title_(new QLabel(localized("Tarnveil Remastered"), this)),
+      version_(new QLabel(this)) {
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(2);
     title_->setFont(style::titleFont());
+    // The version is the shipped tree's text, shown as it is: never read as markup.
+    version_->setTextFormat(Qt::PlainText);
     style::makeSecondary(version_);
     stack->addWidget(title_, 0, Qt::AlignLeft);
     stack->addWidget(version_, 0, Qt::AlignLeft);
@@ -21,7 +24,7 @@ Header::Header(const Model& model, QWidget* parent)
 
 void Header::refresh() {
     const QString line =
-        QStringLiteral("Native Apple Silicon recompilation \u00B7 ") + toQString(model_.version());
+        localized("Native Apple Silicon recompilation \u00B7 ") + toQString(model_.version());
     if (version_->text() != line) {
         version_->setText(line);
     }

@@ -9,7 +9,8 @@
 struct LogUpdate {
     enum class Kind {
         unchanged,
-        edit,    // drop `dropBytes` from the front of the shown text, then append the rest
+        edit,    // drop `dropBytes` from the front of the shown text, then append the rest; never
+                 // between a carriage return and the line feed after it
         replace, // show the current text instead
     };
     Kind kind = Kind::unchanged;

@@ -2,6 +2,7 @@
 
 #include "core/Model.h"
 #include "core/SettingKeys.h"
+#include "ui/Localized.h"
 #include "ui/QtText.h"
 #include "ui/Style.h"
 
@@ -16,11 +17,11 @@
 namespace {
 
 std::vector<ChoiceOption> rendererOptions() {
-    return {{QStringLiteral("Metal (recommended)"), "metal"}, {QStringLiteral("OpenGL"), "gl"}};
+    return {{localized("Metal (recommended)"), "metal"}, {localized("OpenGL"), "gl"}};
 }
 
 std::vector<ChoiceOption> upscalingOptions() {
-    return {{QStringLiteral("MetalFX"), "metalfx"}, {QStringLiteral("Bilinear"), "bilinear"}};
+    return {{localized("MetalFX"), "metalfx"}, {localized("Bilinear"), "bilinear"}};
 }
 
 QComboBox* makeMenu(const QString& title, QWidget* parent) {
@@ -44,7 +45,7 @@ QString screenName(const QScreen* screen) {
 } // namespace
 
 std::vector<ChoiceOption> displayOptions() {
-    std::vector<ChoiceOption> options{{QStringLiteral("Main display"), ""}};
+    std::vector<ChoiceOption> options{{localized("Main display"), ""}};
     for (const QScreen* screen : QGuiApplication::screens()) {
         // A screen the platform gives no name (a virtual one) cannot be named in the setting.
         const QString name = screenName(screen);
@@ -57,34 +58,34 @@ std::vector<ChoiceOption> displayOptions() {
 
 SettingsSection::SettingsSection(Model& model, const std::function<void()>& changed,
                                  QWidget* parent)
-    : QWidget(parent), model_(model), renderer_(makeMenu(QStringLiteral("Renderer"), this)),
-      display_(makeMenu(QStringLiteral("Display"), this)),
-      upscaling_(makeMenu(QStringLiteral("Upscaling"), this)),
-      fillScreen_(
-          makeToggle(QStringLiteral("Fill screens narrower than 16:9 (no letterbox)"), this)),
-      noVsync_(makeToggle(QStringLiteral("Turn off vertical sync"), this)),
-      testProfile_(makeToggle(QStringLiteral("Test profile (separate saves)"), this)),
+    : QWidget(parent), model_(model), renderer_(makeMenu(localized("Renderer"), this)),
+      display_(makeMenu(localized("Display"), this)),
+      upscaling_(makeMenu(localized("Upscaling"), this)),
+      fillScreen_(makeToggle(localized("Fill screens narrower than 16:9 (no letterbox)"), this)),
+      noVsync_(makeToggle(localized("Turn off vertical sync"), this)),
+      testProfile_(makeToggle(localized("Test profile (separate saves)"), this)),
       extraEnvironment_(new QLineEdit(this)),
       footnote_(new QLabel(
-          QStringLiteral("Resolution, anti-aliasing and other game options are in the game\u2019s "
-                         "own Settings menu."),
+          localized("Resolution, anti-aliasing and other game options are in the game\u2019s "
+                    "own Settings menu."),
           this)) {
-    auto* form = new QFormLayout(this);
-    form->setContentsMargins(0, 0, 0, 0);
-    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->addRow(QStringLiteral("Renderer"), renderer_);
-    form->addRow(QStringLiteral("Display"), display_);
-    form->addRow(QStringLiteral("Upscaling"), upscaling_);
-    form->addRow(fillScreen_);
-    form->addRow(noVsync_);
-    form->addRow(testProfile_);
-    extraEnvironment_->setPlaceholderText(QStringLiteral("NAME=value \u2026"));
-    extraEnvironment_->setAccessibleName(QStringLiteral("Extra environment"));
-    form->addRow(QStringLiteral("Extra environment"), extraEnvironment_);
+    form_ = new QFormLayout(this);
+    form_->setContentsMargins(0, 0, 0, 0);
+    // Menus keep the width of their options; the text field takes the rest of the row.
+    form_->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    form_->addRow(localized("Renderer"), renderer_);
+    form_->addRow(localized("Display"), display_);
+    form_->addRow(localized("Upscaling"), upscaling_);
+    form_->addRow(fillScreen_);
+    form_->addRow(noVsync_);
+    form_->addRow(testProfile_);
+    extraEnvironment_->setPlaceholderText(localized("NAME=value \u2026"));
+    extraEnvironment_->setAccessibleName(localized("Extra environment"));
+    form_->addRow(localized("Extra environment"), extraEnvironment_);
     footnote_->setFont(style::captionFont());
     footnote_->setWordWrap(true);
     style::makeSecondary(footnote_);
-    form->addRow(footnote_);
+    form_->addRow(footnote_);
 
     SettingsStore& store = model_.settings();
     bindings_ = {
@@ -102,5 +103,10 @@ void SettingsSection::refresh() {
     for (const Refresh& binding : bindings_) {
         binding();
     }
-    upscaling_->setEnabled(model_.settings().read(settingKeys::renderer) == "metal");
+    // The menu and its title are enabled and disabled together.
+    const bool upscalingEnabled = model_.settings().read(settingKeys::renderer) == "metal";
+    upscaling_->setEnabled(upscalingEnabled);
+    if (QWidget* title = form_->labelForField(upscaling_)) {
+        title->setEnabled(upscalingEnabled);
+    }
 }

@@ -10,6 +10,7 @@
 class Model;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 
@@ -32,6 +33,7 @@ class SettingsSection : public QWidget {
 
   private:
     Model& model_;
+    QFormLayout* form_ = nullptr;
     QComboBox* renderer_;
     QComboBox* display_;
     QComboBox* upscaling_;

@@ -2,6 +2,7 @@
 
 #include "core/Model.h"
 #include "ui/Controls.h"
+#include "ui/Localized.h"
 #include "ui/Symbols.h"
 
 #include <QHBoxLayout>
@@ -9,16 +10,15 @@
 #include <QLabel>
 
 ToolsWarning::ToolsWarning(Model& model, QWidget* parent)
-    : QGroupBox(parent), install_(makeButton(QStringLiteral("Install\u2026"), this)),
-      checkAgain_(makeButton(QStringLiteral("Check Again"), this)) {
+    : QGroupBox(parent), install_(makeButton(localized("Install\u2026"), this)),
+      checkAgain_(makeButton(localized("Check Again"), this)) {
     auto* row = new QHBoxLayout(this);
     auto* symbol = new QLabel(this);
     const int side = fontMetrics().height();
     symbol->setPixmap(symbolIcon(Symbol::warningTriangleFilled, style::Tint::orange)
                           .pixmap(QSize(side, side), devicePixelRatioF()));
     row->addWidget(symbol);
-    row->addWidget(
-        new QLabel(QStringLiteral("Building needs Apple\u2019s Command Line Tools."), this));
+    row->addWidget(new QLabel(localized("Building needs Apple\u2019s Command Line Tools."), this));
     row->addStretch(1);
     row->addWidget(install_);
     row->addWidget(checkAgain_);

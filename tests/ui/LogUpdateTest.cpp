@@ -50,6 +50,11 @@ TEST(LogUpdate, AppendsDropsOrReplaces) {
         {"emptied", "a\n", "", Kind::replace, 0},
         {"changed in the middle", "a\nb\nc\n", "a\nX\nc\nd\n", Kind::replace, 0},
         {"multi-byte text", "\u00e9t\u00e9\n", "\u00e9t\u00e9\n\u2026\n", Kind::edit, 0},
+        {"line break with a carriage return kept whole", "a\r\n" + lines, lines + "tail\r\n\n",
+         Kind::edit, 3},
+        // The view holds a carriage return and its line feed as one line break.
+        {"drop would cut a line break", "a\r\n" + lines, "\n" + lines + "tail\n", Kind::replace, 0},
+        {"addition would complete a line break", "a\n\r", "a\n\r\nb\n", Kind::replace, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -314,6 +316,36 @@ TEST_F(PanelsTest, NewOutputLeavesTheScrollPositionAlone) {
     ModelTestAccess::setBuildLog(model(), "");
     settle();
     EXPECT_EQ(log->toPlainText().toStdString(), "(empty)");
+}
+
+TEST_F(PanelsTest, TheLogFollowsOutputHoldingCarriageReturnsThroughACap) {
+    ContentView* window = open();
+    window->buildSection()->logDisclosure()->click();
+    BuildLogView* log = window->buildSection()->logView();
+    // What a view showing the whole text at once shows.
+    const auto wholeText = [](const std::string& text) {
+        QPlainTextEdit reference;
+        reference.setPlainText(QString::fromStdString(text));
+        return reference.toPlainText().toStdString();
+    };
+    std::string text;
+    for (int i = 0; i < 50; ++i) {
+        text += "step " + std::to_string(i) + "\r\n\rdone\n";
+    }
+    ModelTestAccess::setBuildLog(model(), text);
+    settle();
+    ASSERT_EQ(log->toPlainText().toStdString(), wholeText(text));
+
+    text = text.substr(text.find("step 20\r")) + "step 50\r\n\rdone\n";
+    ModelTestAccess::setBuildLog(model(), text);
+    settle();
+    EXPECT_EQ(log->toPlainText().toStdString(), wholeText(text));
+
+    // A front cut that would split a carriage return from its line feed.
+    text = "\n" + text.substr(text.find("\r\n") + 2) + "last\n";
+    ModelTestAccess::setBuildLog(model(), text);
+    settle();
+    EXPECT_EQ(log->toPlainText().toStdString(), wholeText(text));
 }
 
 TEST_F(PanelsTest, ChooseRunsTheFolderChooserAndChecksTheChoice) {

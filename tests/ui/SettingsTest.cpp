@@ -35,9 +35,13 @@ void choose(QComboBox* menu, const QString& title) {
     }
 }
 
-QString labelOf(const QWidget* field) {
+const QLabel* titleOf(const QWidget* field) {
     const auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout());
-    const auto* label = qobject_cast<QLabel*>(form->labelForField(const_cast<QWidget*>(field)));
+    return qobject_cast<QLabel*>(form->labelForField(const_cast<QWidget*>(field)));
+}
+
+QString labelOf(const QWidget* field) {
+    const QLabel* label = titleOf(field);
     return label != nullptr ? label->text() : QString();
 }
 
@@ -80,6 +84,10 @@ TEST_F(SettingsTest, ShowsTheDefaultsAndRefreshingWritesNothing) {
     EXPECT_EQ(settings->extraEnvironmentField()->text().toStdString(), "");
     EXPECT_EQ(settings->extraEnvironmentField()->placeholderText().toStdString(),
               "NAME=value \u2026");
+    // The menus keep the width of their options; the text field takes the rest of its row.
+    const QLineEdit* field = settings->extraEnvironmentField();
+    EXPECT_EQ(field->x() + field->width(), settings->width());
+    EXPECT_LT(settings->rendererMenu()->x() + settings->rendererMenu()->width(), settings->width());
     EXPECT_EQ(settings->footnote()->text().toStdString(),
               "Resolution, anti-aliasing and other game options are in the game\u2019s own "
               "Settings menu.");
@@ -106,6 +114,7 @@ TEST_F(SettingsTest, ChoicesStoreTheirValuesAndUpscalingFollowsTheRenderer) {
     settle();
     EXPECT_EQ(store.read(settingKeys::renderer), "gl");
     EXPECT_FALSE(settings->upscalingMenu()->isEnabled());
+    EXPECT_FALSE(titleOf(settings->upscalingMenu())->isEnabled());
     EXPECT_EQ(settings->upscalingMenu()->currentText().toStdString(), "MetalFX");
     EXPECT_EQ(stored().find("upscaler"), std::string::npos);
 
@@ -113,6 +122,7 @@ TEST_F(SettingsTest, ChoicesStoreTheirValuesAndUpscalingFollowsTheRenderer) {
     settle();
     EXPECT_EQ(store.read(settingKeys::renderer), "metal");
     EXPECT_TRUE(settings->upscalingMenu()->isEnabled());
+    EXPECT_TRUE(titleOf(settings->upscalingMenu())->isEnabled());
 
     choose(settings->upscalingMenu(), QStringLiteral("Bilinear"));
     settle();

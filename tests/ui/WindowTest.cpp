@@ -8,8 +8,10 @@
 #include "ui/BuildLogView.h"
 #include "ui/BuildSection.h"
 #include "ui/ClampedText.h"
+#include "ui/GameSection.h"
 #include "ui/Header.h"
 #include "ui/SettingsSection.h"
+#include "ui/StatusLabel.h"
 #include "ui/Style.h"
 #include "ui/ToolsWarning.h"
 
@@ -17,17 +19,37 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
 int topOf(const QWidget* widget) {
     return widget->mapTo(widget->window(), QPoint(0, 0)).y();
 }
+
+// Marks every text looked up among the translations, so that a test can tell looked-up texts from
+// the rest. Installed for as long as it lives.
+class MarkingTranslator : public QTranslator {
+  public:
+    MarkingTranslator() { QCoreApplication::installTranslator(this); }
+    ~MarkingTranslator() override { QCoreApplication::removeTranslator(this); }
+    MarkingTranslator(const MarkingTranslator&) = delete;
+    MarkingTranslator& operator=(const MarkingTranslator&) = delete;
+
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QString::fromStdString(marked(source));
+    }
+    bool isEmpty() const override { return false; }
+
+    static std::string marked(const std::string& text) { return "\u00AB" + text + "\u00BB"; }
+};
 
 class FileViewerStub : public DesktopServices {
   public:
@@ -56,6 +78,7 @@ TEST_F(WindowTest, ShowsTheTitleHeaderAndAFixedWidthColumn) {
     EXPECT_GT(header->titleView()->font().pointSizeF(), QApplication::font().pointSizeF());
     EXPECT_EQ(header->versionView()->text().toStdString(),
               "Native Apple Silicon recompilation \u00B7 " + model().version());
+    EXPECT_EQ(header->versionView()->textFormat(), Qt::PlainText) << "the version is no markup";
     EXPECT_EQ(header->versionView()->palette().color(QPalette::WindowText),
               window->palette().color(QPalette::PlaceholderText));
     // The header's left edge is the column's padding.
@@ -116,11 +139,13 @@ TEST_F(WindowTest, LastExitShowsInRedBetweenGameLogAndPlay) {
     BottomRow* row = window->bottomRow();
     EXPECT_FALSE(shown(row->lastExitView()));
 
-    ModelTestAccess::setRunning(model(), false, "The game quit unexpectedly (signal 11).");
+    ModelTestAccess::setRunning(model(), false,
+                                "The game quit unexpectedly (status 139). The log has details.");
     settle();
     ClampedText* lastExit = row->lastExitView();
     ASSERT_TRUE(shown(lastExit));
-    EXPECT_EQ(lastExit->text().toStdString(), "The game quit unexpectedly (signal 11).");
+    EXPECT_EQ(lastExit->text().toStdString(),
+              "The game quit unexpectedly (status 139). The log has details.");
     EXPECT_EQ(lastExit->palette().color(QPalette::WindowText), style::colour(style::Tint::red));
     EXPECT_EQ(lastExit->font(), style::calloutFont());
     EXPECT_LT(lastExit->x(), row->playButton()->x());
@@ -231,4 +256,45 @@ TEST_F(WindowTest, EveryControlIsNamedByItsVisibleText) {
     const auto fields = window->findChildren<QLineEdit*>();
     ASSERT_EQ(fields.size(), 1);
     EXPECT_EQ(fields.front()->accessibleName().toStdString(), "Extra environment");
+}
+
+TEST_F(WindowTest, FixedTextsAreLookedUpAndTextsFromTheModelAreNot) {
+    const MarkingTranslator translator;
+    const auto marked = [](const std::string& text) { return MarkingTranslator::marked(text); };
+    setCompilerOnPath(false);
+    ContentView* window = open();
+    const std::string exitText = "The game quit unexpectedly (status 1). The log has details.";
+    ModelTestAccess::setGame(model(), "/games/Tarnveil Remastered.app/Contents", GameState::ok);
+    ModelTestAccess::setBuild(model(), BuildState::building());
+    ModelTestAccess::setStep(model(), "Compiling", std::nullopt);
+    ModelTestAccess::setRunning(model(), false, exitText);
+    window->buildSection()->logDisclosure()->click();
+    settle();
+
+    EXPECT_EQ(window->windowTitle().toStdString(), marked("Tarnveil Zozezo"));
+    EXPECT_EQ(window->header()->titleView()->text().toStdString(), marked("Tarnveil Remastered"));
+    EXPECT_EQ(window->header()->versionView()->text().toStdString(),
+              marked("Native Apple Silicon recompilation \u00B7 ") + model().version());
+    EXPECT_EQ(window->toolsWarning()->installButton()->text().toStdString(),
+              marked("Install\u2026"));
+    EXPECT_EQ(window->gameBox()->title().toStdString(), marked("Game"));
+    EXPECT_EQ(window->gameSection()->status()->titleView()->text().toStdString(),
+              marked("Supported version"));
+    EXPECT_EQ(window->gameSection()->chooseButton()->text().toStdString(), marked("Choose\u2026"));
+    EXPECT_EQ(window->buildSection()->logDisclosure()->text().toStdString(), marked("Build log"));
+    EXPECT_EQ(window->buildSection()->logView()->toPlainText().toStdString(), marked("(empty)"));
+    EXPECT_EQ(window->bottomRow()->playButton()->text().toStdString(), marked("Play"));
+    const SettingsSection* settings = window->settingsSection();
+    EXPECT_EQ(settings->rendererMenu()->currentText().toStdString(), marked("Metal (recommended)"));
+    EXPECT_EQ(settings->displayMenu()->itemText(0).toStdString(), marked("Main display"));
+    EXPECT_EQ(settings->extraEnvironmentField()->placeholderText().toStdString(),
+              marked("NAME=value \u2026"));
+
+    // Shown as they are: the step, the game's path, the exit message and the screens' names.
+    EXPECT_EQ(window->buildSection()->status()->titleView()->text().toStdString(),
+              "Compiling\u2026");
+    EXPECT_EQ(window->gameSection()->pathLine()->text().toStdString(),
+              "/games/Tarnveil Remastered.app");
+    EXPECT_EQ(window->bottomRow()->lastExitView()->text().toStdString(), exitText);
+    EXPECT_EQ(settings->displayMenu()->itemText(1), QGuiApplication::screens().front()->name());
 }

@@ -6,7 +6,8 @@
 // Whether any kind of entry exists at `path`, following symbolic links.
 bool pathExists(const std::string& path);
 
-// The whole file as text, or nothing when it is missing, unreadable or not valid UTF-8.
+// The whole file as text, or nothing when it is missing, unreadable, not a regular file (a FIFO,
+// a device, a folder) or not valid UTF-8.
 std::optional<std::string> readUtf8File(const std::string& path);
 
 // Replaces `path` with `content` atomically: a temporary file in the same folder, flushed to

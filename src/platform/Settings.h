@@ -4,6 +4,7 @@
 #include <string>
 
 class QSettings;
+class QVariant;
 
 // One declared setting: its key, type and default, named once.
 struct TextSetting {
@@ -17,8 +18,9 @@ struct BoolSetting {
 
 // The per-user settings store, an INI file. Reading returns the stored value, or the default when
 // none is stored or the stored one cannot be read; reading never writes. Every write reaches the
-// disk at once. A file that cannot be parsed reads as defaults, and before the first write over
-// it the damaged file is kept beside it (".damaged") so nothing the user had is lost silently.
+// disk at once. A file that cannot be parsed, or a FIFO in its place, reads as defaults, and
+// before the first write over it the damaged file is kept beside it (".damaged") so nothing the
+// user had is lost silently.
 // Main thread only.
 class SettingsStore {
   public:
@@ -35,7 +37,10 @@ class SettingsStore {
     const std::string& filePath() const { return filePath_; }
 
   private:
-    void prepareForWrite();
+    // Moves a damaged file aside before the first write; false when nothing can be stored.
+    bool prepareForWrite();
+    // The value stored under `key`; invalid when there is none or no file could be opened.
+    QVariant stored(const char* key) const;
 
     std::string filePath_;
     std::unique_ptr<QSettings> settings_;

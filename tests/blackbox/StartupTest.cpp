@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -187,6 +188,31 @@ TEST(Startup, UnreadableLibraryListFallsBackToTheDefaultFolder) {
     writeFile(list, "\t\"path\"\t\"/x\"\n");
     ::chmod(list.c_str(), 0);
     EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game:  (missing)");
+}
+
+TEST(Startup, AFifoInPlaceOfAFileReadsAsUnavailableWithoutWaiting) {
+    Sandbox missing;
+    const std::string list = missing.steamFolder() + "/steamapps/libraryfolders.vdf";
+    makeFolders(missing.steamFolder() + "/steamapps");
+    ASSERT_EQ(::mkfifo(list.c_str(), 0600), 0);
+    EXPECT_EQ(firstLine(missing.run({"--play"}).output), "game:  (missing)");
+
+    Sandbox installed;
+    const std::string contents = installed.installDemoGame(installed.steamFolder());
+    const std::string digestFile = installed.shippedTree() + "/tools/orig.sha256";
+    std::remove(digestFile.c_str());
+    ASSERT_EQ(::mkfifo(digestFile.c_str(), 0600), 0);
+    EXPECT_EQ(firstLine(installed.run({"--play"}).output), "game: " + contents + " (unsupported)");
+
+    Sandbox settings;
+    const std::string saved = settings.installDemoGame(settings.steamFolder());
+    makeFolders(settings.home() + "/.config/TarnveilRecomp");
+    ASSERT_EQ(::mkfifo(settings.settingsFile().c_str(), 0600), 0);
+    EXPECT_EQ(firstLine(settings.run({"--play"}).output), "game: " + saved + " (ok)");
+    EXPECT_EQ(savedSettings(settings), "[General]\ngamePath=" + saved + "\n");
+    struct stat kept {};
+    EXPECT_EQ(::stat((settings.settingsFile() + ".damaged").c_str(), &kept), 0);
+    EXPECT_TRUE(S_ISFIFO(kept.st_mode));
 }
 
 TEST(Startup, UsesAbsoluteXdgFoldersOnly) {

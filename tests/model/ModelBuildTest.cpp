@@ -1,6 +1,7 @@
 #include "ModelFixture.h"
 #include "Sandbox.h"
 
+#include "core/DesktopServices.h"
 #include "core/Locations.h"
 #include "core/Model.h"
 #include "platform/MainThread.h"
@@ -24,6 +25,19 @@ class ModelBuild : public ModelFixture {
     static void installDemoGame() { ::installDemoGame(steamFolder()); }
 
     static std::string buildLogFile() { return locations::logDir() + "/build.log"; }
+};
+
+// A folder chooser that picks one folder without asking.
+class FolderPicker : public DesktopServices {
+  public:
+    explicit FolderPicker(std::string folder) : folder_(std::move(folder)) {}
+    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
+        return folder_;
+    }
+    void showInFileViewer(const std::string&) override {}
+
+  private:
+    std::string folder_;
 };
 
 } // namespace
@@ -96,4 +110,24 @@ TEST_F(ModelBuild, AFailedBuildKeepsTheScriptsMessageAndItsLastStep) {
     EXPECT_EQ(model->step(), "Looking for a C compiler");
     EXPECT_EQ(model->progress(), std::nullopt);
     EXPECT_TRUE(model->buildLog().ends_with("\nERROR " + message + "\n"));
+}
+
+TEST_F(ModelBuild, NothingButTheBuildItselfEndsBuilding) {
+    installDemoGame();
+    const auto model = checkedModel();
+    model->startBuild();
+    ASSERT_EQ(model->build(), BuildState::building());
+    model->updateBuildState();
+    EXPECT_EQ(model->build(), BuildState::building());
+
+    // A game check that ends while the build runs leaves the build state alone.
+    makeFolders(home() + "/not a game.app");
+    FolderPicker picker(home() + "/not a game.app");
+    model->setDesktopServices(&picker);
+    model->chooseGame();
+    EXPECT_EQ(model->gameState(), GameState::missing);
+    EXPECT_EQ(model->build(), BuildState::building());
+
+    serveUntil([&] { return model->build() != BuildState::building(); });
+    EXPECT_EQ(model->build(), BuildState::built());
 }

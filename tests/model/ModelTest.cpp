@@ -2,6 +2,7 @@
 #include "Sandbox.h"
 
 #include "core/DesktopServices.h"
+#include "core/Locations.h"
 #include "core/SettingKeys.h"
 #include "game/Digests.h"
 
@@ -74,6 +75,35 @@ TEST_F(ModelTest, ToolsCheckFollowsTheCompilerOnPath) {
     ::setenv("PATH", saved.c_str(), 1);
 }
 
+TEST_F(ModelTest, InstallRequestStartsTheInstallerWithoutWaitingOrChangingState) {
+    // The stand-in installer records its arguments, then runs until the test lets it end: a
+    // request that waited for it would never return.
+    const std::string tools = home() + "/tools";
+    writeFile(tools + "/pkcon", "#!/bin/sh\n"
+                                "echo \"$@\" > \"$HOME/arguments.part\"\n"
+                                "/bin/mv \"$HOME/arguments.part\" \"$HOME/arguments\"\n"
+                                "while [ ! -e \"$HOME/may-end\" ]; do /bin/sleep 0.05; done\n"
+                                ": > \"$HOME/ended\"\n");
+    fs::permissions(tools + "/pkcon", fs::perms::owner_all);
+    const char* const original = std::getenv("PATH");
+    const std::string saved = original != nullptr ? original : "";
+    ::setenv("PATH", tools.c_str(), 1);
+    Model model;
+    serveUntil([&] { return model.gameState() != GameState::checking; });
+    EXPECT_FALSE(model.toolsInstalled());
+    int announcements = 0;
+    model.observe([&] { ++announcements; });
+    model.installCommandLineTools();
+    ::setenv("PATH", saved.c_str(), 1);
+    EXPECT_EQ(announcements, 0);
+    EXPECT_FALSE(model.toolsInstalled());
+    serveUntil([&] { return fileExists(home() + "/arguments"); });
+    EXPECT_EQ(readFile(home() + "/arguments"), "install --noninteractive gcc\n");
+    writeFile(home() + "/may-end", "");
+    serveUntil([&] { return fileExists(home() + "/ended"); });
+    EXPECT_FALSE(model.toolsInstalled());
+}
+
 TEST_F(ModelTest, AnnouncesEveryAssignmentBeforeStoringIt) {
     Model model;
     serveUntil([&] { return model.gameState() != GameState::checking; });
@@ -132,6 +162,14 @@ TEST_F(ModelTest, LocationsFollowTheHomeFolder) {
               support + "/src/build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered");
     EXPECT_EQ(model.gameLog(), home() + "/.local/state/TarnveilRecomp/game.log");
     EXPECT_EQ(model.settings().filePath(), home() + "/.config/TarnveilRecomp/TarnveilRecomp.conf");
+
+    // Computed once: a later change of the home folder is not noticed.
+    ::setenv("HOME", "/elsewhere", 1);
+    ::setenv("XDG_DATA_HOME", "/elsewhere/data", 1);
+    EXPECT_EQ(locations::srcDir(), support + "/src");
+    EXPECT_EQ(Model().gameLog(), home() + "/.local/state/TarnveilRecomp/game.log");
+    ::setenv("HOME", home().c_str(), 1);
+    ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(ModelTest, ManualChoiceChecksTheChosenBundleAndSavesIt) {

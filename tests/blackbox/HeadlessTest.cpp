@@ -1,0 +1,82 @@
+#include "BuiltGame.h"
+#include "Sandbox.h"
+
+#include "platform/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+// Runs `program` (the sandbox's launcher, or a link to it) in the sandbox's environment with its
+// standard output going to a regular file; returns the exit status and leaves the output in
+// `outputFile`.
+int runIntoFile(const Sandbox& sandbox, const std::string& program,
+                const std::vector<std::string>& arguments, const std::string& outputFile) {
+    const int fd = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return -1;
+    }
+    ChildSpec request;
+    request.program = program;
+    request.arguments = arguments;
+    request.environment = sandbox.environmentFor();
+    request.standardInput = StreamTarget::discarded();
+    request.standardOutput = StreamTarget::to(fd);
+    const StartedChild child = startChild(request);
+    ::close(fd);
+    if (!child.started()) {
+        return -1;
+    }
+    const ExitStatus status = waitForExit(child.pid);
+    return status.bySignal ? 128 + status.number : status.number;
+}
+
+} // namespace
+
+TEST(Headless, BuildsBeforePlayingWhicheverOrderTheArgumentsCome) {
+    const std::vector<std::string> orders[] = {
+        {"--build", "--play"},
+        {"--play", "--build"},
+        {"--play", "other", "--build", "--play"},
+    };
+    for (const auto& arguments : orders) {
+        Sandbox sandbox;
+        const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
+        const auto run = sandbox.run(arguments);
+        const std::string gameLog = sandbox.logDir() + "/game.log";
+        EXPECT_EQ(run.output, "game: " + contents + " (ok)\n" +
+                                  readFile(sandbox.logDir() + "/build.log") + "build: built\n" +
+                                  "playing (log: " + gameLog + ")\n")
+            << arguments.front();
+        EXPECT_EQ(run.status, 0) << arguments.front();
+        EXPECT_NE(readFile(gameLog).find("The demo game ends here."), std::string::npos)
+            << arguments.front();
+    }
+}
+
+TEST(Headless, LinesReachAnOutputFileByTheEnd) {
+    BuiltSandbox built("echo played\n");
+    const std::string played = built.sandbox.root() + "/played.txt";
+    EXPECT_EQ(runIntoFile(built.sandbox, built.sandbox.executable(), {"--play"}, played), 0);
+    EXPECT_EQ(readFile(played), built.gameLine() + built.playingLine());
+
+    Sandbox missing;
+    const std::string notBuilt = missing.root() + "/not-built.txt";
+    EXPECT_EQ(runIntoFile(missing, missing.executable(), {"--build"}, notBuilt), 1);
+    EXPECT_EQ(readFile(notBuilt), "game:  (missing)\nbuild: notBuilt\n");
+}
+
+TEST(Headless, ALinkToTheLauncherFindsTheResourcesBesideTheRealExecutable) {
+    Sandbox sandbox;
+    const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
+    const std::string link = sandbox.root() + "/elsewhere/bin/launcher";
+    std::filesystem::create_directories(sandbox.root() + "/elsewhere/bin");
+    std::filesystem::create_symlink(sandbox.executable(), link);
+    const std::string output = sandbox.root() + "/output.txt";
+    EXPECT_EQ(runIntoFile(sandbox, link, {"--play"}, output), 0);
+    EXPECT_EQ(readFile(output), "game: " + contents + " (ok)\ncould not start: not built\n");
+}

@@ -70,8 +70,8 @@ StartedChild startChild(const ChildSpec& request) {
     if (error == 0)
         error = setup.redirect(request.standardError, 2);
     if (error == 0 && !request.workingDirectory.empty()) {
-        error =
-            ::posix_spawn_file_actions_addchdir_np(&setup.actions, request.workingDirectory.c_str());
+        error = ::posix_spawn_file_actions_addchdir_np(&setup.actions,
+                                                       request.workingDirectory.c_str());
     }
     short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
     if (request.ownSession) {

@@ -1,24 +1,27 @@
 #include "platform/Settings.h"
 
-#include <QFile>
 #include <QSettings>
 #include <QVariant>
 
+#include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-bool isFifo(const std::string& path) {
+// Something other than a regular file, after following links: a FIFO, a device, a folder.
+bool isSomethingElseThanAFile(const std::string& path) {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
+    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
 } // namespace
 
 SettingsStore::SettingsStore(std::string filePath) : filePath_(std::move(filePath)) {
-    // Opening a FIFO would wait for a writer that never comes. It holds no settings: treat it
-    // like a damaged file, without opening it.
-    if (isFifo(filePath_)) {
+    // Such an entry holds no settings, and opening it could wait forever (a FIFO) or never end
+    // (a device); writing over it would replace what a link points to. Treat it like a damaged
+    // file, without opening it: it is moved aside before the first write.
+    if (isSomethingElseThanAFile(filePath_)) {
         damaged_ = true;
         return;
     }
@@ -81,14 +84,15 @@ bool SettingsStore::prepareForWrite() {
     if (!damaged_) {
         return true;
     }
-    const QString path = QString::fromStdString(filePath_);
-    const QString kept = path + QLatin1String(".damaged");
-    QFile::remove(kept);
-    QFile::rename(path, kept);
-    if (isFifo(filePath_)) {
+    // The entry itself is moved, never what a link points to.
+    const std::string kept = filePath_ + ".damaged";
+    ::unlink(kept.c_str());
+    ::rename(filePath_.c_str(), kept.c_str());
+    if (isSomethingElseThanAFile(filePath_)) {
         return false; // it could not be moved aside, so nothing can be stored
     }
-    settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    settings_ =
+        std::make_unique<QSettings>(QString::fromStdString(filePath_), QSettings::IniFormat);
     damaged_ = false;
     return true;
 }

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace fs = std::filesystem;
+
 namespace {
 
 std::string firstLine(const std::string& text) {
@@ -213,6 +215,28 @@ TEST(Startup, AFifoInPlaceOfAFileReadsAsUnavailableWithoutWaiting) {
     struct stat kept {};
     EXPECT_EQ(::stat((settings.settingsFile() + ".damaged").c_str(), &kept), 0);
     EXPECT_TRUE(S_ISFIFO(kept.st_mode));
+}
+
+TEST(Startup, MovesAsideWhatStandsInPlaceOfTheSettingsFile) {
+    Sandbox sandbox;
+    const std::string saved = sandbox.installDemoGame(sandbox.steamFolder());
+    const std::string elsewhere = sandbox.root() + "/elsewhere";
+    ASSERT_EQ(::mkfifo(elsewhere.c_str(), 0600), 0);
+    makeFolders(sandbox.home() + "/.config/TarnveilRecomp");
+    fs::create_symlink(elsewhere, sandbox.settingsFile());
+    EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game: " + saved + " (ok)");
+    struct stat target {};
+    ASSERT_EQ(::stat(elsewhere.c_str(), &target), 0);
+    EXPECT_TRUE(S_ISFIFO(target.st_mode)) << "what the link points to stays as it was";
+    EXPECT_TRUE(fs::is_symlink(sandbox.settingsFile() + ".damaged"));
+    EXPECT_EQ(savedSettings(sandbox), "[General]\ngamePath=" + saved + "\n");
+
+    Sandbox folder;
+    const std::string game = folder.installDemoGame(folder.steamFolder());
+    writeFile(folder.settingsFile() + "/inside", "kept");
+    EXPECT_EQ(firstLine(folder.run({"--play"}).output), "game: " + game + " (ok)");
+    EXPECT_EQ(readFile(folder.settingsFile() + ".damaged/inside"), "kept");
+    EXPECT_EQ(savedSettings(folder), "[General]\ngamePath=" + game + "\n");
 }
 
 TEST(Startup, UsesAbsoluteXdgFoldersOnly) {

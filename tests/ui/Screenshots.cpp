@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
         ModelTestAccess::setRunning(model, true, std::nullopt);
         save(window, folder, "6-running");
 
-        ModelTestAccess::setRunning(
-            model, false, "The game quit unexpectedly (status 11). The log has details.");
+        ModelTestAccess::setRunning(model, false,
+                                    "The game quit unexpectedly (status 11). The log has details.");
         save(window, folder, "7-last-exit");
 
         ModelTestAccess::setGame(model, game, GameState::unsupported);

@@ -68,11 +68,9 @@ TEST_F(EndToEndTest, BuildsThenPlaysTheDemoGame) {
 
     ASSERT_TRUE(bottom->playButton()->isEnabled());
     bottom->playButton()->click();
-    settle();
+    // The demo game ends at once, so only the start itself is certain to be seen running; the
+    // window's look while a game runs is covered by the window tests.
     EXPECT_TRUE(model().running());
-    EXPECT_EQ(bottom->playButton()->text().toStdString(), "Running\u2026");
-    EXPECT_FALSE(bottom->playButton()->isEnabled());
-    EXPECT_FALSE(build->buildButton()->isEnabled());
 
     serveUntil([&] { return !model().running(); });
     settle();

@@ -1,5 +1,6 @@
 #include "build/FileTree.h"
 
+#include "platform/Files.h"
 #include "platform/Paths.h"
 
 #include <cerrno>
@@ -178,16 +179,8 @@ bool copyBytes(int in, int out, off_t size) {
         if (got <= 0) {
             return got == 0;
         }
-        for (ssize_t written = 0; written < got;) {
-            const ssize_t wrote =
-                ::write(out, buffer + written, static_cast<size_t>(got - written));
-            if (wrote < 0 && errno == EINTR) {
-                continue;
-            }
-            if (wrote < 0) {
-                return false;
-            }
-            written += wrote;
+        if (!writeAll(out, buffer, static_cast<std::size_t>(got))) {
+            return false;
         }
     }
 }
@@ -309,31 +302,6 @@ FileError copyAt(int fromFolder, int toFolder, const Entry& entry, const Paths& 
 }
 
 } // namespace
-
-FileError createFolderWithParents(const std::string& path) {
-    if (::mkdir(path.c_str(), 0777) == 0) {
-        return {};
-    }
-    const int error = errno;
-    struct stat info {};
-    if (error == EEXIST) {
-        if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-            return {};
-        }
-        return describe(EEXIST, path);
-    }
-    const std::string parent = removeLastPathComponent(path);
-    if (error != ENOENT || parent.empty() || parent == path) {
-        return describe(error, path);
-    }
-    if (FileError parentError = createFolderWithParents(parent)) {
-        return parentError;
-    }
-    if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) {
-        return describe(errno, path);
-    }
-    return {};
-}
 
 FileError listFolder(const std::string& folder, std::vector<std::string>& names) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -10,9 +10,6 @@
 // "File exists: /home/me/.local/share/TarnveilRecomp/src/venv"; nothing means success.
 using FileError = std::optional<std::string>;
 
-// Creates `path` and every missing parent folder. An existing folder is no error.
-FileError createFolderWithParents(const std::string& path);
-
 // The names of the direct entries of `folder`, hidden ones included, in the order the file
 // system lists them. Fails when the folder cannot be listed.
 FileError listFolder(const std::string& folder, std::vector<std::string>& names);

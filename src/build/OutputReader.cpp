@@ -1,5 +1,6 @@
 #include "build/OutputReader.h"
 
+#include "platform/Files.h"
 #include "platform/MainThread.h"
 #include "platform/Text.h"
 
@@ -62,20 +63,6 @@ void handOver(const std::shared_ptr<Followed>& followed, std::string text) {
     });
 }
 
-void writeAll(int fd, const char* bytes, std::size_t size) {
-    while (size > 0) {
-        const ssize_t wrote = ::write(fd, bytes, size);
-        if (wrote < 0 && errno == EINTR) {
-            continue;
-        }
-        if (wrote <= 0) {
-            return; // the log is for the user; a failed write must not stop the build
-        }
-        bytes += wrote;
-        size -= static_cast<std::size_t>(wrote);
-    }
-}
-
 // Reads at most `limit` bytes; the count, 0 at the end of the output, -1 on an error.
 ssize_t readSome(int fd, char* buffer, std::size_t limit) {
     for (;;) {
@@ -90,6 +77,7 @@ void readUntilExit(std::shared_ptr<Followed> followed, int outputFd, int exitFd,
     const auto buffer = std::make_unique_for_overwrite<char[]>(chunkSize);
     const auto pass = [&](std::size_t size) {
         if (logFd >= 0) {
+            // The log is for the user; a failed write must not stop the build.
             writeAll(logFd, buffer.get(), size);
         }
         handOver(followed, decodeUtf8Lossy(std::string_view(buffer.get(), size)));

@@ -3,12 +3,13 @@
 #include "build/FileTree.h"
 #include "core/Locations.h"
 #include "core/Model.h"
+#include "platform/Files.h"
 
 #include <vector>
 
 std::optional<std::string> stageSourceTree(const std::string& shippedTree,
                                            const std::string& stagedTree) {
-    if (FileError error = createFolderWithParents(stagedTree)) {
+    if (FileError error = createFolders(stagedTree)) {
         return error;
     }
     std::vector<std::string> staged;

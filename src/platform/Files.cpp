@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,17 +51,17 @@ std::optional<std::string> readUtf8File(const std::string& path) {
     return content;
 }
 
-static bool writeAll(int fd, const std::string& content) {
-    size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t wrote = ::write(fd, content.data() + done, content.size() - done);
+bool writeAll(int fd, const char* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t wrote = ::write(fd, bytes, size);
         if (wrote < 0 && errno == EINTR) {
             continue;
         }
         if (wrote <= 0) {
             return false;
         }
-        done += static_cast<size_t>(wrote);
+        bytes += wrote;
+        size -= static_cast<std::size_t>(wrote);
     }
     return true;
 }
@@ -72,7 +73,8 @@ bool writeFileAtomically(const std::string& path, const std::string& content) {
     if (fd < 0) {
         return false;
     }
-    const bool written = writeAll(fd, content) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
+    const bool written =
+        writeAll(fd, content.data(), content.size()) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
@@ -81,17 +83,30 @@ bool writeFileAtomically(const std::string& path, const std::string& content) {
     return true;
 }
 
-bool createFolders(const std::string& path) {
-    if (path.empty()) {
-        return false;
+std::optional<std::string> createFolders(const std::string& path) {
+    const auto describe = [&](int error) {
+        return std::string(std::strerror(error)) + ": " + path;
+    };
+    if (::mkdir(path.c_str(), 0777) == 0) {
+        return std::nullopt;
     }
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) {
-        return S_ISDIR(info.st_mode);
+    const int error = errno;
+    if (error == EEXIST) {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+            return std::nullopt;
+        }
+        return describe(EEXIST);
     }
     const std::string parent = removeLastPathComponent(path);
-    if (!parent.empty() && parent != path && !createFolders(parent)) {
-        return false;
+    if (error != ENOENT || parent.empty() || parent == path) {
+        return describe(error);
     }
-    return ::mkdir(path.c_str(), 0777) == 0 || errno == EEXIST;
+    if (auto parentError = createFolders(parent)) {
+        return parentError;
+    }
+    if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) {
+        return describe(errno);
+    }
+    return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -14,5 +15,9 @@ std::optional<std::string> readUtf8File(const std::string& path);
 // disk, then renamed over the old one. Returns false (leaving the old file) on any failure.
 bool writeFileAtomically(const std::string& path, const std::string& content);
 
-// Creates `path` and every missing parent folder. An existing folder is no error.
-bool createFolders(const std::string& path);
+// Creates `path` and every missing parent folder. An existing folder is no error. Returns the
+// system's reason and the path it concerns on failure ("Permission denied: /a/b"), else nothing.
+std::optional<std::string> createFolders(const std::string& path);
+
+// Writes all of `bytes`, retrying short and interrupted writes; false on an error.
+bool writeAll(int fd, const char* bytes, std::size_t size);

@@ -172,10 +172,7 @@ bool copyBytes(int in, int out, off_t size) {
     }
     char buffer[65536];
     for (;;) {
-        const ssize_t got = ::read(in, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
+        const long got = readSome(in, buffer, sizeof buffer);
         if (got <= 0) {
             return got == 0;
         }

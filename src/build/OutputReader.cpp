@@ -63,16 +63,6 @@ void handOver(const std::shared_ptr<Followed>& followed, std::string text) {
     });
 }
 
-// Reads at most `limit` bytes; the count, 0 at the end of the output, -1 on an error.
-ssize_t readSome(int fd, char* buffer, std::size_t limit) {
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, limit);
-        if (got >= 0 || errno != EINTR) {
-            return got;
-        }
-    }
-}
-
 void readUntilExit(std::shared_ptr<Followed> followed, int outputFd, int exitFd, int logFd) {
     const auto buffer = std::make_unique_for_overwrite<char[]>(chunkSize);
     const auto pass = [&](std::size_t size) {

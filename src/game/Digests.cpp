@@ -1,5 +1,6 @@
 #include "game/Digests.h"
 
+#include "platform/Files.h"
 #include "platform/Text.h"
 
 #include <openssl/crypto.h>
@@ -45,10 +46,7 @@ std::string sha256OfFile(const std::string& filePath) {
     }
     const auto block = std::make_unique_for_overwrite<unsigned char[]>(hashBlockSize);
     for (;;) {
-        const ssize_t got = ::read(fd, block.get(), hashBlockSize);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
+        const long got = readSome(fd, block.get(), hashBlockSize);
         if (got <= 0) {
             break;
         }

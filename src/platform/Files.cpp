@@ -31,10 +31,7 @@ std::optional<std::string> readUtf8File(const std::string& path) {
     char buffer[65536];
     bool failed = false;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
+        const long got = readSome(fd, buffer, sizeof buffer);
         if (got < 0) {
             failed = true;
             break;
@@ -49,6 +46,15 @@ std::optional<std::string> readUtf8File(const std::string& path) {
         return std::nullopt;
     }
     return content;
+}
+
+long readSome(int fd, void* buffer, std::size_t limit) {
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, limit);
+        if (got >= 0 || errno != EINTR) {
+            return got;
+        }
+    }
 }
 
 bool writeAll(int fd, const char* bytes, std::size_t size) {

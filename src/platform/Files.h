@@ -19,5 +19,9 @@ bool writeFileAtomically(const std::string& path, const std::string& content);
 // system's reason and the path it concerns on failure ("Permission denied: /a/b"), else nothing.
 std::optional<std::string> createFolders(const std::string& path);
 
+// Reads at most `limit` bytes, retrying an interrupted read: the count, 0 at the end, -1 on an
+// error.
+long readSome(int fd, void* buffer, std::size_t limit);
+
 // Writes all of `bytes`, retrying short and interrupted writes; false on an error.
 bool writeAll(int fd, const char* bytes, std::size_t size);

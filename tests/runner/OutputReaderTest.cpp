@@ -1,6 +1,7 @@
 #include "build/OutputReader.h"
 
 #include "Sandbox.h"
+#include "TemporaryFolder.h"
 #include "platform/MainThread.h"
 
 #include <gtest/gtest.h>
@@ -30,16 +31,7 @@ struct Received {
 
 class OutputReaderTest : public testing::Test {
   protected:
-    OutputReaderTest() {
-        std::string pattern = (fs::temp_directory_path() / "tarnveil-reader-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string{};
-    }
-    ~OutputReaderTest() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
-    std::string path(const std::string& name) const { return folder_ + "/" + name; }
+    std::string path(const std::string& name) const { return folder_.path(name); }
 
     // Runs `script` with /bin/sh, its output followed by a reader that logs to `logPath` (none
     // when empty). The main thread first stays busy for `busy`, then serves jobs until the exit
@@ -73,7 +65,7 @@ class OutputReaderTest : public testing::Test {
     }
 
   private:
-    std::string folder_;
+    TemporaryFolder folder_{"tarnveil-reader"};
 };
 
 } // namespace

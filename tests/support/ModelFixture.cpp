@@ -1,5 +1,7 @@
 #include "ModelFixture.h"
 
+#include "TemporaryFolder.h"
+
 #include "platform/MainThread.h"
 
 #include <cstdlib>
@@ -8,14 +10,8 @@
 namespace fs = std::filesystem;
 
 const std::string& ModelFixture::home() {
-    static const std::string folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "tarnveil-model-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        return pattern;
-    }();
-    return folder;
+    static const TemporaryFolder folder("tarnveil-model");
+    return folder.path();
 }
 
 void ModelFixture::SetUp() {

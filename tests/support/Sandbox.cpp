@@ -33,30 +33,12 @@ std::string drain(int fd) {
 
 } // namespace
 
-Sandbox::Sandbox(const std::string& tree) {
-    std::string pattern = (fs::temp_directory_path() / "tarnveil-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a sandbox folder");
-    }
-    root_ = pattern;
-    home_ = root_ + "/home";
-    fs::create_directories(root_ + "/install/bin");
-    fs::create_directories(root_ + "/install/share/tarnveil-launcher");
+Sandbox::Sandbox(const std::string& tree) : home_(folder_.path("home")) {
+    fs::create_directories(root() + "/install/bin");
+    fs::create_directories(root() + "/install/share/tarnveil-launcher");
     fs::create_directories(home_);
     fs::copy_file(TARNVEIL_LAUNCHER_EXE, executable());
     fs::copy(tree, shippedTree(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-}
-
-Sandbox::~Sandbox() {
-    std::error_code ignored;
-    fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    for (auto it = fs::recursive_directory_iterator(root_, ignored);
-         it != fs::recursive_directory_iterator(); it.increment(ignored)) {
-        if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
-            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-        }
-    }
-    fs::remove_all(root_, ignored);
 }
 
 std::string installDemoGame(const std::string& libraryFolder) {

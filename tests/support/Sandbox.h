@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TemporaryFolder.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -13,14 +15,13 @@ class Sandbox {
   public:
     // `shippedTree`: the source tree to install; by default the project's own.
     explicit Sandbox(const std::string& shippedTree = TARNVEIL_SHIPPED_TREE);
-    ~Sandbox();
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;
 
-    const std::string& root() const { return root_; }
+    const std::string& root() const { return folder_.path(); }
     const std::string& home() const { return home_; }
-    std::string executable() const { return root_ + "/install/bin/tarnveil-launcher"; }
-    std::string shippedTree() const { return root_ + "/install/share/tarnveil-launcher/src"; }
+    std::string executable() const { return root() + "/install/bin/tarnveil-launcher"; }
+    std::string shippedTree() const { return root() + "/install/share/tarnveil-launcher/src"; }
     std::string steamFolder() const { return home_ + "/.local/share/Steam"; }
     std::string supportDir() const { return home_ + "/.local/share/TarnveilRecomp"; }
     std::string logDir() const { return home_ + "/.local/state/TarnveilRecomp"; }
@@ -47,7 +48,7 @@ class Sandbox {
             const std::map<std::string, std::string>& environment = {}) const;
 
   private:
-    std::string root_;
+    TemporaryFolder folder_;
     std::string home_;
 };
 

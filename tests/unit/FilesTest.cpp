@@ -1,4 +1,5 @@
 #include "Sandbox.h"
+#include "TemporaryFolder.h"
 
 #include "platform/Files.h"
 
@@ -48,13 +49,8 @@ bool holdsInChild(const std::function<bool()>& check) {
 
 class ReadUtf8File : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tarnveil-files-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    std::string folder_;
+    TemporaryFolder temporary_;
+    const std::string& folder_ = temporary_.path();
 };
 
 TEST_F(ReadUtf8File, ReadsRegularFilesWholeAndNothingElse) {

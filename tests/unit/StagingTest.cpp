@@ -2,6 +2,7 @@
 #include "build/FileTree.h"
 
 #include "Sandbox.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,30 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A temporary folder for one test, removed with everything in it.
-class Scratch {
-  public:
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "tarnveil-staging-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string{};
-    }
-    ~Scratch() {
-        std::error_code ignored;
-        for (auto it = fs::recursive_directory_iterator(root_, ignored);
-             it != fs::recursive_directory_iterator(); it.increment(ignored)) {
-            if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
-                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-            }
-        }
-        fs::remove_all(root_, ignored);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    std::string path(const std::string& relative) const { return root_ + "/" + relative; }
-
-  private:
-    std::string root_;
-};
+using Scratch = TemporaryFolder;
 
 void setMode(const std::string& path, mode_t mode) {
     ASSERT_EQ(::chmod(path.c_str(), mode), 0);

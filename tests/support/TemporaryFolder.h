@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// A folder of its own under the system's temporary folder, removed with everything in it when
+// the object goes away, also where a test took away its permissions.
+class TemporaryFolder {
+  public:
+    explicit TemporaryFolder(const std::string& prefix = "tarnveil-test");
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string path(const std::string& relative) const { return path_ + "/" + relative; }
+
+  private:
+    std::string path_;
+};

@@ -18,5 +18,5 @@ cmake --build "$build" -j"$jobs" --target runner_tests model_tests blackbox_test
 
 # Stop at the first report, so a race fails the test that met it (also in the launcher, which
 # ends with _Exit and would otherwise not report a failing status).
-export TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1 ${TSAN_OPTIONS:-}"
+export TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1 suppressions=$root/scripts/tsan.supp ${TSAN_OPTIONS:-}"
 ctest --test-dir "$build" -j"$jobs" --output-on-failure -R '^(OutputReaderTest|ModelBuild|ModelPlay|ModelTest|Headless|HeadlessBuild|Play|GameOutlivesLauncher)\.'

@@ -1,7 +1,7 @@
 // Stages one tree into another exactly as a build does, for bench/staging.sh.
 // Usage: bench_stage_tree SHIPPED_TREE STAGED_TREE
 
-#include "build/Staging.h"
+#include "pipeline/Staging.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "build/OutputReader.h"
+#include "pipeline/OutputReader.h"
 
 #include "Sandbox.h"
 #include "TemporaryFolder.h"

@@ -1,4 +1,4 @@
-#include "build/LineSplitter.h"
+#include "pipeline/LineSplitter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "build/OutputProtocol.h"
+#include "pipeline/OutputProtocol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "build/Staging.h"
-#include "build/FileTree.h"
+#include "pipeline/Staging.h"
+#include "pipeline/FileTree.h"
 
 #include "Sandbox.h"
 #include "TemporaryFolder.h"

@@ -1,4 +1,4 @@
-#include "build/BuildLog.h"
+#include "pipeline/BuildLog.h"
 
 #include "platform/Text.h"
 

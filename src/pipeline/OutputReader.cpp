@@ -1,4 +1,4 @@
-#include "build/OutputReader.h"
+#include "pipeline/OutputReader.h"
 
 #include "platform/Files.h"
 #include "platform/MainThread.h"

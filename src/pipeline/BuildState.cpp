@@ -1,4 +1,4 @@
-#include "build/BuildStamp.h"
+#include "pipeline/BuildStamp.h"
 
 #include "core/Locations.h"
 #include "core/Model.h"

@@ -1,4 +1,4 @@
-#include "build/FileTree.h"
+#include "pipeline/FileTree.h"
 
 #include "platform/Files.h"
 #include "platform/Paths.h"

@@ -1,6 +1,6 @@
-#include "build/Staging.h"
+#include "pipeline/Staging.h"
 
-#include "build/FileTree.h"
+#include "pipeline/FileTree.h"
 #include "core/Locations.h"
 #include "core/Model.h"
 #include "platform/Files.h"

@@ -39,6 +39,9 @@ struct Followed {
 // Reader thread: queues `text` for the main thread. One job takes everything that waits, so a
 // fast build does not flood the main thread with jobs.
 void handOver(const std::shared_ptr<Followed>& followed, std::string text) {
+    if (text.empty()) {
+        return;
+    }
     std::unique_lock lock(followed->mutex);
     followed->taken.wait(lock, [&] { return followed->waiting.size() < waitingLimit; });
     if (followed->waiting.empty()) {
@@ -65,12 +68,13 @@ void handOver(const std::shared_ptr<Followed>& followed, std::string text) {
 
 void readUntilExit(std::shared_ptr<Followed> followed, int outputFd, int exitFd, int logFd) {
     const auto buffer = std::make_unique_for_overwrite<char[]>(chunkSize);
+    Utf8StreamDecoder decoder;
     const auto pass = [&](std::size_t size) {
         if (logFd >= 0) {
             // The log is for the user; a failed write must not stop the build.
             writeAll(logFd, buffer.get(), size);
         }
-        handOver(followed, decodeUtf8Lossy(std::string_view(buffer.get(), size)));
+        handOver(followed, decoder.decode(std::string_view(buffer.get(), size)));
     };
 
     bool outputOpen = true;
@@ -115,6 +119,8 @@ void readUntilExit(std::shared_ptr<Followed> followed, int outputFd, int exitFd,
             available -= static_cast<int>(got);
         }
     }
+    // The output has ended: a character still unfinished never will be.
+    handOver(followed, decoder.finish());
     if (logFd >= 0) {
         ::close(logFd);
     }

@@ -56,6 +56,22 @@ long sequenceAt(std::string_view bytes, std::size_t at) {
     return lead.length;
 }
 
+// The length of the start of a character at the very end of `bytes` that more bytes could still
+// complete; 0 when `bytes` ends with a whole character or an ill-formed sequence.
+std::size_t incompleteTailLength(std::string_view bytes) {
+    for (std::size_t length = 1; length <= 3 && length <= bytes.size(); ++length) {
+        const std::size_t at = bytes.size() - length;
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        if (byte >= 0x80 && byte <= 0xBF) {
+            continue; // a continuation byte: the start lies further back
+        }
+        const bool cutShort = describeLead(byte).length > static_cast<int>(length) &&
+                              sequenceAt(bytes, at) == -static_cast<long>(length);
+        return cutShort ? length : 0;
+    }
+    return 0;
+}
+
 constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
 
 // Walks the user-perceived characters of valid or lossy UTF-8; bytes that do not decode count
@@ -276,6 +292,26 @@ std::string decodeUtf8Lossy(std::string_view bytes) {
         runStart = at;
     }
     text.append(bytes.substr(runStart));
+    return text;
+}
+
+std::string Utf8StreamDecoder::decode(std::string_view piece) {
+    std::string joined;
+    std::string_view bytes = piece;
+    if (!waiting_.empty()) {
+        joined = std::move(waiting_);
+        joined.append(piece);
+        bytes = joined;
+    }
+    const std::size_t whole = bytes.size() - incompleteTailLength(bytes);
+    std::string text = decodeUtf8Lossy(bytes.substr(0, whole));
+    waiting_.assign(bytes.substr(whole));
+    return text;
+}
+
+std::string Utf8StreamDecoder::finish() {
+    std::string text = decodeUtf8Lossy(waiting_);
+    waiting_.clear();
     return text;
 }
 

@@ -168,13 +168,36 @@ TEST(HeadlessBuild, EchoesEveryLineAsTheScriptWroteIt) {
                                           "bad \xFF nul \0 end\nno line end"s);
 }
 
-TEST(HeadlessBuild, ACharacterCutBetweenChunksIsReplacedOnlyInTheEcho) {
+TEST(HeadlessBuild, ACharacterCutBetweenReadsArrivesWhole) {
+    // The script writes the second byte of "é" only once the launcher has read the first: the
+    // build log file then holds it.
     BuildSandbox build;
-    build.useScript(std::string("printf 'caf\\303'\nsleep 0.5\nprintf '\\251\\n'\n") +
+    build.useScript(std::string("log=\"$HOME/.local/state/TarnveilRecomp/build.log\"\n"
+                                "printf 'caf\\303'\n"
+                                "until [ \"$(wc -c < \"$log\")\" -ge 4 ]; do :; done\n"
+                                "printf '\\251\\n'\n") +
                     makeExecutable);
     const auto run = build.sandbox.run({"--build"});
-    EXPECT_EQ(run.output, build.gameLine() + "caf\xEF\xBF\xBD\xEF\xBF\xBD\nbuild: built\n");
+    EXPECT_EQ(run.output, build.gameLine() + "caf\xC3\xA9\nbuild: built\n");
     EXPECT_EQ(readFile(build.buildLog()), "caf\xC3\xA9\n");
+}
+
+TEST(HeadlessBuild, EchoesMultiByteTextFromABusyPipeByteForByte) {
+    // Many lines of two- to four-byte characters, of varying lengths, so that reads end inside
+    // characters at every position; the script keeps a copy of what it wrote.
+    BuildSandbox build;
+    build.useScript(std::string("awk 'BEGIN { for (i = 0; i < 200000; i++) "
+                                "printf \"%d Gr\303\266\303\237e \303\244ndern "
+                                "\346\227\245\346\234\254\350\252\236 \360\237\230\200\\n\", "
+                                "i }' | tee written.txt\n") +
+                    makeExecutable);
+    const auto run = build.sandbox.run({"--build"});
+    const std::string written = readFile(build.srcDir() + "/written.txt");
+    ASSERT_GT(written.size(), 5'000'000u);
+    const std::string expected = build.gameLine() + written + "build: built\n";
+    EXPECT_EQ(run.output.size(), expected.size());
+    EXPECT_TRUE(run.output == expected) << "the echo differs from what the script wrote";
+    EXPECT_EQ(readFile(build.buildLog()), written);
 }
 
 TEST(HeadlessBuild, CarriesATenMegabyteLine) {

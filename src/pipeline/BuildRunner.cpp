@@ -1,10 +1,10 @@
+#include "core/Locations.h"
+#include "core/Model.h"
 #include "pipeline/BuildLog.h"
 #include "pipeline/BuildStamp.h"
 #include "pipeline/LineSplitter.h"
 #include "pipeline/OutputProtocol.h"
 #include "pipeline/OutputReader.h"
-#include "core/Locations.h"
-#include "core/Model.h"
 #include "platform/ChildProcess.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -75,7 +75,13 @@ void Model::startBuild() {
                    },
                    [model = weakRef(), output](ExitStatus status) {
                        if (const auto self = model.lock()) {
-                           (*self)->finishBuild(status.succeeded(), output->pendingError);
+                           Model& owner = **self;
+                           // All output has been handed over: what follows the last line end
+                           // is the last line.
+                           output->lines.finish([&](std::string_view line) {
+                               owner.handle(line, output->pendingError);
+                           });
+                           owner.finishBuild(status.succeeded(), output->pendingError);
                        }
                    }});
 }

@@ -8,7 +8,7 @@
 // Cuts text that arrives in pieces into lines. A line ends at a line feed that does not directly
 // follow a carriage return: a carriage return with its line feed is one character that stays
 // inside the line, also when the two arrive in different pieces. Empty lines are kept. Text after
-// the last line end waits for the next piece; a last line without a line end is never handed out.
+// the last line end waits for the next piece, and when the stream ends it is the last line.
 // Not thread-safe; one splitter per stream.
 class LineSplitter {
   public:
@@ -25,6 +25,14 @@ class LineSplitter {
         pending_.append(piece);
         const std::size_t used = splitLines(pending_, searchFrom, onLine);
         pending_.erase(0, used);
+    }
+
+    // Ends the stream: the text after the last line end, when there is any, is its last line.
+    template <typename OnLine> void finish(OnLine&& onLine) {
+        if (!pending_.empty()) {
+            onLine(std::string_view(pending_));
+            pending_.clear();
+        }
     }
 
     // The text after the last line end.

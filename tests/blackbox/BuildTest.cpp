@@ -137,7 +137,13 @@ TEST(HeadlessBuild, ReportsTheResultOfTheScript) {
          "build: failed(\"\\\"q\\\" \\\\ t\\t\")\n"},
         {"an error line right before the exit", manyLines + "echo 'ERROR final words'\nexit 1\n",
          "build: failed(\"final words\")\n"},
-        {"a last line without a line end", "printf 'ERROR not a line'\nexit 1\n", defaultFailure},
+        {"a last error line without a line end", "printf 'ERROR no line end'\nexit 1\n",
+         "build: failed(\"no line end\")\n"},
+        {"a last error line without a line end after many lines",
+         manyLines + "printf 'ERROR at the very end'\nexit 1\n",
+         "build: failed(\"at the very end\")\n"},
+        {"a last plain line without a line end", "printf 'ERROR first\\nlast words'\nexit 1\n",
+         "last words\nbuild: failed(\"first\")\n"},
     };
     for (const auto& c : cases) {
         BuildSandbox build;
@@ -156,16 +162,16 @@ TEST(HeadlessBuild, EchoesEveryLineAsTheScriptWroteIt) {
     build.useScript(std::string("printf 'STEP one\\nplain\\nPROGRESS 1 2\\nERROR e\\n'\n"
                                 "printf 'CR LF\\r\\nstays in the line\\n\\nSTEP\\n'\n"
                                 "printf 'bad \\377 nul \\000 end\\n'\n") +
-                    makeExecutable + "printf 'no line end'\n");
+                    makeExecutable + "printf 'no line end\\r\\n'\n");
     const auto run = build.sandbox.run({"--build"});
     const std::string echoed = "STEP one\nplain\nPROGRESS 1 2\nERROR e\n"
                                "CR LF\r\nstays in the line\n\nSTEP\n"
-                               "bad \xEF\xBF\xBD nul \0 end\n"s;
+                               "bad \xEF\xBF\xBD nul \0 end\nno line end\r\n\n"s;
     EXPECT_EQ(run.output, build.gameLine() + echoed + "build: built\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(readFile(build.buildLog()), "STEP one\nplain\nPROGRESS 1 2\nERROR e\n"
                                           "CR LF\r\nstays in the line\n\nSTEP\n"
-                                          "bad \xFF nul \0 end\nno line end"s);
+                                          "bad \xFF nul \0 end\nno line end\r\n"s);
 }
 
 TEST(HeadlessBuild, ACharacterCutBetweenReadsArrivesWhole) {

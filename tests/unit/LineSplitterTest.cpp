@@ -24,6 +24,19 @@ Split splitPieces(const Texts& pieces) {
     return result;
 }
 
+// The lines of `pieces` once the stream has ended.
+Texts linesAtTheEnd(const Texts& pieces) {
+    LineSplitter splitter;
+    Texts lines;
+    const auto keep = [&](std::string_view line) { lines.emplace_back(line); };
+    for (const std::string& piece : pieces) {
+        splitter.feed(piece, keep);
+    }
+    splitter.finish(keep);
+    EXPECT_EQ(splitter.pendingText(), "");
+    return lines;
+}
+
 } // namespace
 
 TEST(LineSplitter, CutsAtLineFeedsNotPrecededByCarriageReturns) {
@@ -85,4 +98,24 @@ TEST(LineSplitter, AssemblesAVeryLongLineFromManyPieces) {
     EXPECT_EQ(lines[0].size(), lineLength);
     EXPECT_EQ(lines[0].find_first_not_of('y'), std::string::npos);
     EXPECT_EQ(splitter.pendingText(), "next");
+}
+
+TEST(LineSplitter, TheTextAfterTheLastLineEndIsTheLastLineWhenTheStreamEnds) {
+    const struct {
+        const char* name;
+        Texts pieces;
+        Texts lines;
+    } cases[] = {
+        {"a last line without a line end", {"a\nERROR last"}, {"a", "ERROR last"}},
+        {"across pieces", {"a\nERR", "OR last"}, {"a", "ERROR last"}},
+        {"a plain last line", {"only"}, {"only"}},
+        {"ending with a line end adds nothing", {"a\n"}, {"a"}},
+        {"an empty stream has no line", {}, {}},
+        {"empty pieces have no line", {"", ""}, {}},
+        {"CR LF at the very end stays in the line", {"a\nx\r", "\n"}, {"a", "x\r\n"}},
+        {"a lone CR at the very end", {"x\r"}, {"x\r"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(linesAtTheEnd(c.pieces), c.lines) << c.name;
+    }
 }

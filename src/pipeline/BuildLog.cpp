@@ -13,4 +13,12 @@ void appendToBuildLog(std::string& log, std::size_t& characters, std::string_vie
         log.erase(0, offsetOfLastCharacters(log, buildLogKept));
         characters = buildLogKept;
     }
+    if (log.size() > buildLogByteLimit) {
+        std::size_t cut = log.size() - buildLogBytesKept;
+        while (cut < log.size() && (static_cast<unsigned char>(log[cut]) & 0xC0) == 0x80) {
+            ++cut;
+        }
+        log.erase(0, cut);
+        characters = countCharacters(log);
+    }
 }

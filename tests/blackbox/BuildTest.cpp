@@ -206,15 +206,16 @@ TEST(HeadlessBuild, EchoesMultiByteTextFromABusyPipeByteForByte) {
     EXPECT_EQ(readFile(build.buildLog()), written);
 }
 
-TEST(HeadlessBuild, CarriesATenMegabyteLine) {
+TEST(HeadlessBuild, ATenMegabyteLineKeepsItsEndsAndTheLogFileEveryByte) {
     BuildSandbox build;
-    build.useScript("head -c 10000000 /dev/zero | tr '\\0' y\necho\n"
+    build.useScript("printf 'STEP '\nhead -c 10000000 /dev/zero | tr '\\0' y\necho\n"
                     "echo 'ERROR after the long line'\nexit 1\n");
     const auto run = build.sandbox.run({"--build"});
-    EXPECT_EQ(run.output, build.gameLine() + std::string(10'000'000, 'y') +
+    EXPECT_EQ(run.output, build.gameLine() + "STEP " + std::string(32768 - 5, 'y') +
+                              "[\u2026 9934469 bytes left out \u2026]" + std::string(32768, 'y') +
                               "\nERROR after the long line\n"
                               "build: failed(\"after the long line\")\n");
-    EXPECT_EQ(fs::file_size(build.buildLog()), 10'000'000u + 1 + 26);
+    EXPECT_EQ(fs::file_size(build.buildLog()), 5 + 10'000'000u + 1 + 26);
 }
 
 TEST(HeadlessBuild, EndsWhenTheScriptExitsThoughAProcessItLeftHoldsThePipe) {

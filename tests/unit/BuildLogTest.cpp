@@ -87,6 +87,23 @@ TEST(BuildLog, ALineLongerThanTheLimitKeepsItsEnd) {
     EXPECT_EQ(log.characters, buildLogKept);
 }
 
+TEST(BuildLog, CharactersOfManyCombiningMarksAreBoundedInBytes) {
+    // Each line is one letter with 20000 combining acute accents: two characters with its line
+    // feed, but 40001 bytes.
+    std::string letter = "e";
+    for (int i = 0; i < 20000; ++i) {
+        letter += "\xCC\x81";
+    }
+    Log log;
+    for (int i = 0; i < 1000; ++i) {
+        log.append(letter);
+        ASSERT_LE(log.text.size(), buildLogByteLimit);
+    }
+    EXPECT_GE(log.text.size(), buildLogBytesKept - letter.size());
+    EXPECT_TRUE(log.text.ends_with(letter + "\n"));
+    EXPECT_EQ(log.characters, countCharacters(log.text));
+}
+
 TEST(BuildLog, ALineEndingInCarriageReturnJoinsItsLineFeed) {
     Log log;
     log.append("a\r");

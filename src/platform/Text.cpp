@@ -74,9 +74,40 @@ std::size_t incompleteTailLength(std::string_view bytes) {
 
 constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
 
+// Whether every byte is ASCII. Checks blocks without branching so the compiler can vectorise.
+bool isAscii(std::string_view text) {
+    constexpr std::size_t block = 64;
+    std::size_t at = 0;
+    for (; at + block <= text.size(); at += block) {
+        unsigned char any = 0;
+        for (std::size_t k = 0; k < block; ++k) {
+            any |= static_cast<unsigned char>(text[at + k]);
+        }
+        if (any >= 0x80) {
+            return false;
+        }
+    }
+    unsigned char any = 0;
+    for (; at < text.size(); ++at) {
+        any |= static_cast<unsigned char>(text[at]);
+    }
+    return any < 0x80;
+}
+
 // Walks the user-perceived characters of valid or lossy UTF-8; bytes that do not decode count
 // as U+FFFD.
 template <typename Visit> void walkCharacters(std::string_view text, Visit&& visit) {
+    if (isAscii(text)) {
+        // Between two ASCII characters there is always a boundary, except inside a carriage
+        // return with its line feed: ASCII text needs no segmentation tables.
+        for (std::size_t at = 0; at < text.size();) {
+            const bool pair = text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n';
+            const std::size_t length = pair ? 2 : 1;
+            visit(text.substr(at, length));
+            at += length;
+        }
+        return;
+    }
     const auto* data = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
     const auto size = static_cast<utf8proc_ssize_t>(text.size());
     utf8proc_int32_t state = 0;
@@ -123,26 +154,6 @@ std::string normalisedComposed(std::string_view text) {
     }
     std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owner(mapped, &std::free);
     return {reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(length)};
-}
-
-// Whether every byte is ASCII. Checks blocks without branching so the compiler can vectorise.
-bool isAscii(std::string_view text) {
-    constexpr std::size_t block = 64;
-    std::size_t at = 0;
-    for (; at + block <= text.size(); at += block) {
-        unsigned char any = 0;
-        for (std::size_t k = 0; k < block; ++k) {
-            any |= static_cast<unsigned char>(text[at + k]);
-        }
-        if (any >= 0x80) {
-            return false;
-        }
-    }
-    unsigned char any = 0;
-    for (; at < text.size(); ++at) {
-        any |= static_cast<unsigned char>(text[at]);
-    }
-    return any < 0x80;
 }
 
 // Between two ASCII characters there is always a character boundary, except inside a carriage

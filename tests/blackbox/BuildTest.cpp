@@ -1,11 +1,15 @@
 #include "Sandbox.h"
+#include "platform/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -172,6 +176,31 @@ TEST(HeadlessBuild, EchoesEveryLineAsTheScriptWroteIt) {
     EXPECT_EQ(readFile(build.buildLog()), "STEP one\nplain\nPROGRESS 1 2\nERROR e\n"
                                           "CR LF\r\nstays in the line\n\nSTEP\n"
                                           "bad \xFF nul \0 end\nno line end\r\n"s);
+}
+
+TEST(HeadlessBuild, EchoesEachLineWhileTheScriptRuns) {
+    // The script goes on only once its first line has reached the launcher's standard output, a
+    // file here.
+    BuildSandbox build;
+    const std::string echoFile = build.sandbox.root() + "/echo.txt";
+    build.useScript(std::string("echo first\n"
+                                "until grep -q first \"$ECHO_FILE\"; do :; done\n"
+                                "echo second\n") +
+                    makeExecutable);
+    const int echo = ::open(echoFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ChildSpec request;
+    request.program = build.sandbox.executable();
+    request.arguments = {"--build"};
+    request.environment = build.sandbox.environmentFor({{"ECHO_FILE", echoFile}});
+    request.standardInput = StreamTarget::discarded();
+    request.standardOutput = StreamTarget::to(echo);
+    const StartedChild child = startChild(request);
+    ::close(echo);
+    ASSERT_TRUE(child.started()) << child.error;
+    int status = 0;
+    ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readFile(echoFile), build.gameLine() + "first\nsecond\nbuild: built\n");
 }
 
 TEST(HeadlessBuild, ACharacterCutBetweenReadsArrivesWhole) {

@@ -1,5 +1,5 @@
 // Runs one build with the launcher window shown and its build log open, pressing "Build" as soon as
-// the game check allows, and reports the longest time the event loop went without serving a 10 ms
+// the game check allows, and reports the longest time the event loop went without serving a 1 ms
 // timer while the build ran. With --no-window the same build runs on the model alone, started
 // directly, for comparison. Prints one line: "<longest stall in ms> <build state> <last log line>".
 // Run it from an install layout whose shipped tree holds the build script to measure
@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds probeInterval(10);
+constexpr std::chrono::milliseconds probeInterval(1);
 constexpr qint64 checkLimitMilliseconds = 60000;
 
 void serveWhile(const std::function<bool()>& condition) {

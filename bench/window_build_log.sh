@@ -2,7 +2,7 @@
 # A build that prints 1,000,000 lines, run by the launcher with its window shown (offscreen) and the
 # build log open, beside the same build run headless (`--build`, output to /dev/null) and run on
 # the model alone in the same kind of process. Prints each side's best time of 3 alternating runs,
-# the ratio window/headless, and the longest event-loop stall (a 10 ms timer probe) with and
+# the ratio window/headless, and the longest event-loop stall (a 1 ms timer probe) with and
 # without the window. Every windowed run must have handled the build's last line.
 #   bench/window_build_log.sh [build folder] [lines]
 # On a shared machine run it under the build lock.

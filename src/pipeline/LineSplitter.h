@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -24,6 +23,10 @@ std::string shortenedLine(std::string_view beginning, std::string_view rest, std
 // The marker that stands for `leftOut` bytes taken out of a line.
 std::string leftOutMarker(std::size_t leftOut);
 
+// The offset of the first line end in `text`, or npos. `afterCarriageReturn`: the text before
+// `text` ends with a carriage return.
+std::size_t firstLineEndIn(std::string_view text, bool afterCarriageReturn);
+
 // Cuts UTF-8 text that arrives in pieces into lines. A line ends at a line feed that does not
 // directly follow a carriage return: a carriage return with its line feed is one character that
 // stays inside the line, also when the two arrive in different pieces. Empty lines are kept. Text
@@ -37,7 +40,7 @@ class LineSplitter {
     template <typename OnLine> void feed(std::string_view piece, OnLine&& onLine) {
         std::size_t used = 0;
         if (!pending_.empty()) {
-            const std::size_t end = firstLineEnd(piece, pending_.back() == '\r');
+            const std::size_t end = firstLineEndIn(piece, pending_.back() == '\r');
             if (end == std::string_view::npos) {
                 pending_.append(piece);
                 leaveOutTheMiddle();
@@ -63,33 +66,13 @@ class LineSplitter {
     const std::string& pendingText() const { return pending_; }
 
   private:
-    // The offset of the first line end in `text`, or npos. `afterCarriageReturn`: the text
-    // before `text` ends with a carriage return.
-    static std::size_t firstLineEnd(std::string_view text, bool afterCarriageReturn) {
-        std::size_t at = 0;
-        while (at < text.size()) {
-            const void* found = std::memchr(text.data() + at, '\n', text.size() - at);
-            if (found == nullptr) {
-                return std::string_view::npos;
-            }
-            const auto end =
-                static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
-            const bool joined = end > 0 ? text[end - 1] == '\r' : afterCarriageReturn;
-            if (!joined) {
-                return end;
-            }
-            at = end + 1;
-        }
-        return std::string_view::npos;
-    }
-
     // Hands out the lines `text` completes; returns the length of the part that was handed out,
     // line ends included.
     template <typename OnLine>
     static std::size_t splitLines(std::string_view text, OnLine& onLine) {
         std::size_t lineStart = 0;
         for (;;) {
-            const std::size_t end = firstLineEnd(text.substr(lineStart), false);
+            const std::size_t end = firstLineEndIn(text.substr(lineStart), false);
             if (end == std::string_view::npos) {
                 return lineStart;
             }

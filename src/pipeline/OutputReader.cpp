@@ -9,11 +9,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <poll.h>
+#include <string_view>
 #include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
@@ -24,6 +26,9 @@ namespace {
 constexpr std::size_t chunkSize = std::size_t{64} * 1024;
 // Decoded text that may wait for the main thread before reading pauses.
 constexpr std::size_t waitingLimit = std::size_t{1024} * 1024;
+// Text the main thread takes in one job: a few hundred lines, so that a flood of output leaves
+// the event loop free to redraw the window between jobs.
+constexpr std::size_t sliceSize = std::size_t{16} * 1024;
 
 // One followed build, shared by the reader thread, the exit callback and the main-thread jobs.
 struct Followed {
@@ -31,39 +36,87 @@ struct Followed {
 
     std::mutex mutex;
     std::condition_variable taken;
-    std::string waiting;    // decoded text the main thread has not taken yet
-    bool jobPosted = false; // a job that will take `waiting` is on its way
-    std::optional<ExitStatus> exit;
+    std::deque<std::string> waiting; // slices of decoded text the main thread has not taken yet
+    std::size_t waitingBytes = 0;
+    std::optional<ExitStatus> ended; // set once all text waits or was taken
+    bool jobPosted = false;          // a job that serves the main thread is on its way
+    std::optional<ExitStatus> exit;  // recorded by the exit callback
 };
 
-// Reader thread: queues `text` for the main thread. One job takes everything that waits, so a
-// fast build does not flood the main thread with jobs.
-void handOver(const std::shared_ptr<Followed>& followed, std::string text) {
-    if (text.empty()) {
-        return;
+// The length of the first slice of `text`: at most `sliceSize` bytes, ending at a code point.
+std::size_t firstSliceLength(std::string_view text) {
+    if (text.size() <= sliceSize) {
+        return text.size();
     }
-    std::unique_lock lock(followed->mutex);
-    followed->taken.wait(lock, [&] { return followed->waiting.size() < waitingLimit; });
-    if (followed->waiting.empty()) {
-        followed->waiting = std::move(text);
-    } else {
-        followed->waiting.append(text);
+    std::size_t length = sliceSize;
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+        --length;
     }
+    return length;
+}
+
+// Main thread: hands the oldest waiting slice, or once no text waits the end, to the handlers,
+// and posts itself again while more waits. Jobs thus run one slice at a time, and the end always
+// comes after the last text.
+void serveMainThread(const std::shared_ptr<Followed>& followed) {
+    std::optional<std::string> slice;
+    std::optional<ExitStatus> ended;
+    bool again = false;
+    {
+        const std::lock_guard lock(followed->mutex);
+        if (!followed->waiting.empty()) {
+            slice = std::move(followed->waiting.front());
+            followed->waiting.pop_front();
+            followed->waitingBytes -= slice->size();
+            again = !followed->waiting.empty() || followed->ended;
+        } else {
+            ended = std::exchange(followed->ended, std::nullopt);
+        }
+        followed->jobPosted = again;
+    }
+    followed->taken.notify_one();
+    if (again) {
+        postToMain([followed] { serveMainThread(followed); });
+    }
+    if (slice) {
+        followed->handlers.text(std::move(*slice));
+    } else if (ended) {
+        followed->handlers.ended(*ended);
+    }
+}
+
+// Reader thread: makes sure a job will serve the main thread. Called with the mutex held by
+// `lock`, which it releases.
+void wakeMainThread(const std::shared_ptr<Followed>& followed, std::unique_lock<std::mutex>& lock) {
     if (followed->jobPosted) {
         return;
     }
     followed->jobPosted = true;
     lock.unlock();
-    postToMain([followed] {
-        std::string taken;
-        {
-            const std::lock_guard lock(followed->mutex);
-            taken.swap(followed->waiting);
-            followed->jobPosted = false;
-        }
-        followed->taken.notify_one();
-        followed->handlers.text(std::move(taken));
-    });
+    postToMain([followed] { serveMainThread(followed); });
+}
+
+// Reader thread: queues `text` for the main thread in slices; waits first while much text waits.
+void handOver(const std::shared_ptr<Followed>& followed, std::string_view text) {
+    if (text.empty()) {
+        return;
+    }
+    std::unique_lock lock(followed->mutex);
+    followed->taken.wait(lock, [&] { return followed->waitingBytes < waitingLimit; });
+    followed->waitingBytes += text.size();
+    while (!text.empty()) {
+        const std::size_t length = firstSliceLength(text);
+        followed->waiting.emplace_back(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    wakeMainThread(followed, lock);
+}
+
+// Reader thread: all text has been handed over; the end follows it.
+void handOverTheEnd(const std::shared_ptr<Followed>& followed, ExitStatus status) {
+    std::unique_lock lock(followed->mutex);
+    followed->ended = status;
+    wakeMainThread(followed, lock);
 }
 
 void readUntilExit(std::shared_ptr<Followed> followed, int outputFd, int exitFd, int logFd) {
@@ -130,7 +183,7 @@ void readUntilExit(std::shared_ptr<Followed> followed, int outputFd, int exitFd,
         const std::lock_guard lock(followed->mutex);
         status = followed->exit.value_or(ExitStatus{-1, false});
     }
-    postToMain([followed, status] { followed->handlers.ended(status); });
+    handOverTheEnd(followed, status);
     followed.reset();
 
     // Processes the build left running may still write; keep the pipe drained for them.

@@ -74,24 +74,23 @@ std::size_t incompleteTailLength(std::string_view bytes) {
 
 constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
 
-// Whether every byte is ASCII. Checks blocks without branching so the compiler can vectorise.
+// Whether every byte is ASCII. Checks eight bytes at a time.
 bool isAscii(std::string_view text) {
-    constexpr std::size_t block = 64;
+    constexpr std::uint64_t highBits = 0x8080808080808080ULL;
     std::size_t at = 0;
-    for (; at + block <= text.size(); at += block) {
-        unsigned char any = 0;
-        for (std::size_t k = 0; k < block; ++k) {
-            any |= static_cast<unsigned char>(text[at + k]);
-        }
-        if (any >= 0x80) {
+    std::uint64_t any = 0;
+    for (; at + 4 * sizeof any <= text.size(); at += 4 * sizeof any) {
+        std::uint64_t words[4];
+        std::memcpy(words, text.data() + at, sizeof words);
+        any |= words[0] | words[1] | words[2] | words[3];
+        if ((any & highBits) != 0) {
             return false;
         }
     }
-    unsigned char any = 0;
     for (; at < text.size(); ++at) {
         any |= static_cast<unsigned char>(text[at]);
     }
-    return any < 0x80;
+    return (any & highBits) == 0;
 }
 
 // Walks the user-perceived characters of valid or lossy UTF-8; bytes that do not decode count
@@ -159,9 +158,17 @@ std::string normalisedComposed(std::string_view text) {
 // Between two ASCII characters there is always a character boundary, except inside a carriage
 // return with its line feed. So ASCII text needs no segmentation tables.
 std::size_t countCarriageReturnLineFeeds(std::string_view text) {
+    // Carriage returns are rare in most output: find each one rather than look at every byte.
     std::size_t pairs = 0;
-    for (std::size_t at = 1; at < text.size(); ++at) {
-        pairs += static_cast<std::size_t>(text[at] == '\n' && text[at - 1] == '\r');
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    while (at < end) {
+        const auto* found = static_cast<const char*>(std::memchr(at, '\r', end - at));
+        if (found == nullptr) {
+            break;
+        }
+        pairs += static_cast<std::size_t>(found + 1 < end && found[1] == '\n');
+        at = found + 1;
     }
     return pairs;
 }

@@ -155,3 +155,21 @@ TEST(LineSplitter, TheTextAfterTheLastLineEndIsTheLastLineWhenTheStreamEnds) {
         EXPECT_EQ(linesAtTheEnd(c.pieces), c.lines) << c.name;
     }
 }
+
+TEST(LineSplitter, FindsTheLineEndAmongManyCarriageReturnsWithLineFeeds) {
+    // Runs of pairs of every length, so that the line end falls at every place in a word of
+    // eight bytes, with and without a lone carriage return before it.
+    for (std::size_t pairs = 0; pairs < 24; ++pairs) {
+        std::string line = "x";
+        for (std::size_t i = 0; i < pairs; ++i) {
+            line += "\r\n";
+        }
+        for (const std::string& before : {std::string(), std::string("\r\ry"), std::string("y")}) {
+            const std::string text = line + before + "\n\r\n\r\n\nz";
+            const Texts expected = {line + before, "\r\n\r\n", "z"};
+            EXPECT_EQ(linesAtTheEnd({text}), expected) << pairs << " pairs";
+            EXPECT_EQ(linesAtTheEnd({line, before + "\n\r", "\n\r\n\nz"}), expected)
+                << pairs << " pairs, in pieces";
+        }
+    }
+}

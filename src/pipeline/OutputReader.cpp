@@ -26,9 +26,10 @@ namespace {
 constexpr std::size_t chunkSize = std::size_t{64} * 1024;
 // Decoded text that may wait for the main thread before reading pauses.
 constexpr std::size_t waitingLimit = std::size_t{1024} * 1024;
-// Text the main thread takes in one job: a few hundred lines, so that a flood of output leaves
-// the event loop free to redraw the window between jobs.
+// Text the main thread handles in one go: a few hundred lines.
 constexpr std::size_t sliceSize = std::size_t{16} * 1024;
+// How long one job may handle slices before the event loop gets a turn: well within a frame.
+constexpr auto jobBudget = std::chrono::milliseconds(5);
 
 // One followed build, shared by the reader thread, the exit callback and the main-thread jobs.
 struct Followed {
@@ -55,33 +56,40 @@ std::size_t firstSliceLength(std::string_view text) {
     return length;
 }
 
-// Main thread: hands the oldest waiting slice, or once no text waits the end, to the handlers,
-// and posts itself again while more waits. Jobs thus run one slice at a time, and the end always
-// comes after the last text.
+// Main thread: hands the waiting slices in order, and once no text waits the end, to the
+// handlers. A job stops after `jobBudget` and posts itself again, so that the event loop (and
+// with it the window) gets a turn between jobs, and the end always comes after the last text.
 void serveMainThread(const std::shared_ptr<Followed>& followed) {
-    std::optional<std::string> slice;
-    std::optional<ExitStatus> ended;
-    bool again = false;
-    {
-        const std::lock_guard lock(followed->mutex);
-        if (!followed->waiting.empty()) {
-            slice = std::move(followed->waiting.front());
-            followed->waiting.pop_front();
-            followed->waitingBytes -= slice->size();
-            again = !followed->waiting.empty() || followed->ended;
-        } else {
-            ended = std::exchange(followed->ended, std::nullopt);
+    const auto started = std::chrono::steady_clock::now();
+    for (;;) {
+        std::optional<std::string> slice;
+        std::optional<ExitStatus> ended;
+        bool more = false;
+        {
+            const std::lock_guard lock(followed->mutex);
+            if (!followed->waiting.empty()) {
+                slice = std::move(followed->waiting.front());
+                followed->waiting.pop_front();
+                followed->waitingBytes -= slice->size();
+            } else {
+                ended = std::exchange(followed->ended, std::nullopt);
+            }
+            more = !followed->waiting.empty() || followed->ended;
+            followed->jobPosted = more;
         }
-        followed->jobPosted = again;
-    }
-    followed->taken.notify_one();
-    if (again) {
-        postToMain([followed] { serveMainThread(followed); });
-    }
-    if (slice) {
-        followed->handlers.text(std::move(*slice));
-    } else if (ended) {
-        followed->handlers.ended(*ended);
+        followed->taken.notify_one();
+        if (slice) {
+            followed->handlers.text(std::move(*slice));
+        } else if (ended) {
+            followed->handlers.ended(*ended);
+        }
+        if (!more) {
+            return;
+        }
+        if (std::chrono::steady_clock::now() - started >= jobBudget) {
+            postToMain([followed] { serveMainThread(followed); });
+            return;
+        }
     }
 }
 

@@ -20,7 +20,7 @@ for program in build-fuzz/fuzz_*; do
     target=${program#build-fuzz/fuzz_}
     mkdir -p "build-fuzz/corpus/$target" "fuzz/corpus/$target"
     echo "== fuzz_$target for ${seconds}s"
-    "$program" -max_total_time="$seconds" -max_len=65536 -print_final_stats=0 \
+    "$program" -max_total_time="$seconds" -max_len=65536 -artifact_prefix=build-fuzz/ \
         "build-fuzz/corpus/$target" "fuzz/corpus/$target" 2>"build-fuzz/$target.log" ||
         { tail -n 60 "build-fuzz/$target.log" >&2; exit 1; }
     tail -n 1 "build-fuzz/$target.log"

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <locale.h>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -93,6 +94,16 @@ bool isAscii(std::string_view text) {
     return (any & highBits) == 0;
 }
 
+// Calls `visit` with one character; a visitor that returns false ends the walk.
+template <typename Visit> bool visitAndGoOn(Visit& visit, std::string_view character) {
+    if constexpr (std::is_void_v<std::invoke_result_t<Visit&, std::string_view>>) {
+        visit(character);
+        return true;
+    } else {
+        return visit(character);
+    }
+}
+
 // Walks the user-perceived characters of valid or lossy UTF-8; bytes that do not decode count
 // as U+FFFD.
 template <typename Visit> void walkCharacters(std::string_view text, Visit&& visit) {
@@ -102,7 +113,9 @@ template <typename Visit> void walkCharacters(std::string_view text, Visit&& vis
         for (std::size_t at = 0; at < text.size();) {
             const bool pair = text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n';
             const std::size_t length = pair ? 2 : 1;
-            visit(text.substr(at, length));
+            if (!visitAndGoOn(visit, text.substr(at, length))) {
+                return;
+            }
             at += length;
         }
         return;
@@ -121,8 +134,10 @@ template <typename Visit> void walkCharacters(std::string_view text, Visit&& vis
             length = 1;
         }
         if (previous >= 0 && utf8proc_grapheme_break_stateful(previous, codepoint, &state)) {
-            visit(
-                text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)));
+            if (!visitAndGoOn(visit, text.substr(static_cast<std::size_t>(start),
+                                                 static_cast<std::size_t>(at - start)))) {
+                return;
+            }
             start = at;
         }
         previous = codepoint;
@@ -351,16 +366,26 @@ std::size_t offsetOfLastCharacters(std::string_view text, std::size_t count) {
         return offsetOfLastAsciiCharacters(text, count);
     }
     const std::size_t total = countCharacters(text);
-    if (total <= count) {
-        return 0;
+    return total <= count ? 0 : offsetAfterCharacters(text, total - count);
+}
+
+std::size_t offsetAfterCharacters(std::string_view text, std::size_t count) {
+    // Usually the first `count` bytes and the one after them are ASCII without a carriage
+    // return: then a character ends right after them.
+    const std::size_t end = std::min(count, text.size());
+    const std::string_view prefix = text.substr(0, end + 1);
+    if (isAscii(prefix) && std::memchr(prefix.data(), '\r', prefix.size()) == nullptr) {
+        return end;
     }
-    std::size_t skip = total - count;
     std::size_t offset = 0;
+    std::size_t left = count;
     walkCharacters(text, [&](std::string_view character) {
-        if (skip > 0) {
-            --skip;
-            offset += character.size();
+        if (left == 0) {
+            return false;
         }
+        --left;
+        offset += character.size();
+        return true;
     });
     return offset;
 }

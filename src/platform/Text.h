@@ -42,6 +42,10 @@ std::size_t countCharacters(std::string_view text);
 // The byte offset at which the last `count` characters of `text` begin (0 when it has fewer).
 std::size_t offsetOfLastCharacters(std::string_view text, std::size_t count);
 
+// The byte offset right after the first `count` characters of `text` (its size when it has
+// fewer). Looks no further than those characters.
+std::size_t offsetAfterCharacters(std::string_view text, std::size_t count);
+
 // Cuts `text` at every character that equals one of `separators` and drops empty pieces.
 std::vector<std::string> splitAtCharacters(std::string_view text,
                                            std::initializer_list<std::string_view> separators);

@@ -136,6 +136,28 @@ TEST(Characters, AsciiTextCountsCarriageReturnWithLineFeedAsOne) {
     }
 }
 
+TEST(Characters, OffsetAfterTheFirstCharacters) {
+    const struct {
+        std::string text;
+        std::size_t first;
+        std::size_t offset;
+    } cases[] = {
+        {"abc", 0, 0},
+        {"abc", 2, 2},
+        {"abc", 5, 3},
+        {"a\r\nb", 2, 3},
+        {"ab\r\n", 2, 2},
+        {"ab\r\n", 3, 4},
+        {"e\xCC\x81x", 1, 3}, // a letter with a combining mark right after the count
+        {"ae\xCC\x81", 1, 1}, // the mark belongs to the second letter
+        {family + "ab", 1, family.size()},
+        {"\xC3\xA9\xC3\xA9", 1, 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(offsetAfterCharacters(c.text, c.first), c.offset) << c.text << " " << c.first;
+    }
+}
+
 TEST(Utf8, DecodingKeepsWellFormedRunsAroundReplacements) {
     const std::string fffd = "\xEF\xBF\xBD";
     EXPECT_EQ(decodeUtf8Lossy("ab\xFF"

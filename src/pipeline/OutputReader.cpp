@@ -11,6 +11,7 @@
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -20,14 +21,15 @@
 #include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr std::size_t chunkSize = std::size_t{64} * 1024;
 // Decoded text that may wait for the main thread before reading pauses.
 constexpr std::size_t waitingLimit = std::size_t{1024} * 1024;
-// Text the main thread handles in one go: a few hundred lines.
-constexpr std::size_t sliceSize = std::size_t{16} * 1024;
+// Text the main thread handles in one go: one read's worth, about a thousand lines.
+constexpr std::size_t sliceSize = chunkSize;
 // How long one job may handle slices before the event loop gets a turn: well within a frame.
 constexpr auto jobBudget = std::chrono::milliseconds(5);
 
@@ -105,18 +107,25 @@ void wakeMainThread(const std::shared_ptr<Followed>& followed, std::unique_lock<
 }
 
 // Reader thread: queues `text` for the main thread in slices; waits first while much text waits.
-void handOver(const std::shared_ptr<Followed>& followed, std::string_view text) {
+void handOver(const std::shared_ptr<Followed>& followed, std::string text) {
     if (text.empty()) {
         return;
     }
+    const std::size_t size = text.size();
+    std::vector<std::string> slices;
+    if (size <= sliceSize) {
+        slices.push_back(std::move(text));
+    } else {
+        for (std::string_view rest = text; !rest.empty();) {
+            const std::size_t length = firstSliceLength(rest);
+            slices.emplace_back(rest.substr(0, length));
+            rest.remove_prefix(length);
+        }
+    }
     std::unique_lock lock(followed->mutex);
     followed->taken.wait(lock, [&] { return followed->waitingBytes < waitingLimit; });
-    followed->waitingBytes += text.size();
-    while (!text.empty()) {
-        const std::size_t length = firstSliceLength(text);
-        followed->waiting.emplace_back(text.substr(0, length));
-        text.remove_prefix(length);
-    }
+    followed->waitingBytes += size;
+    std::move(slices.begin(), slices.end(), std::back_inserter(followed->waiting));
     wakeMainThread(followed, lock);
 }
 

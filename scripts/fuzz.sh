@@ -16,7 +16,7 @@ CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
 cmake --build build-fuzz -j2
 
 for program in build-fuzz/fuzz_*; do
-    [ -x "$program" ] || continue
+    [ -f "$program" ] && [ -x "$program" ] || continue
     target=${program#build-fuzz/fuzz_}
     mkdir -p "build-fuzz/corpus/$target" "fuzz/corpus/$target"
     echo "== fuzz_$target for ${seconds}s"

@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     unicode-data locales fonts-dejavu-core bc
     desktop-file-utils appstream dbus-daemon xvfb xauth
+    help2man dpkg-dev file
 )
 
 as_root=()

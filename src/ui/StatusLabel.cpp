@@ -34,9 +34,12 @@ void StatusLabel::show(const Look& look) {
         const int side = title_->fontMetrics().height();
         symbol_->setPixmap(
             symbolIcon(*look.symbol, *look.tint).pixmap(QSize(side, side), devicePixelRatioF()));
+        symbol_->setAccessibleName(symbolMeaning(*look.symbol));
         symbol_->setVisible(true);
+        setAccessibleName(symbolMeaning(*look.symbol) + QStringLiteral(": ") + look.title);
     } else {
         symbol_->clear();
         symbol_->setVisible(false);
+        setAccessibleName(look.title);
     }
 }

@@ -9,7 +9,13 @@ class QWidget;
 namespace style {
 
 enum class Tint { green, red, orange };
+// A state colour on the application palette's window background.
 QColor colour(Tint tint);
+// A state colour on `background`: the hue the desktop uses on a light or a dark window, darkened
+// or lightened where needed until its contrast with the background is at least 4.5:1.
+QColor colourOn(Tint tint, const QColor& background);
+// The contrast ratio of two colours as accessibility guidelines define it, from 1 to 21.
+double contrastRatio(const QColor& first, const QColor& second);
 
 // Paints the widget's text (and its icons, where they follow the text colour) in `tint`.
 void tintText(QWidget* widget, Tint tint);

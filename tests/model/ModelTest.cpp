@@ -208,6 +208,20 @@ TEST_F(ModelTest, ChoiceStartsInSteamsGameFolderWhenItExists) {
     EXPECT_EQ(chooser.startFolder, steamFolder() + "/steamapps/common");
 }
 
+TEST_F(ModelTest, ChoiceStartsInTheGameFolderOfTheFirstSteamRootThatHasOne) {
+    const std::string flatpak = home() + "/.var/app/com.valvesoftware.Steam/.local/share/Steam";
+    const std::string snap = home() + "/snap/steam/common/.local/share/Steam";
+    ChooserStub chooser;
+    Model model;
+    model.setDesktopServices(&chooser);
+    fs::create_directories(snap + "/steamapps/common");
+    model.chooseGame();
+    EXPECT_EQ(chooser.startFolder, snap + "/steamapps/common");
+    fs::create_directories(flatpak + "/steamapps/common");
+    model.chooseGame();
+    EXPECT_EQ(chooser.startFolder, flatpak + "/steamapps/common");
+}
+
 TEST_F(ModelTest, AStaleHashingNeverGivesItsVerdictToTheNewGame) {
     ChooserStub chooser;
     const std::string large = installDemoGame(home() + "/large");

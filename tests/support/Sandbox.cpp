@@ -58,8 +58,8 @@ Sandbox::environmentFor(const std::map<std::string, std::string>& environment) c
         variables[text.substr(0, equals)] =
             equals == std::string::npos ? "" : text.substr(equals + 1);
     }
-    for (const char* name :
-         {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    for (const char* name : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME", "DISPLAY",
+                             "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         variables.erase(name);
     }
     variables["HOME"] = home_;

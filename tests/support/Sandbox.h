@@ -39,7 +39,8 @@ class Sandbox {
         int status = -1;    // exit code, or 128 + signal
     };
     // The environment the launcher runs with, as "NAME=value" entries: the test's own, HOME set
-    // to the sandbox's home, XDG and display variables unset, and `environment` added on top.
+    // to the sandbox's home, XDG and display variables (and Qt's platform choice) unset, and
+    // `environment` added on top.
     std::vector<std::string>
     environmentFor(const std::map<std::string, std::string>& environment = {}) const;
 

@@ -77,7 +77,7 @@ TEST_F(WindowTest, ShowsTheTitleHeaderAndAFixedWidthColumn) {
     EXPECT_TRUE(header->titleView()->font().bold());
     EXPECT_GT(header->titleView()->font().pointSizeF(), QApplication::font().pointSizeF());
     EXPECT_EQ(header->versionView()->text().toStdString(),
-              "Native Apple Silicon recompilation \u00B7 " + model().version());
+              "Native recompilation \u00B7 " + model().version());
     EXPECT_EQ(header->versionView()->textFormat(), Qt::PlainText) << "the version is no markup";
     EXPECT_EQ(header->versionView()->palette().color(QPalette::WindowText),
               window->palette().color(QPalette::PlaceholderText));
@@ -95,7 +95,7 @@ TEST_F(WindowTest, ToolsWarningStandsBetweenHeaderAndGameUntilCheckAgainFindsThe
     EXPECT_TRUE(warning->title().isEmpty());
     const auto labels = warning->findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
-        return label->text().toStdString() == "Building needs Apple\u2019s Command Line Tools.";
+        return label->text().toStdString() == "Building needs a C compiler.";
     }));
     EXPECT_EQ(warning->installButton()->text().toStdString(), "Install\u2026");
     EXPECT_EQ(warning->checkAgainButton()->text().toStdString(), "Check Again");
@@ -274,7 +274,7 @@ TEST_F(WindowTest, FixedTextsAreLookedUpAndTextsFromTheModelAreNot) {
     EXPECT_EQ(window->windowTitle().toStdString(), marked("Tarnveil Zozezo"));
     EXPECT_EQ(window->header()->titleView()->text().toStdString(), marked("Tarnveil Remastered"));
     EXPECT_EQ(window->header()->versionView()->text().toStdString(),
-              marked("Native Apple Silicon recompilation \u00B7 ") + model().version());
+              marked("Native recompilation \u00B7 ") + model().version());
     EXPECT_EQ(window->toolsWarning()->installButton()->text().toStdString(),
               marked("Install\u2026"));
     EXPECT_EQ(window->gameBox()->title().toStdString(), marked("Game"));

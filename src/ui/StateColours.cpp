@@ -1,8 +1,10 @@
 #include "ui/Style.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
 
 #include <cmath>
 
@@ -40,6 +42,29 @@ QColor hueOn(Tint tint, bool dark) {
     return {};
 }
 
+// Re-tints a widget whenever its palette changes, which is how a change of the desktop's palette
+// reaches every widget. The widget's own re-tinting is a palette change too, and is let pass.
+class PaletteFollower : public QObject {
+  public:
+    PaletteFollower(QWidget* widget, std::function<void()> tint)
+        : QObject(widget), tint_(std::move(tint)) {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange && !tinting_) {
+            tinting_ = true;
+            tint_();
+            tinting_ = false;
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> tint_;
+    bool tinting_ = false;
+};
+
 QColor mixed(const QColor& colour, const QColor& toward, double amount) {
     return QColor::fromRgbF(
         static_cast<float>(colour.redF() + (toward.redF() - colour.redF()) * amount),
@@ -68,6 +93,11 @@ QColor colourOn(Tint tint, const QColor& background) {
         }
     }
     return extreme;
+}
+
+void followPalette(QWidget* widget, std::function<void()> tint) {
+    tint();
+    new PaletteFollower(widget, std::move(tint));
 }
 
 QColor colour(Tint tint) {

@@ -31,6 +31,9 @@ class StatusLabel : public QWidget {
     ClampedText* titleView() const { return title_; }
 
   private:
+    // Paints the title and the symbol in the look's colour for the current palette.
+    void tint();
+
     QLabel* symbol_;
     ClampedText* title_;
     Look look_;

@@ -43,9 +43,11 @@ void tintText(QWidget* widget, Tint tint) {
 }
 
 void makeSecondary(QWidget* widget) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
-    widget->setPalette(palette);
+    followPalette(widget, [widget] {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
+        widget->setPalette(palette);
+    });
 }
 
 QFont titleFont() {

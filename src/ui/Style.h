@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QColor;
 class QFont;
 class QWidget;
@@ -19,6 +21,9 @@ double contrastRatio(const QColor& first, const QColor& second);
 
 // Paints the widget's text (and its icons, where they follow the text colour) in `tint`.
 void tintText(QWidget* widget, Tint tint);
+// Calls `tint` now and again whenever the desktop's palette changes (a switch to a dark theme),
+// for as long as `widget` lives, so that state colours are picked anew for the new background.
+void followPalette(QWidget* widget, std::function<void()> tint);
 // The dimmed foreground for secondary text.
 void makeSecondary(QWidget* widget);
 

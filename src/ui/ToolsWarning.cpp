@@ -15,9 +15,11 @@ ToolsWarning::ToolsWarning(Model& model, QWidget* parent)
       checkAgain_(makeButton(localized("Check Again"), this)) {
     auto* row = new QHBoxLayout(this);
     auto* symbol = new QLabel(this);
-    const int side = fontMetrics().height();
-    symbol->setPixmap(symbolIcon(Symbol::warningTriangleFilled, style::Tint::orange)
-                          .pixmap(QSize(side, side), devicePixelRatioF()));
+    style::followPalette(symbol, [this, symbol] {
+        const int side = fontMetrics().height();
+        symbol->setPixmap(symbolIcon(Symbol::warningTriangleFilled, style::Tint::orange)
+                              .pixmap(QSize(side, side), devicePixelRatioF()));
+    });
     symbol->setAccessibleName(symbolMeaning(Symbol::warningTriangleFilled));
     row->addWidget(symbol);
     row->addWidget(new QLabel(localized(platformText::toolsMissing), this));

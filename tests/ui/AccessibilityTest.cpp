@@ -9,6 +9,7 @@
 #include "ui/BuildSection.h"
 #include "ui/ClampedText.h"
 #include "ui/GameSection.h"
+#include "ui/Header.h"
 #include "ui/StatusLabel.h"
 #include "ui/Style.h"
 #include "ui/ToolsWarning.h"
@@ -122,20 +123,37 @@ class AccessibilityTest : public WindowFixture {
         QApplication::setPalette(QPalette());
     }
 
-    // Every state's text and symbol against the window's own background.
-    void expectReadableStates(ContentView* window) {
+    // The coloured texts and symbols the window shows now, against the window's own background.
+    static void expectReadable(ContentView* window, const std::string& state) {
         const QColor background = window->palette().color(QPalette::Window);
-        const auto expectReadable = [&](const QColor& ink, const std::string& what) {
+        const auto check = [&](const QColor& ink, const std::string& what) {
             EXPECT_GE(style::contrastRatio(ink, background), readable)
-                << what << ": " << ink.name().toStdString() << " on "
+                << state << ", " << what << ": " << ink.name().toStdString() << " on "
                 << background.name().toStdString();
         };
-        const auto checkStatus = [&](StatusLabel* status, const std::string& what) {
-            expectReadable(status->titleView()->palette().color(QPalette::WindowText), what);
-            if (status->symbolView()->isVisible()) {
-                expectReadable(inkOf(status->symbolView()->pixmap()), what + " symbol");
+        for (StatusLabel* status :
+             {window->gameSection()->status(), window->buildSection()->status()}) {
+            if (status->look().tint) {
+                check(status->titleView()->palette().color(QPalette::WindowText),
+                      status->look().title.toStdString());
             }
-        };
+            if (status->symbolView()->isVisibleTo(window)) {
+                check(inkOf(status->symbolView()->pixmap()), "its symbol");
+            }
+        }
+        if (window->bottomRow()->lastExitView()->isVisibleTo(window)) {
+            check(window->bottomRow()->lastExitView()->palette().color(QPalette::WindowText),
+                  "last exit");
+        }
+        for (const QLabel* label : window->toolsWarning()->findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull() && window->toolsWarning()->isVisibleTo(window)) {
+                check(inkOf(label->pixmap()), "tools warning symbol");
+            }
+        }
+    }
+
+    // Every state's text and symbol against the window's own background.
+    void expectReadableStates(ContentView* window) {
         const std::string game = steamFolder() + "/x.app/Contents";
         const struct {
             GameState game;
@@ -150,11 +168,7 @@ class AccessibilityTest : public WindowFixture {
             ModelTestAccess::setBuild(model(), state.build);
             ModelTestAccess::setRunning(model(), false, "The game quit unexpectedly (status 1).");
             settle();
-            checkStatus(window->gameSection()->status(), "game " + gameStateText(state.game));
-            checkStatus(window->buildSection()->status(), "build " + buildStateText(state.build));
-            expectReadable(
-                window->bottomRow()->lastExitView()->palette().color(QPalette::WindowText),
-                "last exit");
+            expectReadable(window, gameStateText(state.game) + ", " + buildStateText(state.build));
         }
     }
 
@@ -181,9 +195,28 @@ class AccessibilityTest : public WindowFixture {
 };
 
 TEST_F(AccessibilityTest, StatesKeepTheirContrastUnderTheDefaultAndADarkPalette) {
+    setCompilerOnPath(false);
     expectReadableStates(open());
     QApplication::setPalette(darkPalette());
     expectReadableStates(open());
+}
+
+TEST_F(AccessibilityTest, StatesFollowTheDesktopSwitchingToADarkPaletteAndBack) {
+    setCompilerOnPath(false);
+    ContentView* window = open();
+    ModelTestAccess::setGame(model(), steamFolder() + "/x.app/Contents", GameState::missing);
+    ModelTestAccess::setBuild(model(), BuildState::failed("The build failed (see the build log)"));
+    ModelTestAccess::setRunning(model(), false, "The game quit unexpectedly (status 1).");
+    settle();
+    for (const QPalette& palette : {darkPalette(), QPalette()}) {
+        QApplication::setPalette(palette);
+        settle();
+        expectReadable(window, "after the switch to " +
+                                   window->palette().color(QPalette::Window).name().toStdString());
+        EXPECT_EQ(window->header()->versionView()->palette().color(QPalette::WindowText),
+                  palette.color(QPalette::PlaceholderText))
+            << "secondary text follows the palette too";
+    }
 }
 
 TEST_F(AccessibilityTest, EveryControlAndStatusHasAName) {

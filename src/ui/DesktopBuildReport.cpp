@@ -80,7 +80,8 @@ void DesktopBuildReport::refresh() {
         const std::optional<long> percent =
             progress ? std::optional<long>(percentOf(*progress)) : std::nullopt;
         if (!building_ || percent != shownPercent_) {
-            updateLauncherEntry(percent.value_or(0) / 100.0, percent.has_value());
+            updateLauncherEntry(static_cast<double>(percent.value_or(0)) / 100.0,
+                                percent.has_value());
             shownPercent_ = percent;
         }
     } else if (building_) {

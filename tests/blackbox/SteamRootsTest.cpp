@@ -23,7 +23,7 @@ std::string gameLine(const std::string& library) {
 } // namespace
 
 TEST(SteamRoots, TheGameIsFoundInTheFirstRootOrLibraryThatHoldsIt) {
-    // Folders are relative to the sandbox's home; "@" stands for the home in list files.
+    // Folders are relative to the sandbox's home; list files name them by their full path.
     const struct {
         const char* name;
         std::vector<std::string> gamesIn;

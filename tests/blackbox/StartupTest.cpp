@@ -118,7 +118,7 @@ TEST(Startup, TreatsUnreadableAndOddExecutablesAsUnsupported) {
 TEST(Startup, WaitsForTheCheckOfALargeExecutable) {
     Sandbox sandbox;
     const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
-    writeFile(contents + "/MacOS/TarnveilRemastered", std::string(300 * 1024 * 1024, 'x'));
+    writeSparseFile(contents + "/MacOS/TarnveilRemastered", 300 * 1024 * 1024);
     EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game: " + contents + " (unsupported)");
 }
 

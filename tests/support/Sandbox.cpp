@@ -3,6 +3,7 @@
 #include "platform/ChildProcess.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -145,6 +146,10 @@ std::string readFile(const std::string& path) {
     std::ostringstream content;
     content << in.rdbuf();
     return content.str();
+}
+
+std::string systemError(int errorNumber, const std::string& path) {
+    return std::string(std::strerror(errorNumber)) + ": " + path;
 }
 
 bool fileExists(const std::string& path) {

@@ -64,4 +64,7 @@ void writeFile(const std::string& path, const std::string& content);
 void writeSparseFile(const std::string& path, std::size_t size);
 std::string readFile(const std::string& path);
 bool fileExists(const std::string& path);
+// How the launcher reports a failed file operation: the system's text for `errorNumber`, then the
+// path it concerns ("File exists: /a/b").
+std::string systemError(int errorNumber, const std::string& path);
 void makeFolders(const std::string& path);

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -232,6 +233,10 @@ TEST_F(ModelTest, AStaleHashingNeverGivesItsVerdictToTheNewGame) {
     ASSERT_EQ(::mkfifo(staleExecutable.c_str(), 0600), 0);
     writeFile(home() + "/.config/TarnveilRecomp/TarnveilRecomp.conf",
               "[General]\ngamePath=" + stale + "\n");
+    // A sanitizer's runtime may start a thread of its own along with the process's first thread
+    // (ThreadSanitizer does): start and end one first, so that after `threadsBefore` only the
+    // hashings' threads come and go.
+    std::thread([] {}).join();
     const std::set<std::string> threadsBefore = threadIds();
     Model model;
     model.setDesktopServices(&chooser);

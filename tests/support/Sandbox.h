@@ -2,6 +2,7 @@
 
 #include "TemporaryFolder.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,8 +58,14 @@ class Sandbox {
 // Steam library at `libraryFolder`; returns the game bundle's Contents path.
 std::string installDemoGame(const std::string& libraryFolder);
 
-// Small file helpers for tests.
+// Small file helpers for tests. Writing makes the folders on the way; a write that fails throws,
+// so that a full temporary folder fails the test instead of leaving a short file.
 void writeFile(const std::string& path, const std::string& content);
+// A file of `size` zero bytes that takes no room on disk.
+void writeSparseFile(const std::string& path, std::size_t size);
 std::string readFile(const std::string& path);
 bool fileExists(const std::string& path);
+// How the launcher reports a failed file operation: the system's text for `errorNumber`, then the
+// path it concerns ("File exists: /a/b").
+std::string systemError(int errorNumber, const std::string& path);
 void makeFolders(const std::string& path);

@@ -7,18 +7,17 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVirtualObject>
 #include <QDesktopServices>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-using namespace std::chrono_literals;
 
 extern char** environ;
 
@@ -57,11 +56,12 @@ class FakeFileManager : public QDBusVirtualObject {
 
     QString introspect(const QString&) const override { return {}; }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        if (message.interface() != QStringLiteral("org.freedesktop.FileManager1") ||
-            message.member() != QStringLiteral("ShowItems")) {
+        if (message.interface() != QStringLiteral("org.freedesktop.FileManager1")) {
             return false;
         }
-        calls.push_back(message.arguments());
+        if (message.member() == QStringLiteral("ShowItems")) {
+            calls.push_back(message.arguments());
+        }
         connection.send(answersWithError_
                             ? message.createErrorReply(QDBusError::Failed, QStringLiteral("no"))
                             : message.createReply());
@@ -77,6 +77,20 @@ class FakeFileManager : public QDBusVirtualObject {
     bool answersWithError_;
     std::unique_ptr<QDBusConnection> connection_;
 };
+
+// Calls the file manager over the connection the launcher uses and waits for the answer. The
+// manager answers in the order it is called, and answers are handled in the order they arrive:
+// once this one is in, the launcher has handled the answers to the calls it made before.
+void callTheFileManagerAfterTheLauncher() {
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("Ping"));
+    QDBusPendingCallWatcher watcher(QDBusConnection::sessionBus().asyncCall(call));
+    bool answered = false;
+    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, [&] { answered = true; });
+    ASSERT_TRUE(eventually([&] { return answered; }));
+}
 
 QUrl containingFolder() {
     return QUrl::fromLocalFile(QStringLiteral("/tmp/a folder/\u00FC"));
@@ -94,7 +108,7 @@ TEST(FileViewer, AsksTheFileManagerToShowTheFileSelected) {
     EXPECT_EQ(manager.calls.front().at(0).toStringList(),
               QStringList{QStringLiteral("file:///tmp/a%20folder/%C3%BC/game.log")});
     EXPECT_EQ(manager.calls.front().at(1).toString(), QString());
-    waitWhileServingEvents(200ms);
+    callTheFileManagerAfterTheLauncher();
     EXPECT_TRUE(opened.urls.empty());
 }
 

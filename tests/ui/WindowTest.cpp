@@ -28,6 +28,10 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
 namespace {
 
 int topOf(const QWidget* widget) {
@@ -101,8 +105,15 @@ TEST_F(WindowTest, ToolsWarningStandsBetweenHeaderAndGameUntilCheckAgainFindsThe
     EXPECT_EQ(warning->checkAgainButton()->text().toStdString(), "Check Again");
     const int withWarning = window->height();
 
-    // Installing leaves the row; looking again while the tools are still missing changes nothing.
+    // Installing asks the installer (a stand-in that records its request) and leaves the row;
+    // looking again while the tools are still missing changes nothing.
+    writeFile(home() + "/tools/pkcon", "#!/bin/sh\n"
+                                       "echo \"$@\" > \"$HOME/request.part\"\n"
+                                       "/bin/mv \"$HOME/request.part\" \"$HOME/request\"\n");
+    fs::permissions(home() + "/tools/pkcon", fs::perms::owner_all);
     warning->installButton()->click();
+    serveUntil([&] { return fileExists(home() + "/request"); });
+    EXPECT_EQ(readFile(home() + "/request"), "install --noninteractive gcc\n");
     warning->checkAgainButton()->click();
     settle();
     EXPECT_TRUE(shown(warning));

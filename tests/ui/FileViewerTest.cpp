@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-
 extern char** environ;
 
 namespace {

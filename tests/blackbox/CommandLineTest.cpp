@@ -66,6 +66,13 @@ TEST(CommandLine, AWindowStartWithoutADisplaySaysSoAndEndsWithStatusOne) {
         {"a Wayland display nobody serves",
          {},
          {{"WAYLAND_DISPLAY", "tarnveil-nobody"}, {"XDG_RUNTIME_DIR", sandbox.root()}}},
+        // The Wayland client library says why it cannot connect straight on standard error,
+        // past the toolkit: still only the one line may be seen.
+        {"a Wayland session without its runtime folder",
+         {},
+         {{"QT_QPA_PLATFORM", "wayland"},
+          {"WAYLAND_DISPLAY", "wayland-0"},
+          {"XDG_RUNTIME_DIR", ""}}},
     };
     for (const auto& c : cases) {
         const auto run = sandbox.run(c.arguments, c.environment);

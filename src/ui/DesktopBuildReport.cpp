@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -75,18 +76,16 @@ DesktopBuildReport::~DesktopBuildReport() {
 void DesktopBuildReport::refresh() {
     const bool building = model_.build().is(BuildState::Kind::building);
     if (building) {
-        // Whole percents: a flood of progress lines makes at most a hundred updates.
+        // Whole percents: a flood of progress lines makes at most a hundred updates. The entry
+        // stays shown for the whole build; a step that has no progress yet shows none done.
         const auto progress = model_.progress();
-        const std::optional<long> percent =
-            progress ? std::optional<long>(percentOf(*progress)) : std::nullopt;
+        const long percent = progress ? percentOf(*progress) : 0;
         if (!building_ || percent != shownPercent_) {
-            updateLauncherEntry(static_cast<double>(percent.value_or(0)) / 100.0,
-                                percent.has_value());
+            updateLauncherEntry(static_cast<double>(percent) / 100.0, true);
             shownPercent_ = percent;
         }
     } else if (building_) {
         updateLauncherEntry(0, false);
-        shownPercent_.reset();
         if (const auto outcome = outcomeOf(model_.build()); outcome && !windowActive_()) {
             notify(*outcome);
         }

@@ -3,7 +3,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <optional>
 
 class Model;
 
@@ -27,5 +26,5 @@ class DesktopBuildReport {
     int observer_;
     QTimer refreshTimer_;
     bool building_ = false;
-    std::optional<long> shownPercent_; // what the entry shows; nothing while it shows no progress
+    long shownPercent_ = 0; // what the entry shows while a build runs
 };

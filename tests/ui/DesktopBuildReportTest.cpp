@@ -150,9 +150,11 @@ std::string notifiedBody(const QList<QVariant>& call) {
 } // namespace
 
 TEST_F(DesktopBuildReportTest, TheEntryShowsTheBuildsProgressInWholePercentsAndIsClearedAtTheEnd) {
-    build({std::nullopt, 0.25, 0.2501, 0.5, 7.0}, BuildState::built());
-    const std::vector<EntryUpdate> expected = {
-        {0, false}, {0.25, true}, {0.5, true}, {1, true}, {0, false}};
+    // A step without a progress value starts again from nothing, and the entry stays shown
+    // until the build ends: a dock that hid it at every new step would flicker.
+    build({std::nullopt, 0.25, 0.2501, 0.5, 7.0, std::nullopt, 0.5}, BuildState::built());
+    const std::vector<EntryUpdate> expected = {{0, true}, {0.25, true}, {0.5, true}, {1, true},
+                                               {0, true}, {0.5, true},  {0, false}};
     ASSERT_TRUE(eventually([&] { return dock_.updates.size() >= expected.size(); }));
     EXPECT_EQ(dock_.updates, expected);
     EXPECT_TRUE(dock_.otherApps.empty());
@@ -191,7 +193,7 @@ TEST_F(DesktopBuildReportTest, ChangesOutsideABuildSayNothing) {
     build({}, BuildState::built());
     ASSERT_TRUE(
         eventually([&] { return notifications_.calls.size() == 1 && dock_.updates.size() >= 2; }));
-    EXPECT_EQ(dock_.updates, (std::vector<EntryUpdate>{{0, false}, {0, false}}));
+    EXPECT_EQ(dock_.updates, (std::vector<EntryUpdate>{{0, true}, {0, false}}));
 }
 
 #include "DesktopBuildReportTest.moc"

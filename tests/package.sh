@@ -28,6 +28,9 @@ for runtime in libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 libssl3 libutf8
     qt6-qpa-plugins; do
     grep -Eq "(^|, )$runtime( |,|$)" <<<"$depends" || fail "no dependency on $runtime: $depends"
 done
+# Debian's tools show the description as it stands: each line within 80 columns.
+field Description | awk 'length($0) > 80 { print "over 80 columns: " $0; bad = 1 } END { exit bad }' ||
+    fail "the package description needs wrapping"
 
 dpkg-deb --extract "$deb" "$work/root"
 for file in usr/bin/tarnveil-launcher \

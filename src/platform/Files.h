@@ -7,6 +7,10 @@
 // Whether any kind of entry exists at `path`, following symbolic links.
 bool pathExists(const std::string& path);
 
+// The path with every symbolic link and "." or ".." resolved; the path unchanged when it cannot
+// be resolved (nothing there, no permission).
+std::string resolvedPath(const std::string& path);
+
 // The whole file as text, or nothing when it is missing, unreadable, not a regular file (a FIFO,
 // a device, a folder) or not valid UTF-8.
 std::optional<std::string> readUtf8File(const std::string& path);

@@ -2,7 +2,10 @@
 
 #include "core/Model.h"
 #include "ui/ContentView.h"
+#include "ui/DesktopBuildReport.h"
 #include "ui/WindowDesktopServices.h"
+
+#include <QApplication>
 
 #include <algorithm>
 
@@ -19,6 +22,8 @@ Model& LauncherApp::model() {
     if (!model_) {
         model_ = std::make_unique<Model>();
         model_->setDesktopServices(desktop_.get());
+        buildReport_ = std::make_unique<DesktopBuildReport>(
+            *model_, [] { return QApplication::activeWindow() != nullptr; });
     }
     return *model_;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class ContentView;
+class DesktopBuildReport;
 class Model;
 class WindowDesktopServices;
 
@@ -28,5 +29,6 @@ class LauncherApp {
 
     std::unique_ptr<WindowDesktopServices> desktop_;
     std::unique_ptr<Model> model_;
+    std::unique_ptr<DesktopBuildReport> buildReport_;
     std::vector<QPointer<ContentView>> windows_;
 };

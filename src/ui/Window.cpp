@@ -1,5 +1,6 @@
 #include "ui/Window.h"
 
+#include "ui/DisplayStart.h"
 #include "ui/LauncherApp.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@
 #include <cstdlib>
 
 void runWindow(int argc, char** argv) {
-    QApplication app(argc, argv);
+    const auto app = connectToDisplay(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(TARNVEIL_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TARNVEIL_APP_ID)));
     LauncherApp scene;

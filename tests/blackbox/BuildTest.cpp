@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -341,9 +342,8 @@ TEST(HeadlessBuild, AShippedVenvCollidesWithTheKeptOne) {
     writeFile(build.sandbox.shippedTree() + "/venv/shipped", "shipped");
     writeFile(build.srcDir() + "/venv/own", "own");
     const auto run = build.sandbox.run({"--build"});
-    EXPECT_EQ(run.output, build.gameLine() +
-                              "build: failed(\"Could not copy the sources: File exists: " +
-                              build.srcDir() + "/venv\")\n");
+    EXPECT_EQ(run.output, build.gameLine() + "build: failed(\"Could not copy the sources: " +
+                              systemError(EEXIST, build.srcDir() + "/venv") + "\")\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_FALSE(fileExists(build.buildLog()));
     EXPECT_EQ(readFile(build.srcDir() + "/venv/own"), "own");

@@ -1,3 +1,5 @@
+#include "PrivateBus.h"
+
 #include "ui/FileViewer.h"
 
 #include "platform/ChildProcess.h"
@@ -5,88 +7,22 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVirtualObject>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
-
-namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 extern char** environ;
 
 namespace {
 
-// Set in a run of this program that has no session bus at all.
-constexpr const char* withoutBusMarker = "TARNVEIL_TEST_WITHOUT_BUS";
-
 const std::string shownFile = "/tmp/a folder/\xC3\xBC/game.log";
-
-// A session bus of this test process alone, so that no test reaches the user's desktop. Its
-// configuration names no service folders: nothing can be started on demand.
-class PrivateBus {
-  public:
-    PrivateBus() {
-        std::string folder = (fs::temp_directory_path() / "tarnveil-bus-XXXXXX").string();
-        if (::mkdtemp(folder.data()) == nullptr) {
-            std::abort();
-        }
-        folder_ = folder;
-        const std::string config = folder_ + "/bus.conf";
-        std::ofstream(config) << "<busconfig><type>session</type>"
-                                 "<listen>unix:dir=" +
-                                     folder_ +
-                                     "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
-                                     "<allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
-                                     "<allow own=\"*\"/></policy></busconfig>";
-        int output[2];
-        if (::pipe2(output, O_CLOEXEC) != 0) {
-            std::abort();
-        }
-        ChildSpec request;
-        request.program = "dbus-daemon";
-        request.arguments = {"--config-file=" + config, "--nofork", "--print-address"};
-        request.standardOutput = StreamTarget::to(output[1]);
-        request.standardError = StreamTarget::discarded();
-        const StartedChild daemon = startChild(request);
-        ::close(output[1]);
-        if (!daemon.started()) {
-            std::abort();
-        }
-        pid_ = daemon.pid;
-        std::string address;
-        char character = 0;
-        while (::read(output[0], &character, 1) == 1 && character != '\n') {
-            address += character;
-        }
-        ::close(output[0]);
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
-    }
-    ~PrivateBus() {
-        ::kill(pid_, SIGTERM);
-        waitForExit(pid_);
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    PrivateBus(const PrivateBus&) = delete;
-    PrivateBus& operator=(const PrivateBus&) = delete;
-
-  private:
-    std::string folder_;
-    pid_t pid_ = -1;
-};
 
 // Stands in for the desktop's opener of file URLs.
 class OpenedUrls : public QObject {
@@ -119,11 +55,12 @@ class FakeFileManager : public QDBusVirtualObject {
 
     QString introspect(const QString&) const override { return {}; }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        if (message.interface() != QStringLiteral("org.freedesktop.FileManager1") ||
-            message.member() != QStringLiteral("ShowItems")) {
+        if (message.interface() != QStringLiteral("org.freedesktop.FileManager1")) {
             return false;
         }
-        calls.push_back(message.arguments());
+        if (message.member() == QStringLiteral("ShowItems")) {
+            calls.push_back(message.arguments());
+        }
         connection.send(answersWithError_
                             ? message.createErrorReply(QDBusError::Failed, QStringLiteral("no"))
                             : message.createReply());
@@ -140,15 +77,18 @@ class FakeFileManager : public QDBusVirtualObject {
     std::unique_ptr<QDBusConnection> connection_;
 };
 
-template <typename Condition> bool eventually(Condition ready) {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        waitWhileServingEvents(20ms);
-    }
-    return true;
+// Calls the file manager over the connection the launcher uses and waits for the answer. The
+// manager answers in the order it is called, and answers are handled in the order they arrive:
+// once this one is in, the launcher has handled the answers to the calls it made before.
+void callTheFileManagerAfterTheLauncher() {
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("Ping"));
+    QDBusPendingCallWatcher watcher(QDBusConnection::sessionBus().asyncCall(call));
+    bool answered = false;
+    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, [&] { answered = true; });
+    ASSERT_TRUE(eventually([&] { return answered; }));
 }
 
 QUrl containingFolder() {
@@ -167,7 +107,7 @@ TEST(FileViewer, AsksTheFileManagerToShowTheFileSelected) {
     EXPECT_EQ(manager.calls.front().at(0).toStringList(),
               QStringList{QStringLiteral("file:///tmp/a%20folder/%C3%BC/game.log")});
     EXPECT_EQ(manager.calls.front().at(1).toString(), QString());
-    waitWhileServingEvents(200ms);
+    callTheFileManagerAfterTheLauncher();
     EXPECT_TRUE(opened.urls.empty());
 }
 
@@ -210,19 +150,6 @@ TEST(FileViewerWithoutBus, OpensTheContainingFolder) {
     showFileInViewer(shownFile);
     ASSERT_TRUE(eventually([&] { return !opened.urls.empty(); }));
     EXPECT_EQ(opened.urls, std::vector<QUrl>{containingFolder()});
-}
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    std::unique_ptr<PrivateBus> bus;
-    if (std::getenv(withoutBusMarker) != nullptr) {
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
-    } else {
-        bus = std::make_unique<PrivateBus>();
-    }
-    QGuiApplication app(argc, argv);
-    return RUN_ALL_TESTS();
 }
 
 #include "FileViewerTest.moc"

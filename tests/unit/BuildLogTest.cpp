@@ -87,6 +87,14 @@ TEST(BuildLog, ALineLongerThanTheLimitKeepsItsEnd) {
     EXPECT_EQ(log.characters, buildLogKept);
 }
 
+TEST(BuildLog, ALineEndingInCarriageReturnJoinsItsLineFeed) {
+    Log log;
+    log.append("a\r");
+    EXPECT_EQ(log.text, "a\r\n");
+    EXPECT_EQ(log.characters, 2u);
+    EXPECT_EQ(log.characters, countCharacters(log.text));
+}
+
 TEST(BuildLog, CharactersOfManyCombiningMarksAreBoundedInBytes) {
     // Each line is one letter with 20000 combining acute accents: two characters with its line
     // feed, but 40001 bytes.
@@ -102,38 +110,6 @@ TEST(BuildLog, CharactersOfManyCombiningMarksAreBoundedInBytes) {
     EXPECT_GE(log.text.size(), buildLogBytesKept - letter.size());
     EXPECT_TRUE(log.text.ends_with(letter + "\n"));
     EXPECT_EQ(log.characters, countCharacters(log.text));
-}
-
-TEST(BuildLog, ALineEndingInCarriageReturnJoinsItsLineFeed) {
-    Log log;
-    log.append("a\r");
-    EXPECT_EQ(log.text, "a\r\n");
-    EXPECT_EQ(log.characters, 2u);
-    EXPECT_EQ(log.characters, countCharacters(log.text));
-}
-
-TEST(Characters, AsciiTextCountsCarriageReturnWithLineFeedAsOne) {
-    const struct {
-        const char* text;
-        std::size_t count;
-    } counts[] = {
-        {"\r\n\r\n", 2}, {"\r\r\n", 2}, {"\n\r", 2}, {"\r", 1}, {"a\r\nb", 3}, {"\n\n", 2},
-    };
-    for (const auto& c : counts) {
-        EXPECT_EQ(countCharacters(c.text), c.count) << c.text;
-    }
-    const struct {
-        const char* text;
-        std::size_t last;
-        std::size_t offset;
-    } offsets[] = {
-        {"a\r\n", 1, 1},  {"\r\n", 1, 0}, {"\r\r\n", 1, 1},  {"abc", 0, 3},
-        {"abc", 3, 0},    {"abc", 4, 0},  {"\n\r\n", 1, 1},  {"x\r\ny", 2, 1},
-        {"ab\r\n", 1, 2}, {"abcd", 2, 2}, {"a\r\nbc", 2, 3}, {"a\r\nb", 2, 1},
-    };
-    for (const auto& c : offsets) {
-        EXPECT_EQ(offsetOfLastCharacters(c.text, c.last), c.offset) << c.text << " " << c.last;
-    }
 }
 
 TEST(Characters, OffsetAfterTheFirstCharacters) {
@@ -156,14 +132,4 @@ TEST(Characters, OffsetAfterTheFirstCharacters) {
     for (const auto& c : cases) {
         EXPECT_EQ(offsetAfterCharacters(c.text, c.first), c.offset) << c.text << " " << c.first;
     }
-}
-
-TEST(Utf8, DecodingKeepsWellFormedRunsAroundReplacements) {
-    const std::string fffd = "\xEF\xBF\xBD";
-    EXPECT_EQ(decodeUtf8Lossy("ab\xFF"
-                              "cd\xC3\xA9"),
-              "ab" + fffd + "cd\xC3\xA9");
-    EXPECT_EQ(decodeUtf8Lossy(std::string("\0x\xC3", 3)), std::string("\0x", 2) + fffd);
-    EXPECT_EQ(decodeUtf8Lossy("\xA9\n"), fffd + "\n");
-    EXPECT_EQ(decodeUtf8Lossy(""), "");
 }

@@ -10,8 +10,10 @@ inline constexpr std::size_t buildLogLimit = 200000;
 inline constexpr std::size_t buildLogKept = 100000;
 // Characters are usually a few bytes each, but a letter may carry any number of combining marks.
 // So the log is bounded in bytes as well: past `buildLogByteLimit` it keeps its last
-// `buildLogBytesKept` bytes, from the first code point there.
-inline constexpr std::size_t buildLogByteLimit = std::size_t{4} * 1024 * 1024;
+// `buildLogBytesKept` bytes, from the first code point there. The bound lies far above what
+// `buildLogLimit` characters take even when every one is a long emoji sequence (about 25 bytes),
+// so only such marks ever reach it.
+inline constexpr std::size_t buildLogByteLimit = std::size_t{8} * 1024 * 1024;
 inline constexpr std::size_t buildLogBytesKept = buildLogByteLimit / 2;
 
 // Appends `line` and a line feed to `log`. `characters` holds the log's length in characters and

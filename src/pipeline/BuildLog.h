@@ -10,7 +10,7 @@ inline constexpr std::size_t buildLogLimit = 200000;
 inline constexpr std::size_t buildLogKept = 100000;
 // Characters are usually a few bytes each, but a letter may carry any number of combining marks.
 // So the log is bounded in bytes as well: past `buildLogByteLimit` it keeps its last
-// `buildLogBytesKept` bytes, from the first code point there. The bound lies far above what
+// `buildLogBytesKept` bytes, from the first code point there. The bound lies above what
 // `buildLogLimit` characters take even when every one is a long emoji sequence (about 25 bytes),
 // so only such marks ever reach it.
 inline constexpr std::size_t buildLogByteLimit = std::size_t{8} * 1024 * 1024;

@@ -1,10 +1,10 @@
+#include "core/Locations.h"
+#include "core/Model.h"
 #include "pipeline/BuildLog.h"
 #include "pipeline/BuildStamp.h"
 #include "pipeline/LineSplitter.h"
 #include "pipeline/OutputProtocol.h"
 #include "pipeline/OutputReader.h"
-#include "core/Locations.h"
-#include "core/Model.h"
 #include "platform/ChildProcess.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -44,7 +44,7 @@ void Model::startBuild() {
 
     createFolders(locations::logDir());
     const std::string logPath = joinPath(locations::logDir(), "build.log");
-    const int logFd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int logFd = createFreshFile(logPath);
 
     OutputReader reader;
     ChildSpec script;

@@ -48,6 +48,22 @@ std::optional<std::string> readUtf8File(const std::string& path) {
     return content;
 }
 
+int createFreshFile(const std::string& path) {
+    // Another process may put something back between the removal and the creation; the exclusive
+    // creation then fails rather than open it, and the removal is tried again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+            return -1;
+        }
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
 long readSome(int fd, void* buffer, std::size_t limit) {
     for (;;) {
         const ssize_t got = ::read(fd, buffer, limit);

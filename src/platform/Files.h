@@ -19,6 +19,11 @@ bool writeFileAtomically(const std::string& path, const std::string& content);
 // system's reason and the path it concerns on failure ("Permission denied: /a/b"), else nothing.
 std::optional<std::string> createFolders(const std::string& path);
 
+// Creates `path` as a new, empty regular file open for writing and returns its descriptor, or -1.
+// Whatever was at `path` before (an older file, a link, a FIFO) is removed first, never opened or
+// written through: a process that still writes to the older file keeps writing there.
+int createFreshFile(const std::string& path);
+
 // Reads at most `limit` bytes, retrying an interrupted read: the count, 0 at the end, -1 on an
 // error.
 long readSome(int fd, void* buffer, std::size_t limit);

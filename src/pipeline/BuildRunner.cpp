@@ -7,6 +7,7 @@
 #include "pipeline/OutputReader.h"
 #include "platform/ChildProcess.h"
 #include "platform/Files.h"
+#include "platform/FolderLock.h"
 #include "platform/Paths.h"
 
 #include <cstdio>
@@ -36,6 +37,20 @@ void Model::startBuild() {
     publish(progress_, std::optional<double>{});
     publish(buildLog_, std::string{});
     buildLogCharacters_ = 0;
+
+    // One build at a time per support folder, from staging to the build's end: a second launcher
+    // would stage over the running build.
+    if (const auto error = createFolders(locations::supportDir())) {
+        publish(build_, BuildState::failed("Could not copy the sources: " + *error));
+        return;
+    }
+    auto lock = std::make_shared<FolderLock>(locations::supportDir());
+    if (lock->outcome() == FolderLock::Outcome::taken) {
+        publish(build_,
+                BuildState::failed("Another build is running in " + locations::supportDir() +
+                                   "; try again once it has ended"));
+        return;
+    }
 
     if (const auto error = installSources()) {
         publish(build_, BuildState::failed("Could not copy the sources: " + *error));
@@ -73,10 +88,11 @@ void Model::startBuild() {
                            });
                        }
                    },
-                   [model = weakRef(), output](ExitStatus status) {
+                   [model = weakRef(), output, lock](ExitStatus status) mutable {
                        if (const auto self = model.lock()) {
                            (*self)->finishBuild(status.succeeded(), output->pendingError);
                        }
+                       lock.reset();
                    }});
 }
 

@@ -85,7 +85,12 @@ BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidge
     stack->addWidget(disclosure_, 0, Qt::AlignLeft);
     stack->addWidget(log_);
 
-    connect(build_, &QPushButton::clicked, this, [this] { model_.startBuild(); });
+    // Two clicks may come before the window refreshes: the rule is checked again at each.
+    connect(build_, &QPushButton::clicked, this, [this] {
+        if (canStartBuild(model_)) {
+            model_.startBuild();
+        }
+    });
     connect(disclosure_, &QToolButton::clicked, this, std::move(toggleLog));
 }
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 // Child processes started with posix_spawn. Children are never killed by the launcher and keep
-// running after it ends.
+// running after it ends. A child holds its three standard streams and no other descriptor, and
+// keeps ignoring the signals the launcher was started with ignored.
 
 // A descriptor for a child's standard stream: inherited from the launcher, the null device, or
 // one of the launcher's open descriptors.

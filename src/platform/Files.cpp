@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,23 +16,33 @@ bool pathExists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
-std::optional<std::string> readUtf8File(const std::string& path) {
-    // Only a regular file holds text to read whole: a FIFO would block the opening (hence the
-    // non-blocking open) and a device such as /dev/zero never ends.
+int openRegularFile(const std::string& path) {
+    // A FIFO would block the opening (hence the non-blocking open) and a device such as
+    // /dev/zero never ends.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        return std::nullopt;
+        return -1;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::optional<std::string> readUtf8File(const std::string& path) {
+    const int fd = openRegularFile(path);
+    if (fd < 0) {
         return std::nullopt;
     }
+    // The file may grow while it is read: one byte past the limit is enough to tell.
     std::string content;
     char buffer[65536];
     bool failed = false;
-    for (;;) {
-        const long got = readSome(fd, buffer, sizeof buffer);
+    while (content.size() <= textFileLimit) {
+        const long got =
+            readSome(fd, buffer, std::min(sizeof buffer, textFileLimit + 1 - content.size()));
         if (got < 0) {
             failed = true;
             break;
@@ -42,7 +53,7 @@ std::optional<std::string> readUtf8File(const std::string& path) {
         content.append(buffer, static_cast<size_t>(got));
     }
     ::close(fd);
-    if (failed || !isValidUtf8(content)) {
+    if (failed || content.size() > textFileLimit || !isValidUtf8(content)) {
         return std::nullopt;
     }
     return content;

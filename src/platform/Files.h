@@ -7,9 +7,17 @@
 // Whether any kind of entry exists at `path`, following symbolic links.
 bool pathExists(const std::string& path);
 
+// Text files the launcher reads (the library list, the expected digest, VERSION, the stamp) are
+// small; a larger one counts as unreadable, and no more of it than this is read into memory.
+inline constexpr std::size_t textFileLimit = std::size_t{16} << 20;
+
 // The whole file as text, or nothing when it is missing, unreadable, not a regular file (a FIFO,
-// a device, a folder) or not valid UTF-8.
+// a device, a folder), larger than `textFileLimit` or not valid UTF-8.
 std::optional<std::string> readUtf8File(const std::string& path);
+
+// Opens `path`, following links, for reading when it is a regular file, without waiting for a
+// FIFO's writer; -1 for anything else.
+int openRegularFile(const std::string& path);
 
 // Replaces `path` with `content` atomically: a temporary file in the same folder, flushed to
 // disk, then renamed over the old one. Returns false (leaving the old file) on any failure.

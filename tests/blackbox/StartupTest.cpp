@@ -192,6 +192,22 @@ TEST(Startup, UnreadableLibraryListFallsBackToTheDefaultFolder) {
     EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game:  (missing)");
 }
 
+TEST(Startup, AGameExecutableThatIsNoFileIsNotTheSupportedVersion) {
+    for (const bool fifo : {true, false}) {
+        Sandbox sandbox;
+        const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
+        const std::string executable = contents + "/MacOS/TarnveilRemastered";
+        std::remove(executable.c_str());
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(executable.c_str(), 0700), 0);
+        } else {
+            fs::create_symlink("/dev/zero", executable);
+        }
+        EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game: " + contents + " (unsupported)")
+            << (fifo ? "a FIFO" : "a link to /dev/zero");
+    }
+}
+
 TEST(Startup, AFifoInPlaceOfAFileReadsAsUnavailableWithoutWaiting) {
     Sandbox missing;
     const std::string list = missing.steamFolder() + "/steamapps/libraryfolders.vdf";

@@ -186,19 +186,7 @@ bool copyBytes(int in, int out, off_t size) {
         }
         copied += done;
     }
-    if (copied >= size) {
-        return true;
-    }
-    char buffer[65536];
-    for (;;) {
-        const long got = readSome(in, buffer, sizeof buffer);
-        if (got <= 0) {
-            return got == 0;
-        }
-        if (!writeAll(out, buffer, static_cast<std::size_t>(got))) {
-            return false;
-        }
-    }
+    return copied >= size || copyRest(in, out);
 }
 
 struct Paths {

@@ -99,6 +99,19 @@ bool writeAll(int fd, const char* bytes, std::size_t size) {
     return true;
 }
 
+bool copyRest(int from, int to) {
+    char buffer[65536];
+    for (;;) {
+        const long got = readSome(from, buffer, sizeof buffer);
+        if (got <= 0) {
+            return got == 0;
+        }
+        if (!writeAll(to, buffer, static_cast<std::size_t>(got))) {
+            return false;
+        }
+    }
+}
+
 bool writeFileAtomically(const std::string& path, const std::string& content) {
     std::string temporary = removeLastPathComponent(path);
     temporary = joinPath(temporary.empty() ? "." : temporary, ".tmp-XXXXXX");

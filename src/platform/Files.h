@@ -38,3 +38,6 @@ long readSome(int fd, void* buffer, std::size_t limit);
 
 // Writes all of `bytes`, retrying short and interrupted writes; false on an error.
 bool writeAll(int fd, const char* bytes, std::size_t size);
+
+// Copies what is left to read of `from` to `to` through a buffer; false on an error.
+bool copyRest(int from, int to);

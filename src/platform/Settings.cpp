@@ -36,19 +36,6 @@ bool moveAside(const std::string& filePath) {
     return false;
 }
 
-bool copyAll(int from, int to) {
-    char buffer[65536];
-    for (;;) {
-        const long got = readSome(from, buffer, sizeof buffer);
-        if (got <= 0) {
-            return got == 0;
-        }
-        if (!writeAll(to, buffer, static_cast<std::size_t>(got))) {
-            return false;
-        }
-    }
-}
-
 // Copies the regular file at `filePath` to the first free backup name; never replaces an older
 // backup.
 bool copyAside(const std::string& filePath) {
@@ -64,7 +51,7 @@ bool copyAside(const std::string& filePath) {
             break;
         }
     }
-    const bool copied = to >= 0 && copyAll(from, to) && ::fsync(to) == 0;
+    const bool copied = to >= 0 && copyRest(from, to) && ::fsync(to) == 0;
     ::close(from);
     if (to >= 0 && ::close(to) != 0) {
         return false;

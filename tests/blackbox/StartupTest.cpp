@@ -1,4 +1,5 @@
 #include "Sandbox.h"
+#include "Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -182,14 +183,13 @@ TEST(Startup, SurvivesOddLibraryListFiles) {
 }
 
 TEST(Startup, UnreadableLibraryListFallsBackToTheDefaultFolder) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file";
-    }
     Sandbox sandbox;
     const std::string list = sandbox.steamFolder() + "/steamapps/libraryfolders.vdf";
     writeFile(list, "\t\"path\"\t\"/x\"\n");
-    ::chmod(list.c_str(), 0);
-    EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game:  (missing)");
+    asUnprivilegedUser({sandbox.root()}, [&] {
+        ::chmod(list.c_str(), 0);
+        EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game:  (missing)");
+    });
 }
 
 TEST(Startup, AGameExecutableThatIsNoFileIsNotTheSupportedVersion) {

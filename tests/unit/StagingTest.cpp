@@ -4,6 +4,7 @@
 #include "PrivateMount.h"
 #include "Sandbox.h"
 #include "TemporaryFolder.h"
+#include "Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -230,32 +231,30 @@ TEST(FileTree, CopyFailsWhenTheDestinationExists) {
 }
 
 TEST(FileTree, RemovalReportsWhatCannotBeRemoved) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind the superuser";
-    }
     Scratch scratch;
     writeFile(scratch.path("tree/plain"), "x");
-    setMode(scratch.path("tree"), 0555);
-    EXPECT_EQ(removeEntry(scratch.path("tree"), "plain"),
-              "Permission denied: " + scratch.path("tree/plain"));
-    setMode(scratch.path("tree"), 0755);
+    asUnprivilegedUser({scratch.path()}, [&] {
+        setMode(scratch.path("tree"), 0555);
+        EXPECT_EQ(removeEntry(scratch.path("tree"), "plain"),
+                  "Permission denied: " + scratch.path("tree/plain"));
+        setMode(scratch.path("tree"), 0755);
+    });
 }
 
 TEST(Staging, RestagesOverACopyOfAReadOnlyTree) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind the superuser";
-    }
     Scratch scratch;
-    const std::string shipped = scratch.path("shipped");
-    writeFile(shipped + "/game/main.c", "int main(void) { return 0; }\n");
-    setMode(shipped + "/game/main.c", 0444);
-    setMode(shipped + "/game", 0555);
-    setMode(shipped, 0555);
-    const std::string staged = scratch.path("support/src");
-    for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(stageSourceTree(shipped, staged), std::nullopt) << "round " << round;
-    }
-    EXPECT_EQ(readFile(staged + "/game/main.c"), "int main(void) { return 0; }\n");
-    setMode(shipped, 0755);
-    setMode(shipped + "/game", 0755);
+    asUnprivilegedUser({scratch.path()}, [&] {
+        const std::string shipped = scratch.path("shipped");
+        writeFile(shipped + "/game/main.c", "int main(void) { return 0; }\n");
+        setMode(shipped + "/game/main.c", 0444);
+        setMode(shipped + "/game", 0555);
+        setMode(shipped, 0555);
+        const std::string staged = scratch.path("support/src");
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(stageSourceTree(shipped, staged), std::nullopt) << "round " << round;
+        }
+        EXPECT_EQ(readFile(staged + "/game/main.c"), "int main(void) { return 0; }\n");
+        setMode(shipped, 0755);
+        setMode(shipped + "/game", 0755);
+    });
 }

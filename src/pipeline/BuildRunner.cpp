@@ -18,6 +18,7 @@
 namespace {
 
 constexpr const char* defaultFailure = "The build failed (see the build log)";
+constexpr const char* stoppedMessage = "The build was stopped";
 
 // The main thread's share of one build: output not yet cut into lines, and the message the last
 // ERROR line left for a failure. Lives as long as the build's jobs.
@@ -68,6 +69,9 @@ void Model::startBuild() {
     script.workingDirectory = locations::srcDir();
     script.standardOutput = StreamTarget::to(reader.childOutput());
     script.standardError = StreamTarget::to(reader.childOutput());
+    // The window can then end the build with everything it started; a headless build stays in
+    // the terminal's group, so that an interrupt there reaches it.
+    script.ownProcessGroup = !headless;
     const StartedChild child =
         reader.error().empty() ? startChild(script) : StartedChild{-1, reader.error()};
     if (!child.started()) {
@@ -78,6 +82,10 @@ void Model::startBuild() {
         return;
     }
 
+    if (script.ownProcessGroup) {
+        buildGroup_ = child.pid;
+    }
+    buildStopped_ = false;
     auto output = std::make_shared<BuildOutput>();
     reader.follow(child.pid, logFd,
                   {[model = weakRef(), output](const std::string& text) {
@@ -124,7 +132,10 @@ void Model::handle(std::string_view line, std::optional<std::string>& pendingErr
 }
 
 void Model::finishBuild(bool exitedCleanly, const std::optional<std::string>& pendingError) {
-    if (exitedCleanly && pathExists(builtExe())) {
+    buildGroup_.reset();
+    if (buildStopped_) {
+        publish(build_, BuildState::failed(stoppedMessage));
+    } else if (exitedCleanly && pathExists(builtExe())) {
         writeFileAtomically(stampURL(), buildStamp(version(), gameHash_));
         publish(build_, BuildState::built());
     } else {

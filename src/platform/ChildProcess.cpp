@@ -80,6 +80,8 @@ StartedChild startChild(const ChildSpec& request) {
     short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
     if (request.ownSession) {
         flags |= POSIX_SPAWN_SETSID;
+    } else if (request.ownProcessGroup) {
+        flags |= POSIX_SPAWN_SETPGROUP; // the group's id is the child's own
     }
     sigset_t none;
     sigemptyset(&none);
@@ -115,6 +117,12 @@ StartedChild startChild(const ChildSpec& request) {
         return {-1, std::strerror(error)};
     }
     return {pid, {}};
+}
+
+void signalGroup(pid_t leader, int signal) {
+    if (leader > 0) {
+        ::killpg(leader, signal);
+    }
 }
 
 ExitStatus waitForExit(pid_t pid) {

@@ -49,6 +49,22 @@ ContentView* LauncherApp::openWindow() {
     return window;
 }
 
+void LauncherApp::showWindows() {
+    if (quitting_) {
+        return; // the last window was closed and the application ends with the build
+    }
+    std::erase_if(windows_, [](const QPointer<ContentView>& window) { return window.isNull(); });
+    if (windows_.empty()) {
+        openWindow();
+        return;
+    }
+    for (const QPointer<ContentView>& window : windows_) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+}
+
 // Settings are not announced by the model; every window shows them, so every window refreshes.
 void LauncherApp::settingsChanged() {
     for (const QPointer<ContentView>& window : windows_) {

@@ -25,6 +25,9 @@ class LauncherApp {
     // Opens and shows one more window. The window deletes itself when it is closed.
     ContentView* openWindow();
 
+    // Brings the open windows to the front, or opens one when none is open.
+    void showWindows();
+
     // What asks the user, over the closing window, whether to quit and stop a running build;
     // by default a dialog. True: quit and stop.
     void setStopQuestion(std::function<bool(QWidget*)> ask) { askToStop_ = std::move(ask); }

@@ -3,6 +3,8 @@
 #include "platform/ChildProcess.h"
 #include "platform/MainThread.h"
 
+#include "PrivateBus.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
@@ -33,60 +35,6 @@ namespace {
 constexpr const char* withoutBusMarker = "TARNVEIL_TEST_WITHOUT_BUS";
 
 const std::string shownFile = "/tmp/a folder/\xC3\xBC/game.log";
-
-// A session bus of this test process alone, so that no test reaches the user's desktop. Its
-// configuration names no service folders: nothing can be started on demand.
-class PrivateBus {
-  public:
-    PrivateBus() {
-        std::string folder = (fs::temp_directory_path() / "tarnveil-bus-XXXXXX").string();
-        if (::mkdtemp(folder.data()) == nullptr) {
-            std::abort();
-        }
-        folder_ = folder;
-        const std::string config = folder_ + "/bus.conf";
-        std::ofstream(config) << "<busconfig><type>session</type>"
-                                 "<listen>unix:dir=" +
-                                     folder_ +
-                                     "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
-                                     "<allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
-                                     "<allow own=\"*\"/></policy></busconfig>";
-        int output[2];
-        if (::pipe2(output, O_CLOEXEC) != 0) {
-            std::abort();
-        }
-        ChildSpec request;
-        request.program = "dbus-daemon";
-        request.arguments = {"--config-file=" + config, "--nofork", "--print-address"};
-        request.standardOutput = StreamTarget::to(output[1]);
-        request.standardError = StreamTarget::discarded();
-        const StartedChild daemon = startChild(request);
-        ::close(output[1]);
-        if (!daemon.started()) {
-            std::abort();
-        }
-        pid_ = daemon.pid;
-        std::string address;
-        char character = 0;
-        while (::read(output[0], &character, 1) == 1 && character != '\n') {
-            address += character;
-        }
-        ::close(output[0]);
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
-    }
-    ~PrivateBus() {
-        ::kill(pid_, SIGTERM);
-        waitForExit(pid_);
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    PrivateBus(const PrivateBus&) = delete;
-    PrivateBus& operator=(const PrivateBus&) = delete;
-
-  private:
-    std::string folder_;
-    pid_t pid_ = -1;
-};
 
 // Stands in for the desktop's opener of file URLs.
 class OpenedUrls : public QObject {

@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins qt6-wayland libssl-dev libutf8proc-dev
     libgtest-dev libbenchmark-dev
     unicode-data locales fonts-dejavu-core bc
-    desktop-file-utils appstream dbus-daemon xvfb xauth
+    desktop-file-utils appstream dbus-daemon libglib2.0-bin xvfb xauth
     help2man dpkg-dev file
 )
 

@@ -65,6 +65,11 @@ class Model {
     static bool commandLineToolsInstalled();
     void installCommandLineTools();
     void startBuild();
+    // Ends the running build's processes with `signal` (SIGTERM, then SIGKILL for a build that
+    // does not end), for a user who quits while it runs. The build ends failed, without a stamp.
+    // Nothing happens without a running build or in a headless run, whose build shares the
+    // launcher's process group.
+    void stopBuild(int signal);
 
     // Launch.
     std::map<std::string, std::string> environment() const;
@@ -116,6 +121,8 @@ class Model {
     std::optional<std::string> lastExit_;
     std::string gameHash_;
     std::optional<pid_t> game_;
+    std::optional<pid_t> buildGroup_; // the running build script, leading its process group
+    bool buildStopped_ = false;
 };
 
 // True in a headless run; the build output handler then echoes every line to standard output.

@@ -28,7 +28,7 @@ std::string expectedDigestFromText(std::string_view text) {
 }
 
 std::string sha256OfFile(const std::string& filePath) {
-    const int fd = ::open(filePath.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = openRegularFile(filePath);
     if (fd < 0) {
         return {};
     }

@@ -7,7 +7,6 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 std::optional<std::string> gameExitMessage(const ExitStatus& status) {
@@ -26,8 +25,9 @@ void Model::play() {
         return;
     }
     createFolders(locations::logDir());
-    // One handle for both streams, so that what the game prints on either lands in order.
-    const int log = ::open(gameLog().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // One handle for both streams, so that what the game prints on either lands in order. A new
+    // file each time: games an earlier start left running keep writing to their own.
+    const int log = createFreshFile(gameLog());
 
     const std::string executable = builtExe();
     ChildSpec request;

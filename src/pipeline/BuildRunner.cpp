@@ -8,6 +8,7 @@
 #include "pipeline/OutputReader.h"
 #include "platform/ChildProcess.h"
 #include "platform/Files.h"
+#include "platform/FolderLock.h"
 #include "platform/Paths.h"
 
 #include <fcntl.h>
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr const char* defaultFailure = "The build failed (see the build log)";
+constexpr const char* stoppedMessage = "The build was stopped";
 
 // The main thread's share of one build: output not yet cut into lines, and the message the last
 // ERROR line left for a failure. Lives as long as the build's jobs.
@@ -54,6 +56,20 @@ void Model::startBuild() {
     publish(buildLog_, std::string{});
     buildLogCharacters_ = 0;
 
+    // One build at a time per support folder, from staging to the build's end: a second launcher
+    // would stage over the running build.
+    if (const auto error = createFolders(locations::supportDir())) {
+        publish(build_, BuildState::failed("Could not copy the sources: " + *error));
+        return;
+    }
+    auto lock = std::make_shared<FolderLock>(locations::supportDir());
+    if (lock->outcome() == FolderLock::Outcome::taken) {
+        publish(build_,
+                BuildState::failed("Another build is running in " + locations::supportDir() +
+                                   "; try again once it has ended"));
+        return;
+    }
+
     if (const auto error = installSources()) {
         publish(build_, BuildState::failed("Could not copy the sources: " + *error));
         return;
@@ -61,7 +77,7 @@ void Model::startBuild() {
 
     createFolders(locations::logDir());
     const std::string logPath = joinPath(locations::logDir(), "build.log");
-    const int logFd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int logFd = createFreshFile(logPath);
 
     OutputReader reader;
     ChildSpec script;
@@ -70,6 +86,9 @@ void Model::startBuild() {
     script.workingDirectory = locations::srcDir();
     script.standardOutput = StreamTarget::to(reader.childOutput());
     script.standardError = StreamTarget::to(reader.childOutput());
+    // The window can then end the build with everything it started; a headless build stays in
+    // the terminal's group, so that an interrupt there reaches it.
+    script.ownProcessGroup = !headless;
     const StartedChild child =
         reader.error().empty() ? startChild(script) : StartedChild{-1, reader.error()};
     if (!child.started()) {
@@ -80,6 +99,10 @@ void Model::startBuild() {
         return;
     }
 
+    if (script.ownProcessGroup) {
+        buildGroup_ = child.pid;
+    }
+    buildStopped_ = false;
     auto output = std::make_shared<BuildOutput>();
     reader.follow(child.pid, logFd,
                   {[model = weakRef(), output](const std::string& text) {
@@ -91,7 +114,7 @@ void Model::startBuild() {
                                        });
                        }
                    },
-                   [model = weakRef(), output](ExitStatus status) {
+                   [model = weakRef(), output, lock](ExitStatus status) mutable {
                        if (const auto self = model.lock()) {
                            Model& owner = **self;
                            // All output has been handed over: what follows the last line end is the
@@ -102,6 +125,7 @@ void Model::startBuild() {
                                        });
                            owner.finishBuild(status.succeeded(), output->pendingError);
                        }
+                       lock.reset();
                    }});
 }
 
@@ -128,7 +152,10 @@ void Model::handle(std::string_view line, std::optional<std::string>& pendingErr
 }
 
 void Model::finishBuild(bool exitedCleanly, const std::optional<std::string>& pendingError) {
-    if (exitedCleanly && pathExists(builtExe())) {
+    buildGroup_.reset();
+    if (buildStopped_) {
+        publish(build_, BuildState::failed(stoppedMessage));
+    } else if (exitedCleanly && pathExists(builtExe())) {
         writeFileAtomically(stampURL(), buildStamp(version(), gameHash_));
         publish(build_, BuildState::built());
     } else {

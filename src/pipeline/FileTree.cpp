@@ -95,6 +95,22 @@ unsigned char typeOf(const struct stat& info) {
 
 FileError removeAt(int folder, const Entry& entry, const std::string& path);
 
+// Whether the open folder `inner`, an entry of the open folder `outer`, is where another file
+// system (or another view of one, a bind mount) is mounted. Removal never crosses into it.
+bool isMountPoint(int outer, int inner) {
+    struct statx innerInfo {};
+    if (::statx(inner, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &innerInfo) != 0) {
+        return false;
+    }
+    if ((innerInfo.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
+        return (innerInfo.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    }
+    struct statx outerInfo {};
+    return ::statx(outer, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &outerInfo) == 0 &&
+           (innerInfo.stx_dev_major != outerInfo.stx_dev_major ||
+            innerInfo.stx_dev_minor != outerInfo.stx_dev_minor);
+}
+
 // A staged copy keeps the shipped tree's permissions, and a tree shipped read-only (as from a
 // read-only package store) would leave folders that the next staging cannot empty. A folder of
 // our own gets its owner's permissions back before it is emptied; others are left as they are.
@@ -137,6 +153,9 @@ FileError removeAt(int folder, const Entry& entry, const std::string& path) {
         const bool notAFolder = errno == ENOTDIR || errno == ELOOP;
         return describe(notAFolder && unlinkError != 0 ? unlinkError : errno, path);
     }
+    if (isMountPoint(folder, inner.get())) {
+        return "Is a mount point: " + path;
+    }
     if (FileError error = removeContents(inner.get(), path)) {
         return error;
     }
@@ -167,19 +186,7 @@ bool copyBytes(int in, int out, off_t size) {
         }
         copied += done;
     }
-    if (copied >= size) {
-        return true;
-    }
-    char buffer[65536];
-    for (;;) {
-        const long got = readSome(in, buffer, sizeof buffer);
-        if (got <= 0) {
-            return got == 0;
-        }
-        if (!writeAll(out, buffer, static_cast<std::size_t>(got))) {
-            return false;
-        }
-    }
+    return copied >= size || copyRest(in, out);
 }
 
 struct Paths {
@@ -316,11 +323,24 @@ FileError listFolder(const std::string& folder, std::vector<std::string>& names)
 }
 
 FileError removeEntry(const std::string& folder, const std::string& name) {
-    Descriptor at(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor at(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!at.valid()) {
         return describe(errno, folder);
     }
     return removeAt(at.get(), {name, DT_UNKNOWN}, joinPath(folder, name));
+}
+
+FileError makeOwnFolder(const std::string& folder) {
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
+        if (!S_ISLNK(info.st_mode)) {
+            return describe(EEXIST, folder);
+        }
+        if (::unlink(folder.c_str()) != 0) {
+            return describe(errno, folder);
+        }
+    }
+    return createFolders(folder);
 }
 
 FileError copyEntry(const std::string& fromFolder, const std::string& toFolder,
@@ -329,7 +349,7 @@ FileError copyEntry(const std::string& fromFolder, const std::string& toFolder,
     if (!from.valid()) {
         return describe(errno, fromFolder);
     }
-    Descriptor to(::open(toFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor to(::open(toFolder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!to.valid()) {
         return describe(errno, toFolder);
     }

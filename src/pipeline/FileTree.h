@@ -14,11 +14,17 @@ using FileError = std::optional<std::string>;
 // system lists them. Fails when the folder cannot be listed.
 FileError listFolder(const std::string& folder, std::vector<std::string>& names);
 
-// Removes the entry `name` of `folder`, a folder with everything under it.
+// Creates `folder` and its missing parents, replacing a symbolic link at `folder` itself (never
+// what it points to) with a new folder. Links among the parents are followed.
+FileError makeOwnFolder(const std::string& folder);
+
+// Removes the entry `name` of `folder`, a folder with everything under it. A folder on which
+// another file system is mounted is not entered: the removal fails there and names it.
+// `folder` itself must not be a symbolic link.
 FileError removeEntry(const std::string& folder, const std::string& name);
 
 // Copies the entry `name` of `fromFolder` to the same name in `toFolder`, a folder with
 // everything under it: permissions kept, links copied as links. Fails when the destination
-// already exists.
+// already exists or `toFolder` is a symbolic link.
 FileError copyEntry(const std::string& fromFolder, const std::string& toFolder,
                     const std::string& name);

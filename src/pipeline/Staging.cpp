@@ -1,15 +1,15 @@
 #include "pipeline/Staging.h"
 
-#include "pipeline/FileTree.h"
 #include "core/Locations.h"
 #include "core/Model.h"
+#include "pipeline/FileTree.h"
 #include "platform/Files.h"
 
 #include <vector>
 
 std::optional<std::string> stageSourceTree(const std::string& shippedTree,
                                            const std::string& stagedTree) {
-    if (FileError error = createFolders(stagedTree)) {
+    if (FileError error = makeOwnFolder(stagedTree)) {
         return error;
     }
     std::vector<std::string> staged;

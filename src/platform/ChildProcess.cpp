@@ -73,20 +73,29 @@ StartedChild startChild(const ChildSpec& request) {
         error = ::posix_spawn_file_actions_addchdir_np(&setup.actions,
                                                        request.workingDirectory.c_str());
     }
+    // Nothing but the three standard streams: not the launcher's own descriptors, nor what the
+    // launcher's parent left open. (On macOS: POSIX_SPAWN_CLOEXEC_DEFAULT.)
+    if (error == 0)
+        error = ::posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
     short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
     if (request.ownSession) {
         flags |= POSIX_SPAWN_SETSID;
+    } else if (request.ownProcessGroup) {
+        flags |= POSIX_SPAWN_SETPGROUP; // the group's id is the child's own
     }
     sigset_t none;
     sigemptyset(&none);
-    sigset_t everything;
-    sigfillset(&everything);
+    // Signals the launcher's parent chose to ignore stay ignored (nohup's SIGHUP); only what the
+    // launcher itself changed goes back to the default.
+    sigset_t changedByUs;
+    sigemptyset(&changedByUs);
+    sigaddset(&changedByUs, SIGCHLD);
     if (error == 0)
         error = ::posix_spawnattr_setflags(&setup.attributes, flags);
     if (error == 0)
         error = ::posix_spawnattr_setsigmask(&setup.attributes, &none);
     if (error == 0)
-        error = ::posix_spawnattr_setsigdefault(&setup.attributes, &everything);
+        error = ::posix_spawnattr_setsigdefault(&setup.attributes, &changedByUs);
     if (error != 0) {
         return {-1, std::strerror(error)};
     }
@@ -108,6 +117,12 @@ StartedChild startChild(const ChildSpec& request) {
         return {-1, std::strerror(error)};
     }
     return {pid, {}};
+}
+
+void signalGroup(pid_t leader, int signal) {
+    if (leader > 0) {
+        ::killpg(leader, signal);
+    }
 }
 
 ExitStatus waitForExit(pid_t pid) {

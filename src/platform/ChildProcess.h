@@ -7,7 +7,8 @@
 #include <vector>
 
 // Child processes started with posix_spawn. Children are never killed by the launcher and keep
-// running after it ends.
+// running after it ends. A child holds its three standard streams and no other descriptor, and
+// keeps ignoring the signals the launcher was started with ignored.
 
 // A descriptor for a child's standard stream: inherited from the launcher, the null device, or
 // one of the launcher's open descriptors.
@@ -27,7 +28,8 @@ struct ChildSpec {
     std::string workingDirectory;                        // empty: the launcher's
     std::optional<std::vector<std::string>> environment; // "NAME=value" entries; none: inherited
     StreamTarget standardInput, standardOutput, standardError;
-    bool ownSession = false; // detach from the launcher's terminal and process group
+    bool ownSession = false;      // detach from the launcher's terminal and process group
+    bool ownProcessGroup = false; // lead a process group of its own, which can be ended whole
 };
 
 struct ExitStatus {
@@ -43,6 +45,9 @@ struct StartedChild {
 };
 
 StartedChild startChild(const ChildSpec& request);
+
+// Sends `signal` to every process of the group that the child `leader` leads.
+void signalGroup(pid_t leader, int signal);
 
 // Blocks until the child has exited and returns how it ended.
 ExitStatus waitForExit(pid_t pid);

@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -22,23 +23,33 @@ std::string resolvedPath(const std::string& path) {
     return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
 }
 
-std::optional<std::string> readUtf8File(const std::string& path) {
-    // Only a regular file holds text to read whole: a FIFO would block the opening (hence the
-    // non-blocking open) and a device such as /dev/zero never ends.
+int openRegularFile(const std::string& path) {
+    // A FIFO would block the opening (hence the non-blocking open) and a device such as
+    // /dev/zero never ends.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        return std::nullopt;
+        return -1;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::optional<std::string> readUtf8File(const std::string& path) {
+    const int fd = openRegularFile(path);
+    if (fd < 0) {
         return std::nullopt;
     }
+    // The file may grow while it is read: one byte past the limit is enough to tell.
     std::string content;
     char buffer[65536];
     bool failed = false;
-    for (;;) {
-        const long got = readSome(fd, buffer, sizeof buffer);
+    while (content.size() <= textFileLimit) {
+        const long got =
+            readSome(fd, buffer, std::min(sizeof buffer, textFileLimit + 1 - content.size()));
         if (got < 0) {
             failed = true;
             break;
@@ -49,10 +60,26 @@ std::optional<std::string> readUtf8File(const std::string& path) {
         content.append(buffer, static_cast<size_t>(got));
     }
     ::close(fd);
-    if (failed || !isValidUtf8(content)) {
+    if (failed || content.size() > textFileLimit || !isValidUtf8(content)) {
         return std::nullopt;
     }
     return content;
+}
+
+int createFreshFile(const std::string& path) {
+    // Another process may put something back between the removal and the creation; the exclusive
+    // creation then fails rather than open it, and the removal is tried again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+            return -1;
+        }
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
 }
 
 long readSome(int fd, void* buffer, std::size_t limit) {
@@ -77,6 +104,19 @@ bool writeAll(int fd, const char* bytes, std::size_t size) {
         size -= static_cast<std::size_t>(wrote);
     }
     return true;
+}
+
+bool copyRest(int from, int to) {
+    char buffer[65536];
+    for (;;) {
+        const long got = readSome(from, buffer, sizeof buffer);
+        if (got <= 0) {
+            return got == 0;
+        }
+        if (!writeAll(to, buffer, static_cast<std::size_t>(got))) {
+            return false;
+        }
+    }
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& content) {

@@ -11,9 +11,17 @@ bool pathExists(const std::string& path);
 // be resolved (nothing there, no permission).
 std::string resolvedPath(const std::string& path);
 
+// Text files the launcher reads (the library list, the expected digest, VERSION, the stamp) are
+// small; a larger one counts as unreadable, and no more of it than this is read into memory.
+inline constexpr std::size_t textFileLimit = std::size_t{16} << 20;
+
 // The whole file as text, or nothing when it is missing, unreadable, not a regular file (a FIFO,
-// a device, a folder) or not valid UTF-8.
+// a device, a folder), larger than `textFileLimit` or not valid UTF-8.
 std::optional<std::string> readUtf8File(const std::string& path);
+
+// Opens `path`, following links, for reading when it is a regular file, without waiting for a
+// FIFO's writer; -1 for anything else.
+int openRegularFile(const std::string& path);
 
 // Replaces `path` with `content` atomically: a temporary file in the same folder, flushed to
 // disk, then renamed over the old one. Returns false (leaving the old file) on any failure.
@@ -23,9 +31,17 @@ bool writeFileAtomically(const std::string& path, const std::string& content);
 // system's reason and the path it concerns on failure ("Permission denied: /a/b"), else nothing.
 std::optional<std::string> createFolders(const std::string& path);
 
+// Creates `path` as a new, empty regular file open for writing and returns its descriptor, or -1.
+// Whatever was at `path` before (an older file, a link, a FIFO) is removed first, never opened or
+// written through: a process that still writes to the older file keeps writing there.
+int createFreshFile(const std::string& path);
+
 // Reads at most `limit` bytes, retrying an interrupted read: the count, 0 at the end, -1 on an
 // error.
 long readSome(int fd, void* buffer, std::size_t limit);
 
 // Writes all of `bytes`, retrying short and interrupted writes; false on an error.
 bool writeAll(int fd, const char* bytes, std::size_t size);
+
+// Copies what is left to read of `from` to `to` through a buffer; false on an error.
+bool copyRest(int from, int to);

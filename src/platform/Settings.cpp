@@ -3,11 +3,61 @@
 #include <QSettings>
 #include <QVariant>
 
+#include "platform/Files.h"
+
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// The names a damaged file is kept under: "<file>.damaged", then "<file>.damaged-2" and on.
+std::string backupName(const std::string& filePath, int number) {
+    const std::string name = filePath + ".damaged";
+    return number == 1 ? name : name + "-" + std::to_string(number);
+}
+
+constexpr int backupNamesTried = 10000;
+
+// Moves the entry at `filePath` itself (never what a link points to) to the first free backup
+// name; never replaces an older backup.
+bool moveAside(const std::string& filePath) {
+    for (int number = 1; number <= backupNamesTried; ++number) {
+        if (::renameat2(AT_FDCWD, filePath.c_str(), AT_FDCWD, backupName(filePath, number).c_str(),
+                        RENAME_NOREPLACE) == 0) {
+            return true;
+        }
+        if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// Copies the regular file at `filePath` to the first free backup name; never replaces an older
+// backup.
+bool copyAside(const std::string& filePath) {
+    const int from = openRegularFile(filePath);
+    if (from < 0) {
+        return false;
+    }
+    int to = -1;
+    for (int number = 1; to < 0 && number <= backupNamesTried; ++number) {
+        to = ::open(backupName(filePath, number).c_str(),
+                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (to < 0 && errno != EEXIST) {
+            break;
+        }
+    }
+    const bool copied = to >= 0 && copyRest(from, to) && ::fsync(to) == 0;
+    ::close(from);
+    if (to >= 0 && ::close(to) != 0) {
+        return false;
+    }
+    return copied;
+}
 
 // Something other than a regular file, after following links: a FIFO, a device, a folder.
 bool isSomethingElseThanAFile(const std::string& path) {
@@ -27,10 +77,8 @@ SettingsStore::SettingsStore(std::string filePath) : filePath_(std::move(filePat
     }
     settings_ =
         std::make_unique<QSettings>(QString::fromStdString(filePath_), QSettings::IniFormat);
+    // A damaged file still gives every value that could be read.
     damaged_ = settings_->status() == QSettings::FormatError;
-    if (damaged_) {
-        settings_->clear();
-    }
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -84,11 +132,16 @@ bool SettingsStore::prepareForWrite() {
     if (!damaged_) {
         return true;
     }
+    if (settings_) {
+        // The next write replaces the file with what could be read; its text is kept first.
+        if (!copyAside(filePath_)) {
+            return false;
+        }
+        damaged_ = false;
+        return true;
+    }
     // The entry itself is moved, never what a link points to.
-    const std::string kept = filePath_ + ".damaged";
-    ::unlink(kept.c_str());
-    ::rename(filePath_.c_str(), kept.c_str());
-    if (isSomethingElseThanAFile(filePath_)) {
+    if (!moveAside(filePath_) || isSomethingElseThanAFile(filePath_)) {
         return false; // it could not be moved aside, so nothing can be stored
     }
     settings_ =

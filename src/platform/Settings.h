@@ -18,9 +18,10 @@ struct BoolSetting {
 
 // The per-user settings store, an INI file. Reading returns the stored value, or the default when
 // none is stored or the stored one cannot be read; reading never writes. Every write reaches the
-// disk at once. A file that cannot be parsed, or a FIFO in its place, reads as defaults, and
-// before the first write over it the damaged file is kept beside it (".damaged") so nothing the
-// user had is lost silently.
+// disk at once. A damaged file gives every value that could be read; before the first write over
+// it, its text is kept beside it (".damaged", or ".damaged-2" and on where older backups are), so
+// nothing the user had is lost silently. A FIFO, a link or a folder in its place reads as
+// defaults and is moved aside the same way before the first write.
 // Main thread only.
 class SettingsStore {
   public:

@@ -87,7 +87,12 @@ BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidge
     log_->setAccessibleName(localized("Build log"));
     stack->addWidget(log_);
 
-    connect(build_, &QPushButton::clicked, this, [this] { model_.startBuild(); });
+    // Two clicks may come before the window refreshes: the rule is checked again at each.
+    connect(build_, &QPushButton::clicked, this, [this] {
+        if (canStartBuild(model_)) {
+            model_.startBuild();
+        }
+    });
     connect(disclosure_, &QToolButton::clicked, this, std::move(toggleLog));
 }
 

@@ -10,6 +10,7 @@
 #include "ui/ToolsWarning.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QPushButton>
@@ -35,9 +36,10 @@ QGroupBox* boxAround(const QString& title, QWidget* content, QWidget* parent) {
 } // namespace
 
 ContentView::ContentView(Model& model, SceneActions actions)
-    : model_(model), observer_(model.observe([this] { scheduleRefresh(); })),
-      refreshTimer_(new QTimer(this)), header_(new Header(model, this)),
-      toolsWarning_(new ToolsWarning(model, this)), gameSection_(new GameSection(model, this)),
+    : model_(model), mayClose_(std::move(actions.mayClose)),
+      observer_(model.observe([this] { scheduleRefresh(); })), refreshTimer_(new QTimer(this)),
+      header_(new Header(model, this)), toolsWarning_(new ToolsWarning(model, this)),
+      gameSection_(new GameSection(model, this)),
       buildSection_(new BuildSection(
           model, [this] { setShowLog(!showLog_); }, this)),
       settingsSection_(new SettingsSection(model, actions.settingsChanged, this)),
@@ -102,6 +104,14 @@ void ContentView::refresh() {
     buildSection_->refresh(showLog_);
     settingsSection_->refresh();
     bottomRow_->refresh();
+}
+
+void ContentView::closeEvent(QCloseEvent* event) {
+    if (mayClose_ && !mayClose_(this)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void ContentView::setShowLog(bool open) {

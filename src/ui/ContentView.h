@@ -22,8 +22,9 @@ class ToolsWarning;
 class ContentView : public QWidget {
   public:
     struct SceneActions {
-        std::function<void()> openWindow;      // the desktop's "new window" command
-        std::function<void()> settingsChanged; // the user changed a setting in this window
+        std::function<void()> openWindow;       // the desktop's "new window" command
+        std::function<void()> settingsChanged;  // the user changed a setting in this window
+        std::function<bool(QWidget*)> mayClose; // asked before this window closes; none: it may
     };
 
     ContentView(Model& model, SceneActions actions);
@@ -44,10 +45,14 @@ class ContentView : public QWidget {
     SettingsSection* settingsSection() const { return settingsSection_; }
     BottomRow* bottomRow() const { return bottomRow_; }
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void setShowLog(bool open);
 
     Model& model_;
+    std::function<bool(QWidget*)> mayClose_;
     int observer_;
     bool showLog_ = false;
     QTimer* refreshTimer_;

@@ -1,15 +1,28 @@
 #include "ui/LauncherApp.h"
 
 #include "core/Model.h"
+#include "core/States.h"
 #include "ui/ContentView.h"
 #include "ui/DesktopBuildReport.h"
+#include "ui/StopBuildQuestion.h"
 #include "ui/WindowDesktopServices.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 
-LauncherApp::LauncherApp() : desktop_(std::make_unique<WindowDesktopServices>()) {}
+namespace {
+
+// How long a build may take to end after it was asked to; then its processes are killed.
+constexpr std::chrono::seconds stopGrace{10};
+
+} // namespace
+
+LauncherApp::LauncherApp()
+    : desktop_(std::make_unique<WindowDesktopServices>()), askToStop_(askToStopTheBuild) {}
 
 LauncherApp::~LauncherApp() {
     // Windows observe the model, so they go first.
@@ -31,11 +44,28 @@ Model& LauncherApp::model() {
 ContentView* LauncherApp::openWindow() {
     std::erase_if(windows_, [](const QPointer<ContentView>& window) { return window.isNull(); });
     auto* window =
-        new ContentView(model(), {[this] { openWindow(); }, [this] { settingsChanged(); }});
+        new ContentView(model(), {[this] { openWindow(); }, [this] { settingsChanged(); },
+                                  [this](QWidget* closing) { return mayClose(closing); }});
     window->setAttribute(Qt::WA_DeleteOnClose);
     windows_.emplace_back(window);
     window->show();
     return window;
+}
+
+void LauncherApp::showWindows() {
+    if (quitting_) {
+        return; // the last window was closed and the application ends with the build
+    }
+    std::erase_if(windows_, [](const QPointer<ContentView>& window) { return window.isNull(); });
+    if (windows_.empty()) {
+        openWindow();
+        return;
+    }
+    for (const QPointer<ContentView>& window : windows_) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
 }
 
 // Settings are not announced by the model; every window shows them, so every window refreshes.
@@ -45,4 +75,45 @@ void LauncherApp::settingsChanged() {
             window->scheduleRefresh();
         }
     }
+}
+
+bool LauncherApp::mayClose(QWidget* window) {
+    if (quitting_) {
+        return true;
+    }
+    const bool othersOpen = std::any_of(windows_.begin(), windows_.end(), [&](const auto& other) {
+        return other && other != window && other->isVisible();
+    });
+    if (othersOpen || !model().build().is(BuildState::Kind::building)) {
+        return true;
+    }
+    if (!askToStop_(window)) {
+        return false;
+    }
+    quitOnceTheBuildHasEnded(window);
+    window->hide();
+    return false;
+}
+
+// The application stays until the build's processes have ended, so that none of them is left to
+// die of a closed pipe; a build that ignores the request is killed after a grace period.
+void LauncherApp::quitOnceTheBuildHasEnded(QWidget* window) {
+    quitting_ = true;
+    QApplication::setQuitOnLastWindowClosed(false);
+    Model& model = this->model();
+    const auto quitWhenEnded = [&model] {
+        if (!model.build().is(BuildState::Kind::building)) {
+            QCoreApplication::quit();
+        }
+    };
+    // Observers must not read the model during the announcement: look once the job has ended.
+    // The hidden window carries the timers, so none outlives the scene.
+    const QPointer<QWidget> context(window);
+    model.observe([context, quitWhenEnded] {
+        if (context) {
+            QTimer::singleShot(0, context, quitWhenEnded);
+        }
+    });
+    QTimer::singleShot(stopGrace, window, [&model] { model.stopBuild(SIGKILL); });
+    model.stopBuild(SIGTERM);
 }

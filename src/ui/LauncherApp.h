@@ -2,12 +2,14 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class ContentView;
 class DesktopBuildReport;
 class Model;
+class QWidget;
 class WindowDesktopServices;
 
 // The windowed run's scene: it owns the one model, created the first time it is needed, and the
@@ -24,11 +26,24 @@ class LauncherApp {
     // Opens and shows one more window. The window deletes itself when it is closed.
     ContentView* openWindow();
 
+    // Brings the open windows to the front, or opens one when none is open.
+    void showWindows();
+
+    // What asks the user, over the closing window, whether to quit and stop a running build;
+    // by default a dialog. True: quit and stop.
+    void setStopQuestion(std::function<bool(QWidget*)> ask) { askToStop_ = std::move(ask); }
+
   private:
     void settingsChanged();
+    // Closing the last window while a build runs asks first. Quitting then stops the build and
+    // ends the application once the build has ended; a running game is never stopped.
+    bool mayClose(QWidget* window);
+    void quitOnceTheBuildHasEnded(QWidget* window);
 
     std::unique_ptr<WindowDesktopServices> desktop_;
     std::unique_ptr<Model> model_;
     std::unique_ptr<DesktopBuildReport> buildReport_;
     std::vector<QPointer<ContentView>> windows_;
+    std::function<bool(QWidget*)> askToStop_;
+    bool quitting_ = false;
 };

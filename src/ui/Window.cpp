@@ -2,6 +2,7 @@
 
 #include "ui/DisplayStart.h"
 #include "ui/LauncherApp.h"
+#include "ui/SingleInstance.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,6 +15,10 @@ void runWindow(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(TARNVEIL_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TARNVEIL_APP_ID)));
     LauncherApp scene;
+    const SingleInstance instance([&scene] { scene.showWindows(); });
+    if (instance.handedOver()) {
+        std::_Exit(0);
+    }
     scene.openWindow();
     const int status = QApplication::exec();
     // Work the launcher started may still report from other threads (a game check, a build's

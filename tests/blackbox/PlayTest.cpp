@@ -284,3 +284,26 @@ TEST(Play, ReadsTheGamesStatusWhenStartedWithChildSignalsIgnored) {
     EXPECT_EQ(output, built.gameLine() + built.playingLine());
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+
+TEST(Play, ADamagedLineCostsOnlyWhatItHolds) {
+    BuiltSandbox built("env -0\n");
+    const std::string damaged = "[General]\nextraEnv=FOO=bar\nnoVsync=true\n[oops\n";
+    writeFile(built.sandbox.settingsFile(), damaged);
+    // Backups of earlier damage are never overwritten.
+    const std::string backup = built.sandbox.settingsFile() + ".damaged";
+    writeFile(backup, "an older backup");
+    writeFile(backup + "-2", "another older backup");
+
+    const auto run = built.sandbox.run({"--play"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    const auto variables = variablesIn(readFile(built.gameLog()));
+    EXPECT_EQ(variables.count("FOO") ? variables.at("FOO") : "(unset)", "bar");
+    EXPECT_EQ(variables.count("RT_NOVSYNC") ? variables.at("RT_NOVSYNC") : "(unset)", "1");
+
+    EXPECT_EQ(readFile(backup), "an older backup");
+    EXPECT_EQ(readFile(backup + "-2"), "another older backup");
+    EXPECT_EQ(readFile(backup + "-3"), damaged);
+    SettingsStore settings(built.sandbox.settingsFile());
+    EXPECT_EQ(settings.read(settingKeys::extraEnv), "FOO=bar");
+    EXPECT_TRUE(settings.read(settingKeys::noVsync));
+}

@@ -1,4 +1,5 @@
 #include "Sandbox.h"
+#include "Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -206,16 +207,31 @@ TEST(Startup, OddLibraryListsLeadNowhere) {
 }
 
 TEST(Startup, UnreadableLibraryListFallsBackToTheDefaultFolder) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file";
-    }
     Sandbox sandbox;
     const std::string library = sandbox.root() + "/library";
     sandbox.installDemoGame(library);
     const std::string list = sandbox.steamFolder() + "/steamapps/libraryfolders.vdf";
     writeFile(list, "\t\"path\"\t\"" + library + "\"\n");
-    ::chmod(list.c_str(), 0);
-    EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game:  (missing)");
+    asUnprivilegedUser({sandbox.root()}, [&] {
+        ::chmod(list.c_str(), 0);
+        EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game:  (missing)");
+    });
+}
+
+TEST(Startup, AGameExecutableThatIsNoFileIsNotTheSupportedVersion) {
+    for (const bool fifo : {true, false}) {
+        Sandbox sandbox;
+        const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
+        const std::string executable = contents + "/MacOS/TarnveilRemastered";
+        std::remove(executable.c_str());
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(executable.c_str(), 0700), 0);
+        } else {
+            fs::create_symlink("/dev/zero", executable);
+        }
+        EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game: " + contents + " (unsupported)")
+            << (fifo ? "a FIFO" : "a link to /dev/zero");
+    }
 }
 
 TEST(Startup, AFifoInPlaceOfAFileReadsAsUnavailableWithoutWaiting) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -178,4 +180,45 @@ TEST_F(ModelBuild, NothingButTheBuildItselfEndsBuilding) {
 
     serveUntil([&] { return model->build() != BuildState::building(); });
     EXPECT_EQ(model->build(), BuildState::built());
+}
+
+TEST_F(ModelBuild, StoppingEndsTheWholeBuildWithoutAStamp) {
+    installDemoGame();
+    const auto model = checkedModel();
+    ASSERT_EQ(model->gameState(), GameState::ok);
+    // A compiler that leaves a helper of its own running and notes the end of both.
+    const std::string marks = home() + "/marks";
+    const std::string compiler = home() + "/slow-cc";
+    writeFile(compiler, "#!/bin/sh\n"
+                        "(trap 'echo helper >> \"" +
+                            marks +
+                            "\"; exit 1' TERM\n"
+                            " while :; do sleep 1; done) &\n"
+                            "trap 'echo compiler >> \"" +
+                            marks +
+                            "\"; exit 1' TERM\n"
+                            "echo started > \"" +
+                            marks +
+                            ".started\"\n"
+                            "while :; do sleep 1; done\n");
+    fs::permissions(compiler, fs::perms::owner_all);
+    ::setenv("CC", compiler.c_str(), 1);
+    model->startBuild();
+    ::unsetenv("CC");
+    serveUntil([&] { return fs::exists(marks + ".started"); });
+
+    model->stopBuild(SIGTERM);
+    serveUntil([&] { return model->build() != BuildState::building(); });
+    EXPECT_EQ(model->build(), BuildState::failed("The build was stopped"));
+    EXPECT_FALSE(fs::exists(locations::supportDir() + "/build.stamp"));
+    // The helper may still be on its way out; the compiler's own mark is there.
+    serveUntil([&] { return readFile(marks).size() == std::string("compiler\nhelper\n").size(); });
+    std::string seen = readFile(marks);
+    std::sort(seen.begin(), seen.end());
+    std::string expected = "compiler\nhelper\n";
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(seen, expected);
+
+    model->stopBuild(SIGTERM); // nothing runs any more: nothing happens
+    EXPECT_EQ(model->build(), BuildState::failed("The build was stopped"));
 }

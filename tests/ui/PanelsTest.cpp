@@ -214,6 +214,21 @@ TEST_F(PanelsTest, BuildButtonFollowsItsRuleInOrder) {
     }
 }
 
+TEST_F(PanelsTest, BuildButtonChecksItsRuleAgainWhenClickedBeforeARefresh) {
+    ContentView* window = open();
+    QPushButton* button = window->buildSection()->buildButton();
+    ModelTestAccess::setGame(model(), "/g/Contents", GameState::ok);
+    ModelTestAccess::setBuild(model(), BuildState::notBuilt());
+    settle();
+    ASSERT_TRUE(button->isEnabled());
+    // A build started by the first click; the window has not refreshed yet.
+    ModelTestAccess::setBuild(model(), BuildState::building());
+    ModelTestAccess::setStep(model(), "Compiling", 0.5);
+    button->click();
+    EXPECT_EQ(model().step(), "Compiling");
+    EXPECT_TRUE(model().build().is(BuildState::Kind::building));
+}
+
 TEST_F(PanelsTest, ProgressBarShowsOnlyWhileBuilding) {
     ContentView* window = open();
     QProgressBar* bar = window->buildSection()->progressBar();

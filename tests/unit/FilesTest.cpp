@@ -1,3 +1,4 @@
+#include "HoldsInChild.h"
 #include "Sandbox.h"
 #include "TemporaryFolder.h"
 
@@ -5,47 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// Runs `check` in a child process limited to 10 seconds and 256 MiB more address space, so that
-// a read that blocks or never ends fails the test instead of hanging it or exhausting the machine.
-bool holdsInChild(const std::function<bool()>& check) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        long pages = 0;
-        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(statm, "%ld", &pages) != 1) {
-                pages = 0;
-            }
-            std::fclose(statm);
-        }
-        const rlim_t limit = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) + (256u << 20);
-        const rlimit memory{limit, limit};
-        ::setrlimit(RLIMIT_AS, &memory);
-        ::alarm(10);
-        try {
-            ::_exit(check() ? 0 : 1);
-        } catch (...) {
-            ::_exit(2);
-        }
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-} // namespace
 
 class ReadUtf8File : public testing::Test {
   protected:
@@ -76,5 +42,18 @@ TEST_F(ReadUtf8File, AFifoOrADeviceIsNotAFileToRead) {
     fs::create_symlink("/dev/zero", zeros);
     for (const std::string& path : {fifo, zeros, std::string("/dev/null")}) {
         EXPECT_TRUE(holdsInChild([&] { return !readUtf8File(path).has_value(); })) << path;
+    }
+}
+
+TEST_F(ReadUtf8File, AFileAboveSixteenMebibytesIsUnreadable) {
+    const std::string path = folder_ + "/large";
+    // Sparse files: the zeros read back are valid UTF-8, and the disk stays empty.
+    for (const auto& [size, readable] :
+         {std::pair{off_t{16} << 20, true}, std::pair{(off_t{16} << 20) + 1, false},
+          std::pair{off_t{2} << 30, false}}) {
+        writeFile(path, "");
+        ASSERT_EQ(::truncate(path.c_str(), size), 0);
+        EXPECT_TRUE(holdsInChild([&] { return readUtf8File(path).has_value() == readable; }))
+            << size << " bytes";
     }
 }

@@ -1,11 +1,15 @@
 #include "game/Digests.h"
 #include "game/LibraryList.h"
 
+#include "HoldsInChild.h"
+#include "TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 using Folders = std::vector<std::string>;
 
@@ -112,8 +116,13 @@ TEST_F(Sha256OfFile, SpansSeveralBlocksLikeOneStream) {
     EXPECT_EQ(digest, std::string(line, 64));
 }
 
-TEST(Sha256OfFileErrors, UnopenableIsEmptyAndAFolderHashesAsNoBytes) {
-    EXPECT_EQ(sha256OfFile("/nonexistent/file"), "");
-    EXPECT_EQ(sha256OfFile(std::filesystem::temp_directory_path().string()),
-              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+TEST(Sha256OfFileErrors, OnlyARegularFileIsHashed) {
+    TemporaryFolder folder;
+    const std::string fifo = folder.path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zeros = folder.path("zeros");
+    std::filesystem::create_symlink("/dev/zero", zeros);
+    for (const std::string& path : {std::string("/nonexistent/file"), folder.path(), fifo, zeros}) {
+        EXPECT_TRUE(holdsInChild([&] { return sha256OfFile(path).empty(); })) << path;
+    }
 }

@@ -1,8 +1,10 @@
 #include "pipeline/Staging.h"
 #include "pipeline/FileTree.h"
 
+#include "PrivateMount.h"
 #include "Sandbox.h"
 #include "TemporaryFolder.h"
+#include "Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,53 @@ TEST(Staging, RemovesLinksWithoutTouchingWhatTheyPointTo) {
     EXPECT_EQ(describeTree(staged), describeTree(shipped));
 }
 
+TEST(Staging, ReplacesALinkAtTheWorkingCopyWithAFolderOfItsOwn) {
+    for (const bool linkToFolder : {true, false}) {
+        Scratch scratch;
+        const std::string shipped = scratch.path("shipped");
+        const std::string staged = scratch.path("support/src");
+        const std::string kept = scratch.path("keep");
+        writeFile(shipped + "/VERSION", "1");
+        writeFile(kept + "/precious.txt", "never lose this");
+        writeFile(kept + "/venv/python", "a venv of another project");
+        const auto keptBefore = describeTree(kept);
+        makeFolders(scratch.path("support"));
+        fs::create_symlink(linkToFolder ? kept : kept + "/precious.txt", staged);
+
+        ASSERT_EQ(stageSourceTree(shipped, staged), std::nullopt) << linkToFolder;
+        EXPECT_EQ(describeTree(kept), keptBefore) << linkToFolder;
+        EXPECT_FALSE(fs::is_symlink(staged));
+        EXPECT_EQ(describeTree(staged), describeTree(shipped)) << linkToFolder;
+    }
+}
+
+TEST(Staging, WorksThroughALinkForTheSupportFolder) {
+    Scratch scratch;
+    const std::string shipped = scratch.path("shipped");
+    writeFile(shipped + "/VERSION", "1");
+    writeFile(scratch.path("other disk/support/src/old"), "stale");
+    fs::create_directory_symlink(scratch.path("other disk/support"), scratch.path("support"));
+
+    ASSERT_EQ(stageSourceTree(shipped, scratch.path("support/src")), std::nullopt);
+    EXPECT_EQ(describeTree(scratch.path("other disk/support/src")), describeTree(shipped));
+}
+
+TEST(Staging, StopsAtAMountPointInsideTheWorkingCopy) {
+    Scratch scratch;
+    const std::string shipped = scratch.path("shipped");
+    const std::string staged = scratch.path("src");
+    const std::string mounted = staged + "/build/cache";
+    writeFile(shipped + "/VERSION", "1");
+    makeFolders(mounted);
+    if (const std::string reason = mountPrivateTmpfs(mounted, "1m"); !reason.empty()) {
+        GTEST_SKIP() << reason;
+    }
+    writeFile(mounted + "/on another disk", "keep");
+
+    EXPECT_EQ(stageSourceTree(shipped, staged), "Is a mount point: " + mounted);
+    EXPECT_EQ(readFile(mounted + "/on another disk"), "keep");
+}
+
 TEST(Staging, FailsWithTheReasonAndThePath) {
     Scratch scratch;
     const std::string shipped = scratch.path("shipped");
@@ -183,32 +232,30 @@ TEST(FileTree, CopyFailsWhenTheDestinationExists) {
 }
 
 TEST(FileTree, RemovalReportsWhatCannotBeRemoved) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind the superuser";
-    }
     Scratch scratch;
     writeFile(scratch.path("tree/plain"), "x");
-    setMode(scratch.path("tree"), 0555);
-    EXPECT_EQ(removeEntry(scratch.path("tree"), "plain"),
-              systemError(EACCES, scratch.path("tree/plain")));
-    setMode(scratch.path("tree"), 0755);
+    asUnprivilegedUser({scratch.path()}, [&] {
+        setMode(scratch.path("tree"), 0555);
+        EXPECT_EQ(removeEntry(scratch.path("tree"), "plain"),
+                  systemError(EACCES, scratch.path("tree/plain")));
+        setMode(scratch.path("tree"), 0755);
+    });
 }
 
 TEST(Staging, RestagesOverACopyOfAReadOnlyTree) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind the superuser";
-    }
     Scratch scratch;
-    const std::string shipped = scratch.path("shipped");
-    writeFile(shipped + "/game/main.c", "int main(void) { return 0; }\n");
-    setMode(shipped + "/game/main.c", 0444);
-    setMode(shipped + "/game", 0555);
-    setMode(shipped, 0555);
-    const std::string staged = scratch.path("support/src");
-    for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(stageSourceTree(shipped, staged), std::nullopt) << "round " << round;
-    }
-    EXPECT_EQ(readFile(staged + "/game/main.c"), "int main(void) { return 0; }\n");
-    setMode(shipped, 0755);
-    setMode(shipped + "/game", 0755);
+    asUnprivilegedUser({scratch.path()}, [&] {
+        const std::string shipped = scratch.path("shipped");
+        writeFile(shipped + "/game/main.c", "int main(void) { return 0; }\n");
+        setMode(shipped + "/game/main.c", 0444);
+        setMode(shipped + "/game", 0555);
+        setMode(shipped, 0555);
+        const std::string staged = scratch.path("support/src");
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(stageSourceTree(shipped, staged), std::nullopt) << "round " << round;
+        }
+        EXPECT_EQ(readFile(staged + "/game/main.c"), "int main(void) { return 0; }\n");
+        setMode(shipped, 0755);
+        setMode(shipped + "/game", 0755);
+    });
 }

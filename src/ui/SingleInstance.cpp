@@ -1,0 +1,81 @@
+#include "ui/SingleInstance.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QVariantMap>
+
+namespace {
+
+const QString interfaceName = QStringLiteral("org.freedesktop.Application");
+
+QString serviceName() {
+    return QStringLiteral(TARNVEIL_APP_ID);
+}
+
+// The object path the desktop derives from the application's id.
+QString objectPath() {
+    QString path = QLatin1Char('/') + serviceName();
+    path.replace(QLatin1Char('.'), QLatin1Char('/')).replace(QLatin1Char('-'), QLatin1Char('_'));
+    return path;
+}
+
+class ApplicationObject : public QDBusVirtualObject {
+  public:
+    explicit ApplicationObject(std::function<void()> activate) : activate_(std::move(activate)) {}
+
+    QString introspect(const QString&) const override {
+        return QStringLiteral("<interface name=\"org.freedesktop.Application\">"
+                              "<method name=\"Activate\">"
+                              "<arg type=\"a{sv}\" name=\"platform_data\" direction=\"in\"/>"
+                              "</method></interface>");
+    }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.interface() != interfaceName || message.member() != QLatin1String("Activate")) {
+            return false;
+        }
+        activate_();
+        connection.send(message.createReply());
+        return true;
+    }
+
+  private:
+    std::function<void()> activate_;
+};
+
+} // namespace
+
+SingleInstance::SingleInstance(std::function<void()> activate) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || bus.interface() == nullptr) {
+        return;
+    }
+    service_ = std::make_unique<ApplicationObject>(std::move(activate));
+    if (!bus.registerVirtualObject(objectPath(), service_.get())) {
+        service_.reset();
+        return;
+    }
+    const auto claimed =
+        bus.interface()->registerService(serviceName(), QDBusConnectionInterface::DontQueueService,
+                                         QDBusConnectionInterface::DontAllowReplacement);
+    if (claimed.isValid() && claimed.value() == QDBusConnectionInterface::ServiceRegistered) {
+        return;
+    }
+    bus.unregisterObject(objectPath());
+    service_.reset();
+    if (!claimed.isValid() || claimed.value() != QDBusConnectionInterface::ServiceNotRegistered) {
+        return; // the bus refused for another reason: run on our own
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(serviceName(), objectPath(), interfaceName,
+                                                       QStringLiteral("Activate"));
+    call << QVariantMap();
+    handedOver_ = bus.call(call).type() == QDBusMessage::ReplyMessage;
+}
+
+SingleInstance::~SingleInstance() {
+    if (service_) {
+        QDBusConnection::sessionBus().unregisterObject(objectPath());
+    }
+}

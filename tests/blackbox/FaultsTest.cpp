@@ -1,0 +1,177 @@
+// Faults the launcher must survive: each leaves nothing lost, and the next run works.
+
+#include "PrivateMount.h"
+#include "Sandbox.h"
+
+#include "core/SettingKeys.h"
+#include "platform/ChildProcess.h"
+#include "platform/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const makeExecutable =
+    "mkdir -p 'build/Tarnveil Remastered.app/Contents/MacOS'\n"
+    ": > 'build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered'\n";
+const char* const built = "build: built\n";
+
+struct FaultSandbox {
+    FaultSandbox() { sandbox.installDemoGame(sandbox.steamFolder()); }
+    void useScript(const std::string& body) const {
+        writeFile(sandbox.shippedTree() + "/tools/launcher_build.sh", body);
+    }
+    std::string srcDir() const { return sandbox.supportDir() + "/src"; }
+    std::string stamp() const { return sandbox.supportDir() + "/build.stamp"; }
+    // The user's own environment in the working copy, which every build keeps.
+    void makeVenv() const { writeFile(srcDir() + "/venv/bin/python", "the user's environment"); }
+    bool venvKept() const {
+        return readFile(srcDir() + "/venv/bin/python") == "the user's environment";
+    }
+
+    Sandbox sandbox;
+};
+
+StartedChild startLauncher(const Sandbox& sandbox, const std::vector<std::string>& arguments) {
+    ChildSpec request;
+    request.program = sandbox.executable();
+    request.arguments = arguments;
+    request.environment = sandbox.environmentFor();
+    request.standardInput = StreamTarget::discarded();
+    request.standardOutput = StreamTarget::discarded();
+    request.standardError = StreamTarget::discarded();
+    return startChild(request);
+}
+
+} // namespace
+
+TEST(Faults, AStagingCutShortIsRedoneByTheNextBuild) {
+    // What a launcher killed in the middle of staging leaves: old entries partly removed, a
+    // folder still being filled (owner access only), a file half copied.
+    FaultSandbox fault;
+    fault.useScript(makeExecutable);
+    fault.makeVenv();
+    writeFile(fault.srcDir() + "/game/main.c", "int ma");
+    writeFile(fault.srcDir() + "/tools/stale", "from the build before");
+    ASSERT_EQ(::chmod((fault.srcDir() + "/game").c_str(), 0700), 0);
+    const auto run = fault.sandbox.run({"--build"});
+    EXPECT_TRUE(run.output.ends_with(built)) << run.output;
+    EXPECT_EQ(readFile(fault.srcDir() + "/game/main.c"),
+              readFile(fault.sandbox.shippedTree() + "/game/main.c"));
+    EXPECT_FALSE(fileExists(fault.srcDir() + "/tools/stale"));
+    EXPECT_TRUE(fault.venvKept());
+}
+
+TEST(Faults, ALauncherKilledDuringABuildLeavesTheNextBuildFree) {
+    FaultSandbox fault;
+    const std::string started = fault.sandbox.root() + "/started";
+    const std::string hold = fault.sandbox.root() + "/hold";
+    ASSERT_EQ(::mkfifo(started.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(hold.c_str(), 0600), 0);
+    // The first build announces itself and then waits for the test; later ones find no FIFO.
+    fault.useScript("if [ -p '" + hold + "' ]; then echo started > '" + started + "'; cat '" +
+                    hold + "' > /dev/null; fi\n" + makeExecutable);
+    fault.makeVenv();
+
+    const StartedChild first = startLauncher(fault.sandbox, {"--build"});
+    ASSERT_TRUE(first.started());
+    EXPECT_EQ(readFile(started), "started\n");
+    ::kill(first.pid, SIGKILL);
+    waitForExit(first.pid);
+    // The orphaned script still waits; let it go only after the next build.
+    const int release = ::open(hold.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(release, 0);
+    ::unlink(hold.c_str());
+
+    const auto run = fault.sandbox.run({"--build"});
+    ::close(release);
+    EXPECT_TRUE(run.output.ends_with(built)) << run.output;
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(fault.venvKept());
+}
+
+TEST(Faults, AKilledBuildScriptFailsTheBuildAndTheNextOneWorks) {
+    FaultSandbox fault;
+    fault.makeVenv();
+    fault.useScript(std::string(makeExecutable) + "kill -KILL $$\n");
+    const auto killed = fault.sandbox.run({"--build"});
+    EXPECT_EQ(killed.status, 1);
+    EXPECT_FALSE(fileExists(fault.stamp()));
+
+    fault.useScript(makeExecutable);
+    EXPECT_TRUE(fault.sandbox.run({"--build"}).output.ends_with(built));
+    EXPECT_TRUE(fileExists(fault.stamp()));
+    EXPECT_TRUE(fault.venvKept());
+}
+
+TEST(Faults, AnUnwritableLogFolderCostsOnlyTheLogs) {
+    FaultSandbox fault;
+    fault.useScript(std::string(makeExecutable) +
+                    "printf '#!/bin/sh\\necho played\\n' > "
+                    "'build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered'\n"
+                    "chmod +x 'build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered'\n");
+    // A file where the log folder belongs: no user, the superuser included, can write there.
+    makeFolders(fs::path(fault.sandbox.logDir()).parent_path());
+    writeFile(fault.sandbox.logDir(), "the user's file");
+    const auto build = fault.sandbox.run({"--build"});
+    EXPECT_TRUE(build.output.ends_with(built)) << build.output;
+    const auto play = fault.sandbox.run({"--play"});
+    EXPECT_EQ(play.status, 0) << play.output;
+    EXPECT_EQ(readFile(fault.sandbox.logDir()), "the user's file");
+}
+
+TEST(Faults, AFullSupportFolderFailsTheBuildAndLosesNothing) {
+    FaultSandbox fault;
+    fault.useScript(makeExecutable);
+    makeFolders(fault.sandbox.supportDir());
+    if (const std::string reason = mountPrivateTmpfs(fault.sandbox.supportDir(), "512k");
+        !reason.empty()) {
+        GTEST_SKIP() << reason;
+    }
+    fault.makeVenv();
+    const std::string filler = fault.sandbox.supportDir() + "/filler";
+    {
+        const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        const std::string block(4096, 'x');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        ::close(fd);
+    }
+    const auto full = fault.sandbox.run({"--build"});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.output.find("build: failed(\"Could not copy the sources: No space left on "
+                               "device"),
+              std::string::npos)
+        << full.output;
+    EXPECT_TRUE(fault.venvKept());
+
+    fs::remove(filler);
+    EXPECT_TRUE(fault.sandbox.run({"--build"}).output.ends_with(built));
+    EXPECT_TRUE(fault.venvKept());
+}
+
+TEST(Faults, ASettingsFileReplacedWhileTheWindowIsOpenKeepsBothSides) {
+    Sandbox sandbox;
+    writeFile(sandbox.settingsFile(), "[General]\nrenderer=vulkan\n");
+    SettingsStore open(sandbox.settingsFile());
+    EXPECT_EQ(open.read(settingKeys::renderer), "vulkan");
+    // Another program (an editor, a sync tool) replaces the file.
+    const std::string replacement = sandbox.settingsFile() + ".new";
+    writeFile(replacement, "[General]\nrenderer=gl\nextraEnv=FOO=bar\n");
+    fs::rename(replacement, sandbox.settingsFile());
+
+    open.write(settingKeys::noVsync, true);
+    const SettingsStore next(sandbox.settingsFile());
+    EXPECT_EQ(next.read(settingKeys::extraEnv), "FOO=bar");
+    EXPECT_EQ(next.read(settingKeys::renderer), "gl");
+    EXPECT_TRUE(next.read(settingKeys::noVsync));
+}

@@ -1,0 +1,65 @@
+#include "PrivateBus.h"
+#include "Sandbox.h"
+
+#include "platform/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+
+namespace {
+
+const char* const applicationId = "io.github.tarnveil.Launcher";
+
+// Runs `program` with `arguments` in `environment`, ended after a minute if it has not ended.
+ExitStatus runBounded(const std::string& program, std::vector<std::string> arguments,
+                      const std::vector<std::string>& environment) {
+    arguments.insert(arguments.begin(), {"--kill-after=5", "60", program});
+    ChildSpec request;
+    request.program = "timeout";
+    request.arguments = std::move(arguments);
+    request.environment = environment;
+    request.standardInput = StreamTarget::discarded();
+    request.standardOutput = StreamTarget::discarded();
+    request.standardError = StreamTarget::discarded();
+    const StartedChild child = startChild(request);
+    EXPECT_TRUE(child.started()) << child.error;
+    return child.started() ? waitForExit(child.pid) : ExitStatus{-1, false};
+}
+
+bool stillRunning(pid_t pid) {
+    int status = 0;
+    return ::waitpid(pid, &status, WNOHANG) == 0;
+}
+
+} // namespace
+
+TEST(SingleInstance, ASecondWindowedStartShowsTheFirstAndEndsWhileHeadlessRunsAreNeverRefused) {
+    const PrivateBus bus;
+    Sandbox sandbox;
+    const auto environment = sandbox.environmentFor({{"QT_QPA_PLATFORM", "offscreen"}});
+    ChildSpec request;
+    request.program = sandbox.executable();
+    request.environment = environment;
+    request.standardInput = StreamTarget::discarded();
+    request.standardOutput = StreamTarget::discarded();
+    request.standardError = StreamTarget::discarded();
+    const StartedChild first = startChild(request);
+    ASSERT_TRUE(first.started()) << first.error;
+    EXPECT_TRUE(
+        runBounded("gdbus", {"wait", "--session", "--timeout", "60", applicationId}, environment)
+            .succeeded())
+        << "the first start owns the application's id";
+
+    EXPECT_TRUE(runBounded(sandbox.executable(), {}, environment).succeeded())
+        << "the second start ends at once";
+    EXPECT_TRUE(stillRunning(first.pid));
+
+    const auto headless = sandbox.run({"--play"});
+    EXPECT_EQ(headless.output.substr(0, 6), "game: ");
+    EXPECT_TRUE(stillRunning(first.pid));
+
+    ::kill(first.pid, SIGTERM);
+    waitForExit(first.pid);
+}

@@ -1,0 +1,90 @@
+#include "WindowFixture.h"
+
+#include "Sandbox.h"
+
+#include "core/Locations.h"
+#include "ui/BuildSection.h"
+
+#include <QPushButton>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class QuitDuringBuildTest : public WindowFixture {
+  protected:
+    std::string marks() const { return home() + "/marks"; }
+
+    // Starts a build from the window whose compiler waits until it is stopped, noting its end.
+    void startSlowBuild(ContentView* window) {
+        const std::string compiler = home() + "/slow-cc";
+        writeFile(compiler, "#!/bin/sh\n"
+                            "trap 'echo stopped >> \"" +
+                                marks() +
+                                "\"; exit 1' TERM\n"
+                                "echo started > \"" +
+                                marks() +
+                                ".started\"\n"
+                                "while :; do sleep 1; done\n");
+        fs::permissions(compiler, fs::perms::owner_all);
+        ::setenv("PATH", "/usr/bin:/bin", 1);
+        ::setenv("CC", compiler.c_str(), 1);
+        window->buildSection()->buildButton()->click();
+        ::unsetenv("CC");
+        serveUntil([&] { return fs::exists(marks() + ".started"); });
+    }
+};
+
+} // namespace
+
+TEST_F(QuitDuringBuildTest, ClosingTheLastWindowDuringABuildAsksFirst) {
+    installDemoGame();
+    ContentView* window = open();
+    serveUntil([&] { return model().gameState() != GameState::checking; });
+    settle();
+    ASSERT_EQ(model().gameState(), GameState::ok);
+    startSlowBuild(window);
+    int asked = 0;
+    bool quitAndStop = false;
+    scene().setStopQuestion([&](QWidget* over) {
+        EXPECT_EQ(over, window);
+        ++asked;
+        return quitAndStop;
+    });
+
+    // Keep the window: nothing changes.
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(model().build().is(BuildState::Kind::building));
+
+    // Closing one of two windows closes it without a question.
+    ContentView* second = scene().openWindow();
+    EXPECT_TRUE(second->close());
+    EXPECT_EQ(asked, 1);
+
+    // Quit and stop: the window goes, the build ends without a stamp.
+    quitAndStop = true;
+    window->close();
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(window->isVisible());
+    serveUntil([&] { return !model().build().is(BuildState::Kind::building); });
+    EXPECT_EQ(model().build(), BuildState::failed("The build was stopped"));
+    EXPECT_FALSE(fs::exists(locations::supportDir() + "/build.stamp"));
+    serveUntil([&] { return readFile(marks()) == "stopped\n"; });
+}
+
+TEST_F(QuitDuringBuildTest, WithoutABuildTheWindowClosesWithoutAQuestionAlsoWhileTheGameRuns) {
+    ContentView* window = open();
+    ModelTestAccess::setRunning(model(), true, std::nullopt);
+    int asked = 0;
+    scene().setStopQuestion([&](QWidget*) {
+        ++asked;
+        return false;
+    });
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(asked, 0);
+}

@@ -8,11 +8,10 @@
 #include "platform/MainThread.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <set>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -239,12 +238,13 @@ TEST_F(ModelTest, ChoiceStartsInTheGameFolderOfTheFirstSteamRootThatHasOne) {
 }
 
 TEST_F(ModelTest, AStaleHashingNeverGivesItsVerdictToTheNewGame) {
-    // The saved game's executable is a FIFO, so its hashing lasts until the test writes to it.
+    // The saved game's executable is a sparse file of some gigabytes, so its hashing lasts far
+    // longer than that of the chosen game, which is a few bytes. (Only regular files are hashed,
+    // so nothing the test could hold open keeps it waiting.)
     ChooserStub chooser;
     const std::string stale = installDemoGame(home() + "/stale");
     const std::string staleExecutable = stale + "/MacOS/TarnveilRemastered";
-    fs::remove(staleExecutable);
-    ASSERT_EQ(::mkfifo(staleExecutable.c_str(), 0600), 0);
+    fs::resize_file(staleExecutable, std::uintmax_t{2} << 30);
     writeFile(home() + "/.config/TarnveilRecomp/TarnveilRecomp.conf",
               "[General]\ngamePath=" + stale + "\n");
     // A sanitizer's runtime may start a thread of its own along with the process's first thread
@@ -262,18 +262,11 @@ TEST_F(ModelTest, AStaleHashingNeverGivesItsVerdictToTheNewGame) {
     serveUntil([&] { return model.gameState() != GameState::checking; });
     ASSERT_EQ(model.gameState(), GameState::ok);
 
-    // Now the stale hashing ends, with the digest of another release, and hands its verdict to
+    // Then the stale hashing ends, with the digest of another release, and hands its verdict to
     // the main thread; once its thread has ended and a job posted after it has run, the verdict
     // has been handled.
     int announcements = 0;
     model.observe([&] { ++announcements; });
-    int writer = -1;
-    serveUntil([&] {
-        writer = ::open(staleExecutable.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        return writer >= 0;
-    });
-    ASSERT_EQ(::write(writer, "another release", 15), 15);
-    ::close(writer);
     serveUntil([&] {
         const std::set<std::string> threads = threadIds();
         return std::includes(threadsBefore.begin(), threadsBefore.end(), threads.begin(),

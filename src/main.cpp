@@ -1,6 +1,7 @@
 #include "core/CommandLine.h"
 #include "core/Headless.h"
 #include "core/Model.h"
+#include "platform/ChildProcess.h"
 #include "ui/Window.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     // A parent may hand us SIGCHLD ignored; the kernel would then reap the build and the game
     // before their exit status could be read.
     std::signal(SIGCHLD, SIG_DFL);
+    // A reader of our output may go away (`--build | head`); the build goes on all the same.
+    ignoreBrokenPipes();
     if (const auto answer = commandLineAnswer(argc, argv)) {
         std::fputs(answer->c_str(), stdout);
         return 0;

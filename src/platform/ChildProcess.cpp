@@ -1,5 +1,6 @@
 #include "platform/ChildProcess.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -12,6 +13,9 @@
 extern char** environ;
 
 namespace {
+
+// Set once at start, before any child is started; read when starting children on any thread.
+std::atomic<bool> brokenPipesIgnoredByUs{false};
 
 class SpawnSetup {
   public:
@@ -90,6 +94,9 @@ StartedChild startChild(const ChildSpec& request) {
     sigset_t changedByUs;
     sigemptyset(&changedByUs);
     sigaddset(&changedByUs, SIGCHLD);
+    if (brokenPipesIgnoredByUs) {
+        sigaddset(&changedByUs, SIGPIPE);
+    }
     if (error == 0)
         error = ::posix_spawnattr_setflags(&setup.attributes, flags);
     if (error == 0)
@@ -137,4 +144,13 @@ ExitStatus waitForExit(pid_t pid) {
 
 void whenExited(pid_t pid, std::function<void(ExitStatus)> onExit) {
     std::thread([pid, onExit = std::move(onExit)] { onExit(waitForExit(pid)); }).detach();
+}
+
+void ignoreBrokenPipes() {
+    struct sigaction inherited {};
+    if (::sigaction(SIGPIPE, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) {
+        return; // the parent chose it already; children keep it
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+    brokenPipesIgnoredByUs = true;
 }

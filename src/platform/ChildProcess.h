@@ -46,6 +46,11 @@ struct StartedChild {
 
 StartedChild startChild(const ChildSpec& request);
 
+// Ignores SIGPIPE in the launcher, so that a write to a reader that has gone fails with EPIPE
+// instead of ending the launcher in the middle of a build. Children still get SIGPIPE as the
+// launcher's parent left it. Call it once, at start, before any child is started.
+void ignoreBrokenPipes();
+
 // Sends `signal` to every process of the group that the child `leader` leads.
 void signalGroup(pid_t leader, int signal);
 

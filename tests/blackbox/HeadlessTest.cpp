@@ -80,3 +80,23 @@ TEST(Headless, ALinkToTheLauncherFindsTheResourcesBesideTheRealExecutable) {
     EXPECT_EQ(runIntoFile(sandbox, link, {"--play"}, output), 0);
     EXPECT_EQ(readFile(output), "game: " + contents + " (ok)\ncould not start: not built\n");
 }
+
+TEST(Headless, ABuildGoesOnWhenNobodyReadsItsOutputAnyMore) {
+    Sandbox sandbox;
+    sandbox.installDemoGame(sandbox.steamFolder());
+    int output[2];
+    ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+    ::close(output[0]); // the reader is gone before the first line
+    ChildSpec request;
+    request.program = sandbox.executable();
+    request.arguments = {"--build"};
+    request.environment = sandbox.environmentFor();
+    request.standardInput = StreamTarget::discarded();
+    request.standardOutput = StreamTarget::to(output[1]);
+    const StartedChild child = startChild(request);
+    ::close(output[1]);
+    ASSERT_TRUE(child.started()) << child.error;
+    const ExitStatus status = waitForExit(child.pid);
+    EXPECT_TRUE(status.succeeded()) << (status.bySignal ? "signal " : "status ") << status.number;
+    EXPECT_TRUE(fileExists(builtExecutablePath(sandbox.supportDir())));
+}

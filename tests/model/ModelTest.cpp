@@ -8,7 +8,6 @@
 #include "platform/MainThread.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -244,7 +243,7 @@ TEST_F(ModelTest, AStaleHashingNeverGivesItsVerdictToTheNewGame) {
     ChooserStub chooser;
     const std::string stale = installDemoGame(home() + "/stale");
     const std::string staleExecutable = stale + "/MacOS/TarnveilRemastered";
-    fs::resize_file(staleExecutable, std::uintmax_t{2} << 30);
+    writeSparseFile(staleExecutable, std::size_t{2} << 30);
     writeFile(home() + "/.config/TarnveilRecomp/TarnveilRecomp.conf",
               "[General]\ngamePath=" + stale + "\n");
     // A sanitizer's runtime may start a thread of its own along with the process's first thread

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang's libFuzzer and runs each for the given number of seconds.
-#   scripts/fuzz.sh [seconds]
+# Builds every fuzz target with clang's libFuzzer and runs each for the given number of seconds:
+# the long run by hand, a short one in the test suite.
+#   scripts/fuzz.sh [seconds]      (default: 60)
+# On a shared machine run it under the build lock.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -13,9 +15,13 @@ fi
 CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
 cmake --build build-fuzz -j2
 
-for target in library_list expected_digest; do
-    mkdir -p "build-fuzz/corpus/$target"
+for program in build-fuzz/fuzz_*; do
+    [ -f "$program" ] && [ -x "$program" ] || continue
+    target=${program#build-fuzz/fuzz_}
+    mkdir -p "build-fuzz/corpus/$target" "fuzz/corpus/$target"
     echo "== fuzz_$target for ${seconds}s"
-    "build-fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=65536 \
-        "build-fuzz/corpus/$target" "fuzz/corpus/$target"
+    "$program" -max_total_time="$seconds" -max_len=65536 -artifact_prefix=build-fuzz/ \
+        "build-fuzz/corpus/$target" "fuzz/corpus/$target" 2>"build-fuzz/$target.log" ||
+        { tail -n 60 "build-fuzz/$target.log" >&2; exit 1; }
+    tail -n 1 "build-fuzz/$target.log"
 done

@@ -4,10 +4,11 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build gcc g++ pkg-config
-    qt6-base-dev qt6-qpa-plugins libssl-dev libutf8proc-dev
+    qt6-base-dev qt6-qpa-plugins qt6-wayland libssl-dev libutf8proc-dev
     libgtest-dev libbenchmark-dev
     unicode-data locales fonts-dejavu-core bc
     desktop-file-utils appstream dbus-daemon libglib2.0-bin xvfb xauth
+    help2man dpkg-dev file
 )
 
 as_root=()

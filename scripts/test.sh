@@ -1,21 +1,36 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the plain build, then the whole suite
 # under AddressSanitizer and UndefinedBehaviorSanitizer, then the threaded parts under
-# ThreadSanitizer.
+# ThreadSanitizer, then every fuzz target for a short while (scripts/fuzz.sh is the long run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
+
+# CTest counts a skipped test as passed. In CI the script above has installed every
+# prerequisite, so a test that skips has lost one, and that fails the run.
+ctest_log=$(mktemp)
+trap 'rm -f "$ctest_log"' EXIT
+fail_on_skips() {
+    if [ "${CI:-}" = true ] && grep -q '(Skipped)$' "$ctest_log"; then
+        echo "Skipped tests fail the run in CI:" >&2
+        grep '(Skipped)$' "$ctest_log" >&2
+        return 1
+    fi
+}
 
 run_suite() {
     local folder=$1
     shift
     cmake -S . -B "$folder" -G Ninja "$@" >/dev/null
     cmake --build "$folder" -j2
-    ctest --test-dir "$folder" -j2 --output-on-failure
+    ctest --test-dir "$folder" -j2 --output-on-failure | tee "$ctest_log"
+    fail_on_skips
 }
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DTARNVEIL_SANITIZE=address,undefined
-scripts/tsan-tests.sh build-tsan
+scripts/tsan-tests.sh build-tsan | tee "$ctest_log"
+fail_on_skips
+scripts/fuzz.sh "${FUZZ_SECONDS:-15}"

@@ -1,3 +1,4 @@
+#include "core/CommandLine.h"
 #include "core/Headless.h"
 #include "core/Model.h"
 #include "ui/Window.h"
@@ -6,11 +7,16 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     // A parent may hand us SIGCHLD ignored; the kernel would then reap the build and the game
     // before their exit status could be read.
     std::signal(SIGCHLD, SIG_DFL);
+    if (const auto answer = commandLineAnswer(argc, argv)) {
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
     const HeadlessRequest request = headlessRequest(argc, argv);
     if (!request.any()) {
         runWindow(argc, argv);

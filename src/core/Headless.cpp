@@ -1,11 +1,13 @@
 #include "core/Headless.h"
 
 #include "core/Model.h"
+#include "platform/Files.h"
 #include "platform/MainThread.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -65,6 +67,12 @@ HeadlessRequest headlessRequest(int argc, const char* const* argv) {
         request.play = request.play || argument == "--play";
     }
     return request;
+}
+
+void writeToStandardOutput(std::string_view text) {
+    std::fflush(stdout);
+    // Nobody may be reading any more; the build goes on all the same.
+    writeAll(STDOUT_FILENO, text.data(), text.size());
 }
 
 void runHeadless(const HeadlessRequest& request) {

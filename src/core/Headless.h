@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // What the command line asks of a headless run. An argument counts only when it is exactly
 // "--build" or "--play", anywhere in the list.
 struct HeadlessRequest {
@@ -9,6 +11,9 @@ struct HeadlessRequest {
 };
 
 HeadlessRequest headlessRequest(int argc, const char* const* argv);
+
+// Writes `text` to standard output at once, after whatever the headless run printed before it.
+void writeToStandardOutput(std::string_view text);
 
 // Drives a model from the terminal: the game line, then the build and play stages. Runs as a job
 // on the main thread's event loop and ends the process itself.

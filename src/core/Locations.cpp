@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <pwd.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -89,6 +88,16 @@ const std::string& settingsFile() {
 
 const std::string& steamDefaultFolder() {
     static const std::string value = joinPath(homeFolder(), ".local/share/Steam");
+    return value;
+}
+
+const std::vector<std::string>& steamRoots() {
+    static const std::vector<std::string> value{
+        steamDefaultFolder(),
+        joinPath(homeFolder(), ".steam/steam"),
+        joinPath(homeFolder(), ".var/app/com.valvesoftware.Steam/.local/share/Steam"),
+        joinPath(homeFolder(), "snap/steam/common/.local/share/Steam"),
+    };
     return value;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The launcher's fixed places, derived from the user's home folder and the launcher's resource
 // folder. Each is computed once, on first use (safe from any thread), and never changes after.
@@ -13,6 +14,9 @@ const std::string& logDir();             // $XDG_STATE_HOME/TarnveilRecomp
 const std::string& bundledSrc();         // <executable's folder>/../share/tarnveil-launcher/src
 const std::string& settingsFile();       // $XDG_CONFIG_HOME/TarnveilRecomp/TarnveilRecomp.conf
 const std::string& steamDefaultFolder(); // ~/.local/share/Steam
+// Every place Steam keeps its own folder, in the order they are searched: the default folder
+// first, then ~/.steam/steam, the Flatpak's and the Snap's.
+const std::vector<std::string>& steamRoots();
 
 } // namespace locations
 

@@ -2,6 +2,8 @@
 
 #include "platform/Text.h"
 
+#include <set>
+
 std::vector<std::string> libraryFoldersFromList(std::string_view listText) {
     std::vector<std::string> folders;
     for (const std::string& line : splitAtCharacters(listText, {"\n"})) {
@@ -14,4 +16,26 @@ std::vector<std::string> libraryFoldersFromList(std::string_view listText) {
         }
     }
     return folders;
+}
+
+std::vector<std::string>
+candidateLibraries(const std::vector<std::string>& roots,
+                   const std::function<std::optional<std::string>(const std::string& root)>& listOf,
+                   const std::function<std::string(const std::string& folder)>& identityOf) {
+    std::vector<std::string> candidates;
+    std::set<std::string> seen;
+    const auto add = [&](std::string folder) {
+        if (seen.insert(identityOf(folder)).second) {
+            candidates.push_back(std::move(folder));
+        }
+    };
+    for (const std::string& root : roots) {
+        add(root);
+        if (const auto list = listOf(root)) {
+            for (std::string& folder : libraryFoldersFromList(*list)) {
+                add(std::move(folder));
+            }
+        }
+    }
+    return candidates;
 }

@@ -4,16 +4,13 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
-// Looks for the game in the default Steam folder, then in the libraries its list file names.
+// Looks for the game in each Steam root, each followed by the libraries its list file names.
 std::optional<std::string> Model::findGame() {
-    const std::string& steam = locations::steamDefaultFolder();
-    std::vector<std::string> candidates{steam};
-    if (const auto list = readUtf8File(joinPath(steam, libraryListRel))) {
-        for (std::string& folder : libraryFoldersFromList(*list)) {
-            candidates.push_back(std::move(folder));
-        }
-    }
-    for (const std::string& candidate : candidates) {
+    const auto listOf = [](const std::string& root) {
+        return readUtf8File(joinPath(root, libraryListRel));
+    };
+    for (const std::string& candidate :
+         candidateLibraries(locations::steamRoots(), listOf, resolvedPath)) {
         std::string contents = joinPath(candidate, gameRelPath);
         if (pathExists(joinPath(contents, gameExecutableRel))) {
             return contents;

@@ -10,7 +10,16 @@ void appendToBuildLog(std::string& log, std::size_t& characters, std::string_vie
     log.append(line);
     log.push_back('\n');
     if (characters > buildLogLimit) {
-        log.erase(0, offsetOfLastCharacters(log, buildLogKept));
+        // The count is known: only the characters that go need to be walked.
+        log.erase(0, offsetAfterCharacters(log, characters - buildLogKept));
         characters = buildLogKept;
+    }
+    if (log.size() > buildLogByteLimit) {
+        std::size_t cut = log.size() - buildLogBytesKept;
+        while (cut < log.size() && (static_cast<unsigned char>(log[cut]) & 0xC0) == 0x80) {
+            ++cut;
+        }
+        log.erase(0, cut);
+        characters = countCharacters(log);
     }
 }

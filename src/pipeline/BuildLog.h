@@ -8,6 +8,13 @@
 // characters: once the log grows past `buildLogLimit`, it is cut to its last `buildLogKept`.
 inline constexpr std::size_t buildLogLimit = 200000;
 inline constexpr std::size_t buildLogKept = 100000;
+// Characters are usually a few bytes each, but a letter may carry any number of combining marks.
+// So the log is bounded in bytes as well: past `buildLogByteLimit` it keeps its last
+// `buildLogBytesKept` bytes, from the first code point there. The bound lies far above what
+// `buildLogLimit` characters take even when every one is a long emoji sequence (about 25 bytes),
+// so only such marks ever reach it.
+inline constexpr std::size_t buildLogByteLimit = std::size_t{8} * 1024 * 1024;
+inline constexpr std::size_t buildLogBytesKept = buildLogByteLimit / 2;
 
 // Appends `line` and a line feed to `log`. `characters` holds the log's length in characters and
 // is kept up to date; only the new line is counted, so a long build costs time in proportion to

@@ -1,3 +1,4 @@
+#include "core/Headless.h"
 #include "core/Locations.h"
 #include "core/Model.h"
 #include "pipeline/BuildLog.h"
@@ -10,7 +11,6 @@
 #include "platform/FolderLock.h"
 #include "platform/Paths.h"
 
-#include <cstdio>
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
@@ -26,6 +26,23 @@ struct BuildOutput {
     LineSplitter lines;
     std::optional<std::string> pendingError;
 };
+
+// Calls `handleLine` with each line that `split` hands out, then, in a headless run, echoes them
+// all with one write.
+template <typename Split, typename HandleLine>
+void handleLines(Split&& split, HandleLine&& handleLine) {
+    std::string echo;
+    split([&](std::string_view line) {
+        handleLine(line);
+        if (headless) {
+            echo.append(line);
+            echo.push_back('\n');
+        }
+    });
+    if (!echo.empty()) {
+        writeToStandardOutput(echo);
+    }
+}
 
 } // namespace
 
@@ -91,14 +108,22 @@ void Model::startBuild() {
                   {[model = weakRef(), output](const std::string& text) {
                        if (const auto self = model.lock()) {
                            Model& owner = **self;
-                           output->lines.feed(text, [&](std::string_view line) {
-                               owner.handle(line, output->pendingError);
-                           });
+                           handleLines([&](auto&& onLine) { output->lines.feed(text, onLine); },
+                                       [&](std::string_view line) {
+                                           owner.handle(line, output->pendingError);
+                                       });
                        }
                    },
                    [model = weakRef(), output, lock](ExitStatus status) mutable {
                        if (const auto self = model.lock()) {
-                           (*self)->finishBuild(status.succeeded(), output->pendingError);
+                           Model& owner = **self;
+                           // All output has been handed over: what follows the last line end is the
+                           // last line.
+                           handleLines([&](auto&& onLine) { output->lines.finish(onLine); },
+                                       [&](std::string_view line) {
+                                           owner.handle(line, output->pendingError);
+                                       });
+                           owner.finishBuild(status.succeeded(), output->pendingError);
                        }
                        lock.reset();
                    }});
@@ -121,11 +146,6 @@ void Model::handle(std::string_view line, std::optional<std::string>& pendingErr
         break;
     case OutputLine::Kind::other:
         break;
-    }
-    if (headless) {
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
     }
     announce();
     appendToBuildLog(buildLog_, buildLogCharacters_, line);

@@ -10,9 +10,13 @@ std::string buildStamp(const std::string& version, const std::string& gameHash) 
     return version + " " + gameHash;
 }
 
-std::string Model::version() const {
+std::string shippedSourcesVersion() {
     const auto text = readUtf8File(joinPath(locations::bundledSrc(), versionFileRel));
     return text ? trimWhitespaceAndLineBreaks(*text) : std::string("dev");
+}
+
+std::string Model::version() const {
+    return shippedSourcesVersion();
 }
 
 void Model::updateBuildState() {

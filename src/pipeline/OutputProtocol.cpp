@@ -17,6 +17,9 @@ bool beginsWith(std::string_view line, std::string_view prefix) {
     if (!line.starts_with(prefix)) {
         return false;
     }
+    if (line.size() == prefix.size() || static_cast<unsigned char>(line[prefix.size()]) < 0x80) {
+        return true; // nothing, or an ASCII character, never joins the space
+    }
     // The space and the code point after it (at most four bytes) decide whether the two form one
     // character.
     std::size_t spaceLength = 0;

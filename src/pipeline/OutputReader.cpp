@@ -9,21 +9,29 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <poll.h>
+#include <string_view>
 #include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr std::size_t chunkSize = std::size_t{64} * 1024;
 // Decoded text that may wait for the main thread before reading pauses.
 constexpr std::size_t waitingLimit = std::size_t{1024} * 1024;
+// Text the main thread handles in one go: one read's worth, about a thousand lines.
+constexpr std::size_t sliceSize = chunkSize;
+// How long one job may handle slices before the event loop gets a turn: well within a frame.
+constexpr auto jobBudget = std::chrono::milliseconds(5);
 
 // One followed build, shared by the reader thread, the exit callback and the main-thread jobs.
 struct Followed {
@@ -31,46 +39,112 @@ struct Followed {
 
     std::mutex mutex;
     std::condition_variable taken;
-    std::string waiting;    // decoded text the main thread has not taken yet
-    bool jobPosted = false; // a job that will take `waiting` is on its way
-    std::optional<ExitStatus> exit;
+    std::deque<std::string> waiting; // slices of decoded text the main thread has not taken yet
+    std::size_t waitingBytes = 0;
+    std::optional<ExitStatus> ended; // set once all text waits or was taken
+    bool jobPosted = false;          // a job that serves the main thread is on its way
+    std::optional<ExitStatus> exit;  // recorded by the exit callback
 };
 
-// Reader thread: queues `text` for the main thread. One job takes everything that waits, so a
-// fast build does not flood the main thread with jobs.
-void handOver(const std::shared_ptr<Followed>& followed, std::string text) {
-    std::unique_lock lock(followed->mutex);
-    followed->taken.wait(lock, [&] { return followed->waiting.size() < waitingLimit; });
-    if (followed->waiting.empty()) {
-        followed->waiting = std::move(text);
-    } else {
-        followed->waiting.append(text);
+// The length of the first slice of `text`: at most `sliceSize` bytes, ending at a code point.
+std::size_t firstSliceLength(std::string_view text) {
+    if (text.size() <= sliceSize) {
+        return text.size();
     }
+    std::size_t length = sliceSize;
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+        --length;
+    }
+    return length;
+}
+
+// Main thread: hands the waiting slices in order, and once no text waits the end, to the
+// handlers. A job stops after `jobBudget` and posts itself again, so that the event loop (and
+// with it the window) gets a turn between jobs, and the end always comes after the last text.
+void serveMainThread(const std::shared_ptr<Followed>& followed) {
+    const auto started = std::chrono::steady_clock::now();
+    for (;;) {
+        std::optional<std::string> slice;
+        std::optional<ExitStatus> ended;
+        bool more = false;
+        {
+            const std::lock_guard lock(followed->mutex);
+            if (!followed->waiting.empty()) {
+                slice = std::move(followed->waiting.front());
+                followed->waiting.pop_front();
+                followed->waitingBytes -= slice->size();
+            } else {
+                ended = std::exchange(followed->ended, std::nullopt);
+            }
+            more = !followed->waiting.empty() || followed->ended;
+            followed->jobPosted = more;
+        }
+        followed->taken.notify_one();
+        if (slice) {
+            followed->handlers.text(std::move(*slice));
+        } else if (ended) {
+            followed->handlers.ended(*ended);
+        }
+        if (!more) {
+            return;
+        }
+        if (std::chrono::steady_clock::now() - started >= jobBudget) {
+            postToMain([followed] { serveMainThread(followed); });
+            return;
+        }
+    }
+}
+
+// Reader thread: makes sure a job will serve the main thread. Called with the mutex held by
+// `lock`, which it releases.
+void wakeMainThread(const std::shared_ptr<Followed>& followed, std::unique_lock<std::mutex>& lock) {
     if (followed->jobPosted) {
         return;
     }
     followed->jobPosted = true;
     lock.unlock();
-    postToMain([followed] {
-        std::string taken;
-        {
-            const std::lock_guard lock(followed->mutex);
-            taken.swap(followed->waiting);
-            followed->jobPosted = false;
+    postToMain([followed] { serveMainThread(followed); });
+}
+
+// Reader thread: queues `text` for the main thread in slices; waits first while much text waits.
+void handOver(const std::shared_ptr<Followed>& followed, std::string text) {
+    if (text.empty()) {
+        return;
+    }
+    const std::size_t size = text.size();
+    std::vector<std::string> slices;
+    if (size <= sliceSize) {
+        slices.push_back(std::move(text));
+    } else {
+        for (std::string_view rest = text; !rest.empty();) {
+            const std::size_t length = firstSliceLength(rest);
+            slices.emplace_back(rest.substr(0, length));
+            rest.remove_prefix(length);
         }
-        followed->taken.notify_one();
-        followed->handlers.text(std::move(taken));
-    });
+    }
+    std::unique_lock lock(followed->mutex);
+    followed->taken.wait(lock, [&] { return followed->waitingBytes < waitingLimit; });
+    followed->waitingBytes += size;
+    std::move(slices.begin(), slices.end(), std::back_inserter(followed->waiting));
+    wakeMainThread(followed, lock);
+}
+
+// Reader thread: all text has been handed over; the end follows it.
+void handOverTheEnd(const std::shared_ptr<Followed>& followed, ExitStatus status) {
+    std::unique_lock lock(followed->mutex);
+    followed->ended = status;
+    wakeMainThread(followed, lock);
 }
 
 void readUntilExit(std::shared_ptr<Followed> followed, int outputFd, int exitFd, int logFd) {
     const auto buffer = std::make_unique_for_overwrite<char[]>(chunkSize);
+    Utf8StreamDecoder decoder;
     const auto pass = [&](std::size_t size) {
         if (logFd >= 0) {
             // The log is for the user; a failed write must not stop the build.
             writeAll(logFd, buffer.get(), size);
         }
-        handOver(followed, decodeUtf8Lossy(std::string_view(buffer.get(), size)));
+        handOver(followed, decoder.decode(std::string_view(buffer.get(), size)));
     };
 
     bool outputOpen = true;
@@ -115,6 +189,8 @@ void readUntilExit(std::shared_ptr<Followed> followed, int outputFd, int exitFd,
             available -= static_cast<int>(got);
         }
     }
+    // The output has ended: a character still unfinished never will be.
+    handOver(followed, decoder.finish());
     if (logFd >= 0) {
         ::close(logFd);
     }
@@ -124,7 +200,7 @@ void readUntilExit(std::shared_ptr<Followed> followed, int outputFd, int exitFd,
         const std::lock_guard lock(followed->mutex);
         status = followed->exit.value_or(ExitStatus{-1, false});
     }
-    postToMain([followed, status] { followed->handlers.ended(status); });
+    handOverTheEnd(followed, status);
     followed.reset();
 
     // Processes the build left running may still write; keep the pipe drained for them.

@@ -16,14 +16,16 @@ struct OutputHandlers {
 // Reads a build's combined standard output and error on a thread of its own.
 //
 // Make one before starting the child, give the child `childOutput()` as its standard output and
-// error, then call `follow`. The reader appends the raw bytes to the build log, decodes each
-// chunk it reads on its own as UTF-8 (ill-formed sequences, a character cut by the chunk's end
-// included, become U+FFFD) and hands the text to the main thread. Once the child has exited it
-// takes only what is already in the pipe, since processes the child left running may hold the
-// pipe open for hours; then it closes the log and hands over the exit, always after the last
-// text. Whatever such processes write later is read and dropped, so they neither block nor die
-// of a closed pipe: nothing is ever stopped. While much text waits for the main thread, reading
-// pauses and the child waits, instead of the launcher's memory filling up.
+// error, then call `follow`. The reader appends the raw bytes to the build log, decodes them as
+// one UTF-8 stream (a character cut between two reads waits for the rest; ill-formed sequences,
+// and one still unfinished when the output ends, become U+FFFD) and hands the text to the main
+// thread in small pieces, one job each, so that a flood of output never holds the event loop
+// for long. Once the child has exited it takes only what is already in the pipe, since processes
+// the child left running may hold the pipe open for hours; then it closes the log and hands over
+// the exit, always after the last text. Whatever such processes write later is read and dropped,
+// so they neither block nor die of a closed pipe: nothing is ever stopped. While much text waits
+// for the main thread, reading pauses and the child waits, instead of the launcher's memory
+// filling up.
 class OutputReader {
   public:
     OutputReader();  // opens the pipes

@@ -7,6 +7,10 @@
 // Whether any kind of entry exists at `path`, following symbolic links.
 bool pathExists(const std::string& path);
 
+// The path with every symbolic link and "." or ".." resolved; the path unchanged when it cannot
+// be resolved (nothing there, no permission).
+std::string resolvedPath(const std::string& path);
+
 // Text files the launcher reads (the library list, the expected digest, VERSION, the stamp) are
 // small; a larger one counts as unreadable, and no more of it than this is read into memory.
 inline constexpr std::size_t textFileLimit = std::size_t{16} << 20;

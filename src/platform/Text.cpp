@@ -8,6 +8,7 @@
 #include <cstring>
 #include <locale.h>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -56,11 +57,69 @@ long sequenceAt(std::string_view bytes, std::size_t at) {
     return lead.length;
 }
 
+// The length of the start of a character at the very end of `bytes` that more bytes could still
+// complete; 0 when `bytes` ends with a whole character or an ill-formed sequence.
+std::size_t incompleteTailLength(std::string_view bytes) {
+    for (std::size_t length = 1; length <= 3 && length <= bytes.size(); ++length) {
+        const std::size_t at = bytes.size() - length;
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        if (byte >= 0x80 && byte <= 0xBF) {
+            continue; // a continuation byte: the start lies further back
+        }
+        const bool cutShort = describeLead(byte).length > static_cast<int>(length) &&
+                              sequenceAt(bytes, at) == -static_cast<long>(length);
+        return cutShort ? length : 0;
+    }
+    return 0;
+}
+
 constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
+
+// Whether every byte is ASCII. Checks eight bytes at a time.
+bool isAscii(std::string_view text) {
+    constexpr std::uint64_t highBits = 0x8080808080808080ULL;
+    std::size_t at = 0;
+    std::uint64_t any = 0;
+    for (; at + 4 * sizeof any <= text.size(); at += 4 * sizeof any) {
+        std::uint64_t words[4];
+        std::memcpy(words, text.data() + at, sizeof words);
+        any |= words[0] | words[1] | words[2] | words[3];
+        if ((any & highBits) != 0) {
+            return false;
+        }
+    }
+    for (; at < text.size(); ++at) {
+        any |= static_cast<unsigned char>(text[at]);
+    }
+    return (any & highBits) == 0;
+}
+
+// Calls `visit` with one character; a visitor that returns false ends the walk.
+template <typename Visit> bool visitAndGoOn(Visit& visit, std::string_view character) {
+    if constexpr (std::is_void_v<std::invoke_result_t<Visit&, std::string_view>>) {
+        visit(character);
+        return true;
+    } else {
+        return visit(character);
+    }
+}
 
 // Walks the user-perceived characters of valid or lossy UTF-8; bytes that do not decode count
 // as U+FFFD.
 template <typename Visit> void walkCharacters(std::string_view text, Visit&& visit) {
+    if (isAscii(text)) {
+        // Between two ASCII characters there is always a boundary, except inside a carriage
+        // return with its line feed: ASCII text needs no segmentation tables.
+        for (std::size_t at = 0; at < text.size();) {
+            const bool pair = text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n';
+            const std::size_t length = pair ? 2 : 1;
+            if (!visitAndGoOn(visit, text.substr(at, length))) {
+                return;
+            }
+            at += length;
+        }
+        return;
+    }
     const auto* data = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
     const auto size = static_cast<utf8proc_ssize_t>(text.size());
     utf8proc_int32_t state = 0;
@@ -75,8 +134,10 @@ template <typename Visit> void walkCharacters(std::string_view text, Visit&& vis
             length = 1;
         }
         if (previous >= 0 && utf8proc_grapheme_break_stateful(previous, codepoint, &state)) {
-            visit(
-                text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)));
+            if (!visitAndGoOn(visit, text.substr(static_cast<std::size_t>(start),
+                                                 static_cast<std::size_t>(at - start)))) {
+                return;
+            }
             start = at;
         }
         previous = codepoint;
@@ -109,32 +170,20 @@ std::string normalisedComposed(std::string_view text) {
     return {reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(length)};
 }
 
-// Whether every byte is ASCII. Checks blocks without branching so the compiler can vectorise.
-bool isAscii(std::string_view text) {
-    constexpr std::size_t block = 64;
-    std::size_t at = 0;
-    for (; at + block <= text.size(); at += block) {
-        unsigned char any = 0;
-        for (std::size_t k = 0; k < block; ++k) {
-            any |= static_cast<unsigned char>(text[at + k]);
-        }
-        if (any >= 0x80) {
-            return false;
-        }
-    }
-    unsigned char any = 0;
-    for (; at < text.size(); ++at) {
-        any |= static_cast<unsigned char>(text[at]);
-    }
-    return any < 0x80;
-}
-
 // Between two ASCII characters there is always a character boundary, except inside a carriage
 // return with its line feed. So ASCII text needs no segmentation tables.
 std::size_t countCarriageReturnLineFeeds(std::string_view text) {
+    // Carriage returns are rare in most output: find each one rather than look at every byte.
     std::size_t pairs = 0;
-    for (std::size_t at = 1; at < text.size(); ++at) {
-        pairs += static_cast<std::size_t>(text[at] == '\n' && text[at - 1] == '\r');
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    while (at < end) {
+        const auto* found = static_cast<const char*>(std::memchr(at, '\r', end - at));
+        if (found == nullptr) {
+            break;
+        }
+        pairs += static_cast<std::size_t>(found + 1 < end && found[1] == '\n');
+        at = found + 1;
     }
     return pairs;
 }
@@ -279,6 +328,26 @@ std::string decodeUtf8Lossy(std::string_view bytes) {
     return text;
 }
 
+std::string Utf8StreamDecoder::decode(std::string_view piece) {
+    std::string joined;
+    std::string_view bytes = piece;
+    if (!waiting_.empty()) {
+        joined = std::move(waiting_);
+        joined.append(piece);
+        bytes = joined;
+    }
+    const std::size_t whole = bytes.size() - incompleteTailLength(bytes);
+    std::string text = decodeUtf8Lossy(bytes.substr(0, whole));
+    waiting_.assign(bytes.substr(whole));
+    return text;
+}
+
+std::string Utf8StreamDecoder::finish() {
+    std::string text = decodeUtf8Lossy(waiting_);
+    waiting_.clear();
+    return text;
+}
+
 void forEachCharacter(std::string_view text, const std::function<void(std::string_view)>& visit) {
     walkCharacters(text, visit);
 }
@@ -297,16 +366,26 @@ std::size_t offsetOfLastCharacters(std::string_view text, std::size_t count) {
         return offsetOfLastAsciiCharacters(text, count);
     }
     const std::size_t total = countCharacters(text);
-    if (total <= count) {
-        return 0;
+    return total <= count ? 0 : offsetAfterCharacters(text, total - count);
+}
+
+std::size_t offsetAfterCharacters(std::string_view text, std::size_t count) {
+    // Usually the first `count` bytes and the one after them are ASCII without a carriage
+    // return: then a character ends right after them.
+    const std::size_t end = std::min(count, text.size());
+    const std::string_view prefix = text.substr(0, end + 1);
+    if (isAscii(prefix) && std::memchr(prefix.data(), '\r', prefix.size()) == nullptr) {
+        return end;
     }
-    std::size_t skip = total - count;
     std::size_t offset = 0;
+    std::size_t left = count;
     walkCharacters(text, [&](std::string_view character) {
-        if (skip > 0) {
-            --skip;
-            offset += character.size();
+        if (left == 0) {
+            return false;
         }
+        --left;
+        offset += character.size();
+        return true;
     });
     return offset;
 }

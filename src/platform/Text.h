@@ -18,6 +18,21 @@ bool isValidUtf8(std::string_view bytes);
 // U+FFFD. A character cut at the end of `bytes` becomes replacement characters.
 std::string decodeUtf8Lossy(std::string_view bytes);
 
+// Decodes UTF-8 that arrives in pieces, giving the same text as `decodeUtf8Lossy` over all the
+// pieces at once: a character cut by a piece's end waits for the next piece, and only sequences
+// that are ill-formed, or still incomplete at `finish`, become U+FFFD. One decoder per stream;
+// not thread-safe.
+class Utf8StreamDecoder {
+  public:
+    // The text of `piece` up to the last whole character; the rest waits.
+    std::string decode(std::string_view piece);
+    // The text of what still waits at the end of the stream; the decoder is then empty.
+    std::string finish();
+
+  private:
+    std::string waiting_; // the start of one character, at most three bytes
+};
+
 // Calls `visit` with each user-perceived character of `text`, in order.
 void forEachCharacter(std::string_view text, const std::function<void(std::string_view)>& visit);
 
@@ -26,6 +41,10 @@ std::size_t countCharacters(std::string_view text);
 
 // The byte offset at which the last `count` characters of `text` begin (0 when it has fewer).
 std::size_t offsetOfLastCharacters(std::string_view text, std::size_t count);
+
+// The byte offset right after the first `count` characters of `text` (its size when it has
+// fewer). Looks no further than those characters.
+std::size_t offsetAfterCharacters(std::string_view text, std::size_t count);
 
 // Cuts `text` at every character that equals one of `separators` and drops empty pieces.
 std::vector<std::string> splitAtCharacters(std::string_view text,

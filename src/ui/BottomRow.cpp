@@ -17,7 +17,7 @@ BottomRow::BottomRow(Model& model, QWidget* parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(gameLog_);
     lastExit_->setFont(style::calloutFont());
-    style::tintText(lastExit_, style::Tint::red);
+    style::followPalette(lastExit_, [this] { style::tintText(lastExit_, style::Tint::red); });
     row->addWidget(lastExit_, 0, Qt::AlignVCenter);
     row->addStretch(1);
     setTitle(play_, localized("Play"));

@@ -76,6 +76,7 @@ BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidge
     stack->addLayout(row);
 
     progress_->setTextVisible(false);
+    progress_->setAccessibleName(localized("Build progress"));
     stack->addWidget(progress_);
 
     disclosure_->setAutoRaise(true);
@@ -83,6 +84,7 @@ BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidge
     disclosure_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setTitle(disclosure_, localized("Build log"));
     stack->addWidget(disclosure_, 0, Qt::AlignLeft);
+    log_->setAccessibleName(localized("Build log"));
     stack->addWidget(log_);
 
     // Two clicks may come before the window refreshes: the rule is checked again at each.

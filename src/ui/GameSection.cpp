@@ -41,6 +41,7 @@ GameSection::GameSection(Model& model, QWidget* parent)
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(6);
     auto* row = new QHBoxLayout;
+    spinner_->setAccessibleName(localized("Busy"));
     row->addWidget(spinner_);
     row->addWidget(status_, 1, Qt::AlignVCenter);
     row->addWidget(choose_);

@@ -2,6 +2,7 @@
 
 #include "core/Model.h"
 #include "ui/Localized.h"
+#include "ui/PlatformTexts.h"
 #include "ui/QtText.h"
 #include "ui/Style.h"
 
@@ -23,8 +24,7 @@ Header::Header(const Model& model, QWidget* parent)
 }
 
 void Header::refresh() {
-    const QString line =
-        localized("Native Apple Silicon recompilation \u00B7 ") + toQString(model_.version());
+    const QString line = localized(platformText::versionLead) + toQString(model_.version());
     if (version_->text() != line) {
         version_->setText(line);
     }

@@ -3,6 +3,7 @@
 #include "core/Model.h"
 #include "core/States.h"
 #include "ui/ContentView.h"
+#include "ui/DesktopBuildReport.h"
 #include "ui/StopBuildQuestion.h"
 #include "ui/WindowDesktopServices.h"
 
@@ -34,6 +35,8 @@ Model& LauncherApp::model() {
     if (!model_) {
         model_ = std::make_unique<Model>();
         model_->setDesktopServices(desktop_.get());
+        buildReport_ = std::make_unique<DesktopBuildReport>(
+            *model_, [] { return QApplication::activeWindow() != nullptr; });
     }
     return *model_;
 }

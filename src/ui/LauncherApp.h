@@ -7,6 +7,7 @@
 #include <vector>
 
 class ContentView;
+class DesktopBuildReport;
 class Model;
 class QWidget;
 class WindowDesktopServices;
@@ -41,6 +42,7 @@ class LauncherApp {
 
     std::unique_ptr<WindowDesktopServices> desktop_;
     std::unique_ptr<Model> model_;
+    std::unique_ptr<DesktopBuildReport> buildReport_;
     std::vector<QPointer<ContentView>> windows_;
     std::function<bool(QWidget*)> askToStop_;
     bool quitting_ = false;

@@ -15,6 +15,7 @@ StatusLabel::StatusLabel(QWidget* parent)
     QSizePolicy policy = sizePolicy();
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    style::followPalette(this, [this] { tint(); });
 }
 
 void StatusLabel::show(const Look& look) {
@@ -25,18 +26,28 @@ void StatusLabel::show(const Look& look) {
     look_ = look;
     title_->setMaxLines(look.maxLines);
     title_->setText(look.title);
-    if (look.tint) {
-        style::tintText(title_, *look.tint);
+    tint();
+    if (look.symbol && look.tint) {
+        symbol_->setAccessibleName(symbolMeaning(*look.symbol));
+        symbol_->setVisible(true);
+        setAccessibleName(symbolMeaning(*look.symbol) + QStringLiteral(": ") + look.title);
+    } else {
+        symbol_->setVisible(false);
+        setAccessibleName(look.title);
+    }
+}
+
+void StatusLabel::tint() {
+    if (look_.tint) {
+        style::tintText(title_, *look_.tint);
     } else {
         title_->setPalette(QPalette());
     }
-    if (look.symbol && look.tint) {
+    if (look_.symbol && look_.tint) {
         const int side = title_->fontMetrics().height();
         symbol_->setPixmap(
-            symbolIcon(*look.symbol, *look.tint).pixmap(QSize(side, side), devicePixelRatioF()));
-        symbol_->setVisible(true);
+            symbolIcon(*look_.symbol, *look_.tint).pixmap(QSize(side, side), devicePixelRatioF()));
     } else {
         symbol_->clear();
-        symbol_->setVisible(false);
     }
 }

@@ -12,7 +12,7 @@ class QLabel;
 
 // A status line: an optional symbol followed by its title, both in the look's colour (a symbol
 // always has one; a plain title may use the default text colour), the title wrapped to at most a
-// number of lines.
+// number of lines. Its accessible name is the symbol's meaning and the whole title.
 class StatusLabel : public QWidget {
   public:
     explicit StatusLabel(QWidget* parent = nullptr);
@@ -31,6 +31,9 @@ class StatusLabel : public QWidget {
     ClampedText* titleView() const { return title_; }
 
   private:
+    // Paints the title and the symbol in the look's colour for the current palette.
+    void tint();
+
     QLabel* symbol_;
     ClampedText* title_;
     Look look_;

@@ -35,20 +35,6 @@ QFont bodyFont() {
 
 } // namespace
 
-// The GNOME palette's green 5, red 4 and orange 4: the desktop's standard hues, legible as text
-// on light and dark window backgrounds.
-QColor colour(Tint tint) {
-    switch (tint) {
-    case Tint::green:
-        return {0x26, 0xA2, 0x69};
-    case Tint::red:
-        return {0xC0, 0x1C, 0x28};
-    case Tint::orange:
-        return {0xE6, 0x61, 0x00};
-    }
-    return {};
-}
-
 void tintText(QWidget* widget, Tint tint) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour(tint));
@@ -57,9 +43,11 @@ void tintText(QWidget* widget, Tint tint) {
 }
 
 void makeSecondary(QWidget* widget) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
-    widget->setPalette(palette);
+    followPalette(widget, [widget] {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
+        widget->setPalette(palette);
+    });
 }
 
 QFont titleFont() {

@@ -1,5 +1,7 @@
 #include "ui/Symbols.h"
 
+#include "ui/Localized.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QIconEngine>
@@ -160,6 +162,20 @@ class SymbolEngine : public QIconEngine {
 };
 
 } // namespace
+
+QString symbolMeaning(Symbol symbol) {
+    switch (symbol) {
+    case Symbol::warningTriangleFilled:
+        return localized("Warning");
+    case Symbol::questionMarkCircle:
+        return localized("Unknown");
+    case Symbol::crossOctagon:
+        return localized("Error");
+    case Symbol::checkmarkCircleFilled:
+        return localized("OK");
+    }
+    return {};
+}
 
 QIcon symbolIcon(Symbol symbol, style::Tint tint) {
     return QIcon(new SymbolEngine(symbol, style::colour(tint)));

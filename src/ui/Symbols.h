@@ -3,6 +3,7 @@
 #include "ui/Style.h"
 
 class QIcon;
+class QString;
 
 // The window's symbols, tinted in one colour. Each is taken from the desktop's icon theme where
 // the theme's icon of that name shows the same thing, else drawn by the launcher itself.
@@ -14,3 +15,6 @@ enum class Symbol {
 };
 
 QIcon symbolIcon(Symbol symbol, style::Tint tint);
+
+// What the symbol tells, as words for those who do not see it ("Warning", "Error", …).
+QString symbolMeaning(Symbol symbol);

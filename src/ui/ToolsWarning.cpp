@@ -3,6 +3,7 @@
 #include "core/Model.h"
 #include "ui/Controls.h"
 #include "ui/Localized.h"
+#include "ui/PlatformTexts.h"
 #include "ui/Symbols.h"
 
 #include <QHBoxLayout>
@@ -14,11 +15,15 @@ ToolsWarning::ToolsWarning(Model& model, QWidget* parent)
       checkAgain_(makeButton(localized("Check Again"), this)) {
     auto* row = new QHBoxLayout(this);
     auto* symbol = new QLabel(this);
-    const int side = fontMetrics().height();
-    symbol->setPixmap(symbolIcon(Symbol::warningTriangleFilled, style::Tint::orange)
-                          .pixmap(QSize(side, side), devicePixelRatioF()));
+    style::followPalette(symbol, [this, symbol] {
+        const int side = fontMetrics().height();
+        symbol->setPixmap(symbolIcon(Symbol::warningTriangleFilled, style::Tint::orange)
+                              .pixmap(QSize(side, side), devicePixelRatioF()));
+    });
+    symbol->setAccessibleName(symbolMeaning(Symbol::warningTriangleFilled));
     row->addWidget(symbol);
-    row->addWidget(new QLabel(localized("Building needs Apple\u2019s Command Line Tools."), this));
+    row->addWidget(new QLabel(localized(platformText::toolsMissing), this));
+    setAccessibleName(localized(platformText::toolsMissing));
     row->addStretch(1);
     row->addWidget(install_);
     row->addWidget(checkAgain_);

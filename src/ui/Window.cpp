@@ -1,5 +1,6 @@
 #include "ui/Window.h"
 
+#include "ui/DisplayStart.h"
 #include "ui/LauncherApp.h"
 #include "ui/SingleInstance.h"
 
@@ -10,7 +11,7 @@
 #include <cstdlib>
 
 void runWindow(int argc, char** argv) {
-    QApplication app(argc, argv);
+    const auto app = connectToDisplay(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(TARNVEIL_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TARNVEIL_APP_ID)));
     LauncherApp scene;

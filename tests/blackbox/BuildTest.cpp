@@ -1,11 +1,16 @@
 #include "Sandbox.h"
+#include "platform/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -137,7 +142,13 @@ TEST(HeadlessBuild, ReportsTheResultOfTheScript) {
          "build: failed(\"\\\"q\\\" \\\\ t\\t\")\n"},
         {"an error line right before the exit", manyLines + "echo 'ERROR final words'\nexit 1\n",
          "build: failed(\"final words\")\n"},
-        {"a last line without a line end", "printf 'ERROR not a line'\nexit 1\n", defaultFailure},
+        {"a last error line without a line end", "printf 'ERROR no line end'\nexit 1\n",
+         "build: failed(\"no line end\")\n"},
+        {"a last error line without a line end after many lines",
+         manyLines + "printf 'ERROR at the very end'\nexit 1\n",
+         "build: failed(\"at the very end\")\n"},
+        {"a last plain line without a line end", "printf 'ERROR first\\nlast words'\nexit 1\n",
+         "last words\nbuild: failed(\"first\")\n"},
     };
     for (const auto& c : cases) {
         BuildSandbox build;
@@ -156,36 +167,85 @@ TEST(HeadlessBuild, EchoesEveryLineAsTheScriptWroteIt) {
     build.useScript(std::string("printf 'STEP one\\nplain\\nPROGRESS 1 2\\nERROR e\\n'\n"
                                 "printf 'CR LF\\r\\nstays in the line\\n\\nSTEP\\n'\n"
                                 "printf 'bad \\377 nul \\000 end\\n'\n") +
-                    makeExecutable + "printf 'no line end'\n");
+                    makeExecutable + "printf 'no line end\\r\\n'\n");
     const auto run = build.sandbox.run({"--build"});
     const std::string echoed = "STEP one\nplain\nPROGRESS 1 2\nERROR e\n"
                                "CR LF\r\nstays in the line\n\nSTEP\n"
-                               "bad \xEF\xBF\xBD nul \0 end\n"s;
+                               "bad \xEF\xBF\xBD nul \0 end\nno line end\r\n\n"s;
     EXPECT_EQ(run.output, build.gameLine() + echoed + "build: built\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(readFile(build.buildLog()), "STEP one\nplain\nPROGRESS 1 2\nERROR e\n"
                                           "CR LF\r\nstays in the line\n\nSTEP\n"
-                                          "bad \xFF nul \0 end\nno line end"s);
+                                          "bad \xFF nul \0 end\nno line end\r\n"s);
 }
 
-TEST(HeadlessBuild, ACharacterCutBetweenChunksIsReplacedOnlyInTheEcho) {
+TEST(HeadlessBuild, EchoesEachLineWhileTheScriptRuns) {
+    // The script goes on only once its first line has reached the launcher's standard output, a
+    // file here.
     BuildSandbox build;
-    build.useScript(std::string("printf 'caf\\303'\nsleep 0.5\nprintf '\\251\\n'\n") +
+    const std::string echoFile = build.sandbox.root() + "/echo.txt";
+    build.useScript(std::string("echo first\n"
+                                "until grep -q first \"$ECHO_FILE\"; do :; done\n"
+                                "echo second\n") +
+                    makeExecutable);
+    const int echo = ::open(echoFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ChildSpec request;
+    request.program = build.sandbox.executable();
+    request.arguments = {"--build"};
+    request.environment = build.sandbox.environmentFor({{"ECHO_FILE", echoFile}});
+    request.standardInput = StreamTarget::discarded();
+    request.standardOutput = StreamTarget::to(echo);
+    const StartedChild child = startChild(request);
+    ::close(echo);
+    ASSERT_TRUE(child.started()) << child.error;
+    int status = 0;
+    ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readFile(echoFile), build.gameLine() + "first\nsecond\nbuild: built\n");
+}
+
+TEST(HeadlessBuild, ACharacterCutBetweenReadsArrivesWhole) {
+    // The script writes the second byte of "é" only once the launcher has read the first: the
+    // build log file then holds it.
+    BuildSandbox build;
+    build.useScript(std::string("log=\"$HOME/.local/state/TarnveilRecomp/build.log\"\n"
+                                "printf 'caf\\303'\n"
+                                "until [ \"$(wc -c < \"$log\")\" -ge 4 ]; do :; done\n"
+                                "printf '\\251\\n'\n") +
                     makeExecutable);
     const auto run = build.sandbox.run({"--build"});
-    EXPECT_EQ(run.output, build.gameLine() + "caf\xEF\xBF\xBD\xEF\xBF\xBD\nbuild: built\n");
+    EXPECT_EQ(run.output, build.gameLine() + "caf\xC3\xA9\nbuild: built\n");
     EXPECT_EQ(readFile(build.buildLog()), "caf\xC3\xA9\n");
 }
 
-TEST(HeadlessBuild, CarriesATenMegabyteLine) {
+TEST(HeadlessBuild, EchoesMultiByteTextFromABusyPipeByteForByte) {
+    // Many lines of two- to four-byte characters, of varying lengths, so that reads end inside
+    // characters at every position; the script keeps a copy of what it wrote.
     BuildSandbox build;
-    build.useScript("head -c 10000000 /dev/zero | tr '\\0' y\necho\n"
+    build.useScript(std::string("awk 'BEGIN { for (i = 0; i < 200000; i++) "
+                                "printf \"%d Gr\303\266\303\237e \303\244ndern "
+                                "\346\227\245\346\234\254\350\252\236 \360\237\230\200\\n\", "
+                                "i }' | tee written.txt\n") +
+                    makeExecutable);
+    const auto run = build.sandbox.run({"--build"});
+    const std::string written = readFile(build.srcDir() + "/written.txt");
+    ASSERT_GT(written.size(), 5'000'000u);
+    const std::string expected = build.gameLine() + written + "build: built\n";
+    EXPECT_EQ(run.output.size(), expected.size());
+    EXPECT_TRUE(run.output == expected) << "the echo differs from what the script wrote";
+    EXPECT_EQ(readFile(build.buildLog()), written);
+}
+
+TEST(HeadlessBuild, ATenMegabyteLineKeepsItsEndsAndTheLogFileEveryByte) {
+    BuildSandbox build;
+    build.useScript("printf 'STEP '\nhead -c 10000000 /dev/zero | tr '\\0' y\necho\n"
                     "echo 'ERROR after the long line'\nexit 1\n");
     const auto run = build.sandbox.run({"--build"});
-    EXPECT_EQ(run.output, build.gameLine() + std::string(10'000'000, 'y') +
+    EXPECT_EQ(run.output, build.gameLine() + "STEP " + std::string(32768 - 5, 'y') +
+                              "[\u2026 9934469 bytes left out \u2026]" + std::string(32768, 'y') +
                               "\nERROR after the long line\n"
                               "build: failed(\"after the long line\")\n");
-    EXPECT_EQ(fs::file_size(build.buildLog()), 10'000'000u + 1 + 26);
+    EXPECT_EQ(fs::file_size(build.buildLog()), 5 + 10'000'000u + 1 + 26);
 }
 
 TEST(HeadlessBuild, EndsWhenTheScriptExitsThoughAProcessItLeftHoldsThePipe) {
@@ -282,9 +342,8 @@ TEST(HeadlessBuild, AShippedVenvCollidesWithTheKeptOne) {
     writeFile(build.sandbox.shippedTree() + "/venv/shipped", "shipped");
     writeFile(build.srcDir() + "/venv/own", "own");
     const auto run = build.sandbox.run({"--build"});
-    EXPECT_EQ(run.output, build.gameLine() +
-                              "build: failed(\"Could not copy the sources: File exists: " +
-                              build.srcDir() + "/venv\")\n");
+    EXPECT_EQ(run.output, build.gameLine() + "build: failed(\"Could not copy the sources: " +
+                              systemError(EEXIST, build.srcDir() + "/venv") + "\")\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_FALSE(fileExists(build.buildLog()));
     EXPECT_EQ(readFile(build.srcDir() + "/venv/own"), "own");

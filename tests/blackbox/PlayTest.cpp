@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -141,35 +143,34 @@ TEST(Play, ReportsAGameThatCannotStartWithTheSystemText) {
     const struct {
         const char* what;
         void (*spoil)(const std::string& executable);
-        const char* text;
+        int error; // the system's text for it is what the launcher reports
     } cases[] = {
         {"not executable",
          [](const std::string& executable) {
              fs::permissions(executable, fs::perms::owner_read | fs::perms::owner_write);
          },
-         "Permission denied"},
+         EACCES},
         {"a folder",
          [](const std::string& executable) {
              fs::remove(executable);
              fs::create_directory(executable);
          },
-         "Permission denied"},
+         EACCES},
         {"its interpreter missing",
          [](const std::string& executable) {
              writeFile(executable, "#!/nonexistent/interpreter\n");
          },
-         "No such file or directory"},
+         ENOENT},
         {"not a program",
-         [](const std::string& executable) { writeFile(executable, "\x7f\x01zz"); },
-         "Exec format error"},
+         [](const std::string& executable) { writeFile(executable, "\x7f\x01zz"); }, ENOEXEC},
     };
     for (const auto& c : cases) {
         BuiltSandbox built("echo ran\n");
         writeFile(built.gameLog(), "an earlier run\n");
         c.spoil(built.executable);
         const auto run = built.sandbox.run({"--play"}, {{"LC_ALL", "C"}});
-        EXPECT_EQ(run.output,
-                  built.gameLine() + "could not start: " + c.text + "\n" + c.text + "\n")
+        const std::string text = std::strerror(c.error);
+        EXPECT_EQ(run.output, built.gameLine() + "could not start: " + text + "\n" + text + "\n")
             << c.what;
         EXPECT_EQ(run.status, 1) << c.what;
         EXPECT_EQ(readFile(built.gameLog()), "") << c.what;

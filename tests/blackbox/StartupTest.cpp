@@ -26,14 +26,58 @@ std::string savedSettings(const Sandbox& sandbox) {
 
 } // namespace
 
-TEST(Startup, FindsTheGameInTheDefaultSteamLibraryAndSavesIt) {
-    Sandbox sandbox;
-    const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
-    const auto run = sandbox.run({"--play"});
-    EXPECT_EQ(firstLine(run.output), "game: " + contents + " (ok)");
-    EXPECT_EQ(run.errors, "");
-    EXPECT_EQ(savedSettings(sandbox), "[General]\ngamePath=" + contents + "\n")
-        << "reading the settings must not write their defaults";
+TEST(Startup, KeepsASavedPathThatExistsElseSavesWhatTheScanFinds) {
+    enum class Saved { nothing, aFolder, aGame, aPathThatIsGone };
+    enum class Expected { thePathSaved, theGameFound, nothing };
+    const struct {
+        const char* name;
+        Saved saved;
+        bool gameInSteamFolder;
+        Expected path;
+        const char* state;
+    } cases[] = {
+        {"nothing saved, the game in Steam's folder", Saved::nothing, true, Expected::theGameFound,
+         "ok"},
+        {"nothing saved, nothing found", Saved::nothing, false, Expected::nothing, "missing"},
+        {"a saved folder that exists is kept without scanning", Saved::aFolder, true,
+         Expected::thePathSaved, "missing"},
+        {"a saved game is checked", Saved::aGame, false, Expected::thePathSaved, "ok"},
+        {"a saved path that is gone gives way to the game found", Saved::aPathThatIsGone, true,
+         Expected::theGameFound, "ok"},
+        {"a saved path that is gone gives way to nothing found", Saved::aPathThatIsGone, false,
+         Expected::nothing, "missing"},
+    };
+    for (const auto& c : cases) {
+        Sandbox sandbox;
+        const std::string found =
+            c.gameInSteamFolder ? sandbox.installDemoGame(sandbox.steamFolder()) : "";
+        std::string saved;
+        switch (c.saved) {
+        case Saved::nothing:
+            break;
+        case Saved::aFolder:
+            saved = sandbox.root() + "/just a folder";
+            makeFolders(saved);
+            break;
+        case Saved::aGame:
+            saved = sandbox.installDemoGame(sandbox.root() + "/elsewhere");
+            break;
+        case Saved::aPathThatIsGone:
+            saved = sandbox.root() + "/removed/Tarnveil Remastered.app/Contents";
+            break;
+        }
+        if (c.saved != Saved::nothing) {
+            saveGamePath(sandbox, saved);
+        }
+        const std::string expected = c.path == Expected::thePathSaved   ? saved
+                                     : c.path == Expected::theGameFound ? found
+                                                                        : "";
+        const auto run = sandbox.run({"--play"});
+        EXPECT_EQ(firstLine(run.output), "game: " + expected + " (" + c.state + ")") << c.name;
+        EXPECT_EQ(run.errors, "") << c.name;
+        // Only the game path is written: reading the settings writes none of their defaults.
+        EXPECT_EQ(savedSettings(sandbox), "[General]\ngamePath=" + expected + "\n") << c.name;
+    }
 }
 
 TEST(Startup, FindsTheGameInALibraryNamedByTheListFile) {
@@ -47,44 +91,6 @@ TEST(Startup, FindsTheGameInALibraryNamedByTheListFile) {
     EXPECT_EQ(firstLine(run.output), "game: " + library +
                                          "/steamapps/common/Tarnveil Remastered/"
                                          "Tarnveil Remastered.app/Contents (ok)");
-}
-
-TEST(Startup, ReportsAMissingGameWithAnEmptyPathAndSavesTheEmptyPath) {
-    Sandbox sandbox;
-    const auto run = sandbox.run({"--play"});
-    EXPECT_EQ(firstLine(run.output), "game:  (missing)");
-    EXPECT_NE(savedSettings(sandbox).find("gamePath="), std::string::npos);
-}
-
-TEST(Startup, KeepsASavedPathThatExistsWithoutScanning) {
-    Sandbox sandbox;
-    sandbox.installDemoGame(sandbox.steamFolder());
-    const std::string notAGame = sandbox.root() + "/just a folder";
-    makeFolders(notAGame);
-    saveGamePath(sandbox, notAGame);
-    const auto run = sandbox.run({"--play"});
-    EXPECT_EQ(firstLine(run.output), "game: " + notAGame + " (missing)");
-    EXPECT_NE(savedSettings(sandbox).find("gamePath=" + notAGame), std::string::npos);
-}
-
-TEST(Startup, ChecksTheGameAtASavedPath) {
-    Sandbox sandbox;
-    const std::string contents = sandbox.installDemoGame(sandbox.root() + "/elsewhere");
-    saveGamePath(sandbox, contents);
-    EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game: " + contents + " (ok)");
-}
-
-TEST(Startup, ReplacesASavedPathThatIsGone) {
-    Sandbox sandbox;
-    const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
-    saveGamePath(sandbox, sandbox.root() + "/removed/Tarnveil Remastered.app/Contents");
-    EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game: " + contents + " (ok)");
-    EXPECT_NE(savedSettings(sandbox).find("gamePath=" + contents), std::string::npos);
-
-    Sandbox empty;
-    saveGamePath(empty, empty.root() + "/removed");
-    EXPECT_EQ(firstLine(empty.run({"--play"}).output), "game:  (missing)");
-    EXPECT_EQ(savedSettings(empty).find("removed"), std::string::npos);
 }
 
 TEST(Startup, ReportsAnotherReleaseAsUnsupported) {
@@ -119,7 +125,7 @@ TEST(Startup, TreatsUnreadableAndOddExecutablesAsUnsupported) {
 TEST(Startup, WaitsForTheCheckOfALargeExecutable) {
     Sandbox sandbox;
     const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
-    writeFile(contents + "/MacOS/TarnveilRemastered", std::string(300 * 1024 * 1024, 'x'));
+    writeSparseFile(contents + "/MacOS/TarnveilRemastered", 300 * 1024 * 1024);
     EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game: " + contents + " (unsupported)");
 }
 
@@ -166,26 +172,46 @@ TEST(Startup, ReadsADamagedSettingsFileAsDefaultsAndKeepsIt) {
     EXPECT_EQ(readFile(sandbox.settingsFile() + ".damaged"), damaged);
 }
 
-TEST(Startup, SurvivesOddLibraryListFiles) {
-    const std::string lists[] = {
-        std::string("\0\1\2\xFF\xFE binary", 12),
-        "\t\"path\"\t\"/nowhere\xC3\"\n",
-        std::string(5 * 1024 * 1024, '"') + "path" + std::string(1024, 'x'),
-        "\t\"path\"\t\"/a\"\r\n\t\"path\"\t\"/b\"\r\n",
-        "",
+TEST(Startup, OddLibraryListsLeadNowhere) {
+    // Each list names, or seems to name, a library that holds the game; none may lead there.
+    const struct {
+        const char* name;
+        std::string (*list)(const std::string& library);
+    } cases[] = {
+        {"not UTF-8",
+         [](const std::string& library) {
+             return "\t\"path\"\t\"" + library + "\"\n" + std::string("\0\1\2\xFF\xFE binary", 12);
+         }},
+        {"a character cut in another line",
+         [](const std::string& library) {
+             return "\t\"path\"\t\"" + library + "\"\n\t\"path\"\t\"/nowhere\xC3\"\n";
+         }},
+        {"five megabytes of quotes before the key, so only three pieces",
+         [](const std::string& library) {
+             return std::string(5 * 1024 * 1024, '"') + "path\"\t\"" + library + "\"\n";
+         }},
+        {"CR LF line ends, so one line whose fourth piece is another folder",
+         [](const std::string& library) {
+             return "\t\"path\"\t\"" + library + " not\"\r\n\t\"path\"\t\"" + library + "\"\r\n";
+         }},
+        {"empty", [](const std::string&) { return std::string(); }},
     };
-    for (const std::string& list : lists) {
+    for (const auto& c : cases) {
         Sandbox sandbox;
-        writeFile(sandbox.steamFolder() + "/steamapps/libraryfolders.vdf", list);
+        const std::string library = sandbox.root() + "/library";
+        sandbox.installDemoGame(library);
+        writeFile(sandbox.steamFolder() + "/steamapps/libraryfolders.vdf", c.list(library));
         const auto run = sandbox.run({"--play"});
-        EXPECT_EQ(firstLine(run.output), "game:  (missing)") << list.substr(0, 40);
+        EXPECT_EQ(firstLine(run.output), "game:  (missing)") << c.name;
     }
 }
 
 TEST(Startup, UnreadableLibraryListFallsBackToTheDefaultFolder) {
     Sandbox sandbox;
+    const std::string library = sandbox.root() + "/library";
+    sandbox.installDemoGame(library);
     const std::string list = sandbox.steamFolder() + "/steamapps/libraryfolders.vdf";
-    writeFile(list, "\t\"path\"\t\"/x\"\n");
+    writeFile(list, "\t\"path\"\t\"" + library + "\"\n");
     asUnprivilegedUser({sandbox.root()}, [&] {
         ::chmod(list.c_str(), 0);
         EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game:  (missing)");

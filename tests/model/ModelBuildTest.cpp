@@ -4,7 +4,6 @@
 #include "core/DesktopServices.h"
 #include "core/Locations.h"
 #include "core/Model.h"
-#include "platform/MainThread.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <vector>
+#include <optional>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -26,6 +26,36 @@ class ModelBuild : public ModelFixture {
     static void installDemoGame() { ::installDemoGame(steamFolder()); }
 
     static std::string buildLogFile() { return locations::logDir() + "/build.log"; }
+};
+
+// Stands in for the C compiler: before compiling a file, and before linking, it waits until the
+// test opens the gate named after that file ("link" for linking), then runs the system's `cc`.
+// The build's output then stops at a known line until the test has looked at the model. Gates
+// stay shut for good once their folder is gone.
+class GatedCompiler {
+  public:
+    explicit GatedCompiler(std::string folder) : folder_(std::move(folder)) {
+        writeFile(path(), "#!/bin/sh\n"
+                          "gate=link\n"
+                          "for argument; do\n"
+                          "    case $argument in *.c) gate=${argument##*/} ;; esac\n"
+                          "done\n"
+                          "folder='" +
+                              folder_ +
+                              "'\n"
+                              "while [ ! -e \"$folder/open-$gate\" ]; do\n"
+                              "    [ -d \"$folder\" ] || exit 1\n"
+                              "    sleep 0.01\n"
+                              "done\n"
+                              "exec cc \"$@\"\n");
+        fs::permissions(path(), fs::perms::owner_all);
+    }
+
+    std::string path() const { return folder_ + "/cc"; }
+    void open(const std::string& gate) const { writeFile(folder_ + "/open-" + gate, ""); }
+
+  private:
+    std::string folder_;
 };
 
 // A folder chooser that picks one folder without asking.
@@ -43,64 +73,45 @@ class FolderPicker : public DesktopServices {
 
 } // namespace
 
-TEST_F(ModelBuild, StartsNothingWhileTheGameIsNotOk) {
-    const auto model = checkedModel();
-    ASSERT_EQ(model->gameState(), GameState::missing);
-    int announcements = 0;
-    model->observe([&] { ++announcements; });
-    model->startBuild();
-    EXPECT_EQ(announcements, 0);
-    EXPECT_EQ(model->build(), BuildState::notBuilt());
-    EXPECT_EQ(model->step(), "");
-    EXPECT_FALSE(fs::exists(locations::supportDir()));
-    EXPECT_FALSE(fs::exists(locations::logDir()));
+TEST_F(ModelBuild, StartsNothingUnlessTheGameIsOk) {
+    const struct {
+        const char* name;
+        void (*prepare)();
+        GameState state;
+    } cases[] = {
+        {"missing", [] {}, GameState::missing},
+        {"unsupported",
+         [] { writeFile(::installDemoGame(steamFolder()) + "/MacOS/TarnveilRemastered", "other"); },
+         GameState::unsupported},
+        // The digest arrives in a job on the main thread, which has not run yet.
+        {"being checked", [] { ::installDemoGame(steamFolder()); }, GameState::checking},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        c.prepare();
+        const auto model = std::make_unique<Model>();
+        if (c.state != GameState::checking) {
+            serveUntil([&] { return model->gameState() != GameState::checking; });
+        }
+        ASSERT_EQ(model->gameState(), c.state) << c.name;
+        int announcements = 0;
+        model->observe([&] { ++announcements; });
+        model->startBuild();
+        EXPECT_EQ(announcements, 0) << c.name;
+        EXPECT_EQ(model->build(), BuildState::notBuilt()) << c.name;
+        EXPECT_EQ(model->step(), "") << c.name;
+        EXPECT_FALSE(fs::exists(locations::supportDir())) << c.name;
+        EXPECT_FALSE(fs::exists(locations::logDir())) << c.name;
+        serveUntil([&] { return model->gameState() != GameState::checking; });
+    }
 }
 
-TEST_F(ModelBuild, StartsNothingWhileTheGameIsBeingChecked) {
-    installDemoGame();
-    // The digest arrives in a job on the main thread, which has not run yet.
-    const auto model = std::make_unique<Model>();
-    ASSERT_EQ(model->gameState(), GameState::checking);
-    int announcements = 0;
-    model->observe([&] { ++announcements; });
-    model->startBuild();
-    EXPECT_EQ(announcements, 0);
-    EXPECT_EQ(model->build(), BuildState::notBuilt());
-    EXPECT_FALSE(fs::exists(locations::supportDir()));
-    EXPECT_FALSE(fs::exists(locations::logDir()));
-    serveUntil([&] { return model->gameState() != GameState::checking; });
-}
-
-TEST_F(ModelBuild, FollowsStepsAndProgressAndKeepsTheLinesInTheLog) {
+TEST_F(ModelBuild, FollowsStepsAndProgressAndStartsEachBuildAfresh) {
     installDemoGame();
     const auto model = checkedModel();
     ASSERT_EQ(model->gameState(), GameState::ok);
 
-    // Like the window: read the model once the job that announced a change has ended.
-    std::vector<std::optional<double>> progressSeen;
-    model->observe([&] { postToMain([&] { progressSeen.push_back(model->progress()); }); });
-    model->startBuild();
-    EXPECT_EQ(model->build(), BuildState::building());
-    EXPECT_EQ(model->step(), "Preparing");
-    EXPECT_EQ(model->progress(), std::nullopt);
-    EXPECT_EQ(model->buildLog(), "");
-
-    serveUntil([&] { return model->build() != BuildState::building(); });
-    EXPECT_EQ(model->build(), BuildState::built());
-    EXPECT_EQ(model->step(), "Finishing the app bundle");
-    EXPECT_EQ(model->progress(), std::nullopt);
-    EXPECT_EQ(model->buildLog(), readFile(buildLogFile()));
-    EXPECT_NE(model->buildLog().find("\nPROGRESS 2 3\n"), std::string::npos);
-    // Each compiled file reports its progress before the next one starts compiling.
-    const auto seen = [&](double fraction) {
-        return std::find(progressSeen.begin(), progressSeen.end(), fraction) != progressSeen.end();
-    };
-    EXPECT_TRUE(seen(1.0 / 3) && seen(2.0 / 3));
-}
-
-TEST_F(ModelBuild, AFailedBuildKeepsTheScriptsMessageAndItsLastStep) {
-    installDemoGame();
-    const auto model = checkedModel();
+    // A first build fails: it keeps the script's message and the step it failed in.
     ::setenv("CC", "/nonexistent/cc", 1);
     model->startBuild();
     ::unsetenv("CC");
@@ -111,6 +122,44 @@ TEST_F(ModelBuild, AFailedBuildKeepsTheScriptsMessageAndItsLastStep) {
     EXPECT_EQ(model->step(), "Looking for a C compiler");
     EXPECT_EQ(model->progress(), std::nullopt);
     EXPECT_TRUE(model->buildLog().ends_with("\nERROR " + message + "\n"));
+
+    // The second build starts from nothing and stops at each of the compiler's gates.
+    const GatedCompiler compiler(home() + "/compiler");
+    ::setenv("CC", compiler.path().c_str(), 1);
+    model->startBuild();
+    ::unsetenv("CC");
+    EXPECT_EQ(model->build(), BuildState::building());
+    EXPECT_EQ(model->step(), "Preparing");
+    EXPECT_EQ(model->progress(), std::nullopt);
+    EXPECT_EQ(model->buildLog(), "");
+
+    const struct {
+        const char* gate;
+        const char* lastLine; // the last line of output before the compiler stops there
+        const char* step;
+        std::optional<double> progress;
+    } stops[] = {
+        {"main.c", "cc -c game/main.c", "Compiling the game", 0.0},
+        {"options.c", "cc -c game/options.c", "Compiling the game", 1.0 / 3},
+        {"original.c", "cc -c game/original.c", "Compiling the game", 2.0 / 3},
+        // A new stage has no progress until it reports some.
+        {"link", "STEP Linking", "Linking", std::nullopt},
+    };
+    for (const auto& stop : stops) {
+        const std::string ending = "\n" + std::string(stop.lastLine) + "\n";
+        ASSERT_NO_FATAL_FAILURE(serveUntil([&] { return model->buildLog().ends_with(ending); }))
+            << stop.gate;
+        EXPECT_EQ(model->step(), stop.step) << stop.gate;
+        EXPECT_EQ(model->progress(), stop.progress) << stop.gate;
+        compiler.open(stop.gate);
+    }
+
+    serveUntil([&] { return model->build() != BuildState::building(); });
+    EXPECT_EQ(model->build(), BuildState::built());
+    EXPECT_EQ(model->step(), "Finishing the app bundle");
+    EXPECT_EQ(model->progress(), std::nullopt);
+    EXPECT_EQ(model->buildLog(), readFile(buildLogFile()));
+    EXPECT_TRUE(model->buildLog().starts_with("STEP Checking the game\n"));
 }
 
 TEST_F(ModelBuild, NothingButTheBuildItselfEndsBuilding) {
@@ -140,17 +189,18 @@ TEST_F(ModelBuild, StoppingEndsTheWholeBuildWithoutAStamp) {
     // A compiler that leaves a helper of its own running and notes the end of both.
     const std::string marks = home() + "/marks";
     const std::string compiler = home() + "/slow-cc";
+    // The helper announces the start once both have set their traps.
     writeFile(compiler, "#!/bin/sh\n"
-                        "(trap 'echo helper >> \"" +
+                        "trap 'echo compiler >> \"" +
                             marks +
                             "\"; exit 1' TERM\n"
-                            " while :; do sleep 1; done) &\n"
-                            "trap 'echo compiler >> \"" +
+                            "(trap 'echo helper >> \"" +
                             marks +
                             "\"; exit 1' TERM\n"
-                            "echo started > \"" +
+                            " echo started > \"" +
                             marks +
                             ".started\"\n"
+                            " while :; do sleep 1; done) &\n"
                             "while :; do sleep 1; done\n");
     fs::permissions(compiler, fs::perms::owner_all);
     ::setenv("CC", compiler.c_str(), 1);

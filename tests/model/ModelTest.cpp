@@ -5,13 +5,29 @@
 #include "core/Locations.h"
 #include "core/SettingKeys.h"
 #include "game/Digests.h"
+#include "platform/MainThread.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <set>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The ids of this process's threads.
+std::set<std::string> threadIds() {
+    std::set<std::string> ids;
+    for (const auto& entry : fs::directory_iterator("/proc/self/task")) {
+        ids.insert(entry.path().filename().string());
+    }
+    return ids;
+}
 
 class ChooserStub : public DesktopServices {
   public:
@@ -208,24 +224,60 @@ TEST_F(ModelTest, ChoiceStartsInSteamsGameFolderWhenItExists) {
     EXPECT_EQ(chooser.startFolder, steamFolder() + "/steamapps/common");
 }
 
-TEST_F(ModelTest, AStaleHashingNeverGivesItsVerdictToTheNewGame) {
+TEST_F(ModelTest, ChoiceStartsInTheGameFolderOfTheFirstSteamRootThatHasOne) {
+    const std::string flatpak = home() + "/.var/app/com.valvesoftware.Steam/.local/share/Steam";
+    const std::string snap = home() + "/snap/steam/common/.local/share/Steam";
     ChooserStub chooser;
-    const std::string large = installDemoGame(home() + "/large");
-    writeFile(large + "/MacOS/TarnveilRemastered", std::string(400 * 1024 * 1024, 'x'));
+    Model model;
+    model.setDesktopServices(&chooser);
+    fs::create_directories(snap + "/steamapps/common");
+    model.chooseGame();
+    EXPECT_EQ(chooser.startFolder, snap + "/steamapps/common");
+    fs::create_directories(flatpak + "/steamapps/common");
+    model.chooseGame();
+    EXPECT_EQ(chooser.startFolder, flatpak + "/steamapps/common");
+}
+
+TEST_F(ModelTest, AStaleHashingNeverGivesItsVerdictToTheNewGame) {
+    // The saved game's executable is another release, large (sparse) so that its hashing still
+    // runs when the chosen game has been checked. Should it end sooner, the test only checks less.
+    ChooserStub chooser;
+    const std::string stale = installDemoGame(home() + "/stale");
+    const std::string staleExecutable = stale + "/MacOS/TarnveilRemastered";
+    writeFile(staleExecutable, "another release");
+    ASSERT_EQ(::truncate(staleExecutable.c_str(), off_t{1} << 30), 0);
     writeFile(home() + "/.config/TarnveilRecomp/TarnveilRecomp.conf",
-              "[General]\ngamePath=" + large + "\n");
+              "[General]\ngamePath=" + stale + "\n");
+    // A sanitizer's runtime may start a thread of its own along with the process's first thread
+    // (ThreadSanitizer does): start and end one first, so that after `threadsBefore` only the
+    // hashings' threads come and go.
+    std::thread([] {}).join();
+    const std::set<std::string> threadsBefore = threadIds();
     Model model;
     model.setDesktopServices(&chooser);
     ASSERT_EQ(model.gameState(), GameState::checking);
 
-    const std::string small = installDemoGame(home() + "/small");
-    chooser.chosen = fs::path(small).parent_path().string();
+    const std::string chosen = installDemoGame(home() + "/chosen");
+    chooser.chosen = fs::path(chosen).parent_path().string();
     model.chooseGame();
     serveUntil([&] { return model.gameState() != GameState::checking; });
+    ASSERT_EQ(model.gameState(), GameState::ok);
+
+    // The stale hashing ends with the digest of another release and hands its verdict to the
+    // main thread; once its thread has ended and a job posted after it has run, the verdict has
+    // been handled.
+    int announcements = 0;
+    model.observe([&] { ++announcements; });
+    serveUntil([&] {
+        const std::set<std::string> threads = threadIds();
+        return std::includes(threadsBefore.begin(), threadsBefore.end(), threads.begin(),
+                             threads.end());
+    });
+    bool laterJobRan = false;
+    postToMain([&] { laterJobRan = true; });
+    serveUntil([&] { return laterJobRan; });
+
+    EXPECT_EQ(announcements, 0);
     EXPECT_EQ(model.gameState(), GameState::ok);
-    // Let the large file's hashing finish; its result belongs to a game no longer chosen.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    serveUntil([&] { return std::chrono::steady_clock::now() > until; }, std::chrono::seconds(10));
-    EXPECT_EQ(model.gameState(), GameState::ok);
-    EXPECT_EQ(model.gamePath(), small);
+    EXPECT_EQ(model.gamePath(), chosen);
 }

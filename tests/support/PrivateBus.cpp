@@ -1,7 +1,9 @@
 #include "PrivateBus.h"
 
 #include "platform/ChildProcess.h"
+#include "platform/MainThread.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 PrivateBus::PrivateBus() {
     std::string folder = (fs::temp_directory_path() / "tarnveil-bus-XXXXXX").string();
@@ -53,4 +56,15 @@ PrivateBus::~PrivateBus() {
     waitForExit(pid_);
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
+}
+
+bool eventually(const std::function<bool()>& ready) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        waitWhileServingEvents(20ms);
+    }
+    return true;
 }

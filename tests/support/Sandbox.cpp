@@ -3,6 +3,7 @@
 #include "platform/ChildProcess.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -58,8 +59,8 @@ Sandbox::environmentFor(const std::map<std::string, std::string>& environment) c
         variables[text.substr(0, equals)] =
             equals == std::string::npos ? "" : text.substr(equals + 1);
     }
-    for (const char* name :
-         {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    for (const char* name : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME", "DISPLAY",
+                             "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         variables.erase(name);
     }
     variables["HOME"] = home_;
@@ -120,7 +121,24 @@ Sandbox::Run Sandbox::run(const std::vector<std::string>& arguments,
 
 void writeFile(const std::string& path, const std::string& content) {
     fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(content.data(), static_cast<std::streamsize>(content.size()));
+    file.close();
+    if (!file) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
+void writeSparseFile(const std::string& path, std::size_t size) {
+    fs::create_directories(fs::path(path).parent_path());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        throw std::runtime_error("cannot create " + path);
+    }
+    const bool sized = ::ftruncate(fd, static_cast<off_t>(size)) == 0;
+    if (::close(fd) != 0 || !sized) {
+        throw std::runtime_error("cannot size " + path);
+    }
 }
 
 std::string readFile(const std::string& path) {
@@ -128,6 +146,10 @@ std::string readFile(const std::string& path) {
     std::ostringstream content;
     content << in.rdbuf();
     return content.str();
+}
+
+std::string systemError(int errorNumber, const std::string& path) {
+    return std::string(std::strerror(errorNumber)) + ": " + path;
 }
 
 bool fileExists(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include "TemporaryFolder.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,7 +40,8 @@ class Sandbox {
         int status = -1;    // exit code, or 128 + signal
     };
     // The environment the launcher runs with, as "NAME=value" entries: the test's own, HOME set
-    // to the sandbox's home, XDG and display variables unset, and `environment` added on top.
+    // to the sandbox's home, XDG and display variables (and Qt's platform choice) unset, and
+    // `environment` added on top.
     std::vector<std::string>
     environmentFor(const std::map<std::string, std::string>& environment = {}) const;
 
@@ -56,8 +58,14 @@ class Sandbox {
 // Steam library at `libraryFolder`; returns the game bundle's Contents path.
 std::string installDemoGame(const std::string& libraryFolder);
 
-// Small file helpers for tests.
+// Small file helpers for tests. Writing makes the folders on the way; a write that fails throws,
+// so that a full temporary folder fails the test instead of leaving a short file.
 void writeFile(const std::string& path, const std::string& content);
+// A file of `size` zero bytes that takes no room on disk.
+void writeSparseFile(const std::string& path, std::size_t size);
 std::string readFile(const std::string& path);
 bool fileExists(const std::string& path);
+// How the launcher reports a failed file operation: the system's text for `errorNumber`, then the
+// path it concerns ("File exists: /a/b").
+std::string systemError(int errorNumber, const std::string& path);
 void makeFolders(const std::string& path);

@@ -1,3 +1,5 @@
+#include "PrivateBus.h"
+
 #include "ui/FileViewer.h"
 
 #include "platform/ChildProcess.h"
@@ -7,32 +9,20 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVirtualObject>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
-
-namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 extern char** environ;
 
 namespace {
-
-// Set in a run of this program that has no session bus at all.
-constexpr const char* withoutBusMarker = "TARNVEIL_TEST_WITHOUT_BUS";
 
 const std::string shownFile = "/tmp/a folder/\xC3\xBC/game.log";
 
@@ -67,11 +57,12 @@ class FakeFileManager : public QDBusVirtualObject {
 
     QString introspect(const QString&) const override { return {}; }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        if (message.interface() != QStringLiteral("org.freedesktop.FileManager1") ||
-            message.member() != QStringLiteral("ShowItems")) {
+        if (message.interface() != QStringLiteral("org.freedesktop.FileManager1")) {
             return false;
         }
-        calls.push_back(message.arguments());
+        if (message.member() == QStringLiteral("ShowItems")) {
+            calls.push_back(message.arguments());
+        }
         connection.send(answersWithError_
                             ? message.createErrorReply(QDBusError::Failed, QStringLiteral("no"))
                             : message.createReply());
@@ -88,15 +79,18 @@ class FakeFileManager : public QDBusVirtualObject {
     std::unique_ptr<QDBusConnection> connection_;
 };
 
-template <typename Condition> bool eventually(Condition ready) {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        waitWhileServingEvents(20ms);
-    }
-    return true;
+// Calls the file manager over the connection the launcher uses and waits for the answer. The
+// manager answers in the order it is called, and answers are handled in the order they arrive:
+// once this one is in, the launcher has handled the answers to the calls it made before.
+void callTheFileManagerAfterTheLauncher() {
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("Ping"));
+    QDBusPendingCallWatcher watcher(QDBusConnection::sessionBus().asyncCall(call));
+    bool answered = false;
+    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, [&] { answered = true; });
+    ASSERT_TRUE(eventually([&] { return answered; }));
 }
 
 QUrl containingFolder() {
@@ -115,7 +109,7 @@ TEST(FileViewer, AsksTheFileManagerToShowTheFileSelected) {
     EXPECT_EQ(manager.calls.front().at(0).toStringList(),
               QStringList{QStringLiteral("file:///tmp/a%20folder/%C3%BC/game.log")});
     EXPECT_EQ(manager.calls.front().at(1).toString(), QString());
-    waitWhileServingEvents(200ms);
+    callTheFileManagerAfterTheLauncher();
     EXPECT_TRUE(opened.urls.empty());
 }
 
@@ -158,19 +152,6 @@ TEST(FileViewerWithoutBus, OpensTheContainingFolder) {
     showFileInViewer(shownFile);
     ASSERT_TRUE(eventually([&] { return !opened.urls.empty(); }));
     EXPECT_EQ(opened.urls, std::vector<QUrl>{containingFolder()});
-}
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    std::unique_ptr<PrivateBus> bus;
-    if (std::getenv(withoutBusMarker) != nullptr) {
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
-    } else {
-        bus = std::make_unique<PrivateBus>();
-    }
-    QGuiApplication app(argc, argv);
-    return RUN_ALL_TESTS();
 }
 
 #include "FileViewerTest.moc"

@@ -398,13 +398,20 @@ TEST_F(PanelsTest, FolderChooserOpensWithTheMessageWhereTheGameIs) {
     ContentView* window = open();
     ASSERT_EQ(model().gamePath(), contents);
 
+    // Answers the dialog once it runs. Whatever else stands there is closed, so that a fault
+    // fails the test instead of leaving it waiting on a modal window.
     std::string title, folder;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        title = dialog->windowTitle().toStdString();
-        folder = dialog->directory().absolutePath().toStdString();
-        dialog->reject();
+    QObject answering;
+    QTimer::singleShot(0, &answering, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            title = dialog->windowTitle().toStdString();
+            folder = dialog->directory().absolutePath().toStdString();
+            dialog->reject();
+        } else if (modal != nullptr) {
+            ADD_FAILURE() << "a modal window other than a folder chooser";
+            modal->close();
+        }
     });
     window->gameSection()->chooseButton()->click();
     EXPECT_EQ(title, "Choose \u201CTarnveil Remastered.app\u201D from your Steam library");

@@ -1,7 +1,9 @@
 // Renders the launcher window in its main states to PNG files, for people to look at.
-// Usage: ui_screenshots <output folder>. Runs against a throwaway home folder and a PATH without a
+// Usage: ui_screenshots <output folder>. Each state is drawn with the default palette and again
+// with a dark one ("dark-" files). Runs against a throwaway home folder and a PATH without a
 // C compiler, so the first picture shows a first start with the build tools missing.
 
+#include "DarkPalette.h"
 #include "ModelTestAccess.h"
 
 #include "ui/BuildSection.h"
@@ -29,11 +31,11 @@ void settle() {
     }
 }
 
-void save(ContentView* window, const QString& folder, const char* name) {
+void save(ContentView* window, const QString& folder, const QString& prefix, const char* name) {
     window->refresh();
     settle();
     const QString path =
-        folder + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png");
+        folder + QLatin1Char('/') + prefix + QString::fromLatin1(name) + QStringLiteral(".png");
     if (!window->grab().save(path)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
         std::exit(1);
@@ -48,6 +50,52 @@ std::string buildLog(int lines) {
                std::to_string(i) + ".o\n";
     }
     return log + "PROGRESS 42 100\n";
+}
+
+// Renders the main states into `folder`, each file name starting with `prefix`.
+void renderStates(const QString& folder, const std::string& home, const QString& prefix) {
+    LauncherApp scene;
+    Model& model = scene.model();
+    ContentView* window = scene.openWindow();
+    settle();
+    save(window, folder, prefix, "1-first-start-tools-missing");
+
+    const std::string game = home + "/.local/share/Steam/steamapps/common/Tarnveil Remastered/"
+                                    "Tarnveil Remastered.app/Contents";
+    model.setToolsInstalled(true);
+    ModelTestAccess::setGame(model, game, GameState::checking);
+    save(window, folder, prefix, "2-checking");
+
+    ModelTestAccess::setGame(model, game, GameState::ok);
+    ModelTestAccess::setBuild(model, BuildState::built());
+    save(window, folder, prefix, "3-ok-and-built");
+
+    ModelTestAccess::setBuild(model, BuildState::building());
+    ModelTestAccess::setStep(model, "Compiling recompiled functions", 0.42);
+    ModelTestAccess::setBuildLog(model, buildLog(40));
+    window->buildSection()->logDisclosure()->click();
+    save(window, folder, prefix, "4-building-log-open");
+
+    window->buildSection()->logDisclosure()->click();
+    ModelTestAccess::setBuild(
+        model, BuildState::failed("The compiler stopped in src/recomp/func_1187.c: the "
+                                  "function is too large for the register allocator.\n"
+                                  "Line two of the message.\nLine three of the message.\n"
+                                  "Line four, which is cut off.\nLine five."));
+    save(window, folder, prefix, "5-failed-long-message");
+
+    ModelTestAccess::setBuild(model, BuildState::built());
+    ModelTestAccess::setRunning(model, true, std::nullopt);
+    save(window, folder, prefix, "6-running");
+
+    ModelTestAccess::setRunning(model, false,
+                                "The game quit unexpectedly (status 11). The log has details.");
+    save(window, folder, prefix, "7-last-exit");
+
+    ModelTestAccess::setGame(model, game, GameState::unsupported);
+    ModelTestAccess::setBuild(model, BuildState::outdated());
+    ModelTestAccess::setRunning(model, false, std::nullopt);
+    save(window, folder, prefix, "8-unsupported-outdated");
 }
 
 } // namespace
@@ -66,56 +114,16 @@ int main(int argc, char** argv) {
     }
     ::setenv("HOME", home.c_str(), 1);
     ::setenv("PATH", (home + "/no-compiler").c_str(), 1);
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tarnveil-screenshots-bus", 1);
     for (const char* variable : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"}) {
         ::unsetenv(variable);
     }
 
     QApplication app(argc, argv);
-    int status = 0;
-    {
-        LauncherApp scene;
-        Model& model = scene.model();
-        ContentView* window = scene.openWindow();
-        settle();
-        save(window, folder, "1-first-start-tools-missing");
-
-        const std::string game = home + "/.local/share/Steam/steamapps/common/Tarnveil Remastered/"
-                                        "Tarnveil Remastered.app/Contents";
-        model.setToolsInstalled(true);
-        ModelTestAccess::setGame(model, game, GameState::checking);
-        save(window, folder, "2-checking");
-
-        ModelTestAccess::setGame(model, game, GameState::ok);
-        ModelTestAccess::setBuild(model, BuildState::built());
-        save(window, folder, "3-ok-and-built");
-
-        ModelTestAccess::setBuild(model, BuildState::building());
-        ModelTestAccess::setStep(model, "Compiling recompiled functions", 0.42);
-        ModelTestAccess::setBuildLog(model, buildLog(40));
-        window->buildSection()->logDisclosure()->click();
-        save(window, folder, "4-building-log-open");
-
-        window->buildSection()->logDisclosure()->click();
-        ModelTestAccess::setBuild(
-            model, BuildState::failed("The compiler stopped in src/recomp/func_1187.c: the "
-                                      "function is too large for the register allocator.\n"
-                                      "Line two of the message.\nLine three of the message.\n"
-                                      "Line four, which is cut off.\nLine five."));
-        save(window, folder, "5-failed-long-message");
-
-        ModelTestAccess::setBuild(model, BuildState::built());
-        ModelTestAccess::setRunning(model, true, std::nullopt);
-        save(window, folder, "6-running");
-
-        ModelTestAccess::setRunning(model, false,
-                                    "The game quit unexpectedly (status 11). The log has details.");
-        save(window, folder, "7-last-exit");
-
-        ModelTestAccess::setGame(model, game, GameState::unsupported);
-        ModelTestAccess::setBuild(model, BuildState::outdated());
-        ModelTestAccess::setRunning(model, false, std::nullopt);
-        save(window, folder, "8-unsupported-outdated");
-    }
+    renderStates(folder, home, QString());
+    // The same states under a dark palette, on windows made after the palette is set.
+    QApplication::setPalette(darkPalette());
+    renderStates(folder, home, QStringLiteral("dark-"));
     fs::remove_all(home);
-    return status;
+    return 0;
 }

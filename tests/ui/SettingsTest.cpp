@@ -15,6 +15,10 @@
 #include <QScreen>
 #include <QTest>
 
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
 namespace {
 
 QStringList optionTitles(const QComboBox* menu) {
@@ -142,7 +146,6 @@ TEST_F(SettingsTest, ChoicesStoreTheirValuesAndUpscalingFollowsTheRenderer) {
 TEST_F(SettingsTest, TogglesAndTextAreStoredAsTheUserLeavesThem) {
     ContentView* window = open();
     SettingsSection* settings = window->settingsSection();
-    SettingsStore& store = model().settings();
 
     settings->noVsyncBox()->click();
     settings->testProfileBox()->click();
@@ -152,12 +155,17 @@ TEST_F(SettingsTest, TogglesAndTextAreStoredAsTheUserLeavesThem) {
     QTest::sendKeyEvent(QTest::Click, field, Qt::Key_Eacute, QStringLiteral("\u00e9"),
                         Qt::NoModifier);
     QTest::keyClick(field, Qt::Key_Space);
-    settle();
-    EXPECT_TRUE(store.read(settingKeys::noVsync));
-    EXPECT_FALSE(store.read(settingKeys::testProfile));
+    // What reached the file at once, before the event loop turns, read by a store of its own. It
+    // reads a copy, since stores of one file in one process share what is not yet written.
+    const std::string copy = home() + "/copy.conf";
+    fs::copy_file(settingsFile(), copy);
+    const SettingsStore fresh(copy);
+    EXPECT_TRUE(fresh.read(settingKeys::noVsync));
+    EXPECT_FALSE(fresh.read(settingKeys::testProfile));
     EXPECT_NE(stored().find("testProfile=false"), std::string::npos);
     EXPECT_EQ(stored().find("fillScreen"), std::string::npos);
-    EXPECT_EQ(store.read(settingKeys::extraEnv), " A=1  B=\u00e9 ");
+    EXPECT_EQ(fresh.read(settingKeys::extraEnv), " A=1  B=\u00e9 ");
+    settle();
     EXPECT_TRUE(settings->noVsyncBox()->isChecked());
     EXPECT_EQ(settings->extraEnvironmentField()->text().toStdString(), " A=1  B=\u00e9 ");
 }

@@ -28,6 +28,10 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
 namespace {
 
 int topOf(const QWidget* widget) {
@@ -77,7 +81,7 @@ TEST_F(WindowTest, ShowsTheTitleHeaderAndAFixedWidthColumn) {
     EXPECT_TRUE(header->titleView()->font().bold());
     EXPECT_GT(header->titleView()->font().pointSizeF(), QApplication::font().pointSizeF());
     EXPECT_EQ(header->versionView()->text().toStdString(),
-              "Native Apple Silicon recompilation \u00B7 " + model().version());
+              "Native recompilation \u00B7 " + model().version());
     EXPECT_EQ(header->versionView()->textFormat(), Qt::PlainText) << "the version is no markup";
     EXPECT_EQ(header->versionView()->palette().color(QPalette::WindowText),
               window->palette().color(QPalette::PlaceholderText));
@@ -95,14 +99,21 @@ TEST_F(WindowTest, ToolsWarningStandsBetweenHeaderAndGameUntilCheckAgainFindsThe
     EXPECT_TRUE(warning->title().isEmpty());
     const auto labels = warning->findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
-        return label->text().toStdString() == "Building needs Apple\u2019s Command Line Tools.";
+        return label->text().toStdString() == "Building needs a C compiler.";
     }));
     EXPECT_EQ(warning->installButton()->text().toStdString(), "Install\u2026");
     EXPECT_EQ(warning->checkAgainButton()->text().toStdString(), "Check Again");
     const int withWarning = window->height();
 
-    // Installing leaves the row; looking again while the tools are still missing changes nothing.
+    // Installing asks the installer (a stand-in that records its request) and leaves the row;
+    // looking again while the tools are still missing changes nothing.
+    writeFile(home() + "/tools/pkcon", "#!/bin/sh\n"
+                                       "echo \"$@\" > \"$HOME/request.part\"\n"
+                                       "/bin/mv \"$HOME/request.part\" \"$HOME/request\"\n");
+    fs::permissions(home() + "/tools/pkcon", fs::perms::owner_all);
     warning->installButton()->click();
+    serveUntil([&] { return fileExists(home() + "/request"); });
+    EXPECT_EQ(readFile(home() + "/request"), "install --noninteractive gcc\n");
     warning->checkAgainButton()->click();
     settle();
     EXPECT_TRUE(shown(warning));
@@ -274,7 +285,7 @@ TEST_F(WindowTest, FixedTextsAreLookedUpAndTextsFromTheModelAreNot) {
     EXPECT_EQ(window->windowTitle().toStdString(), marked("Tarnveil Zozezo"));
     EXPECT_EQ(window->header()->titleView()->text().toStdString(), marked("Tarnveil Remastered"));
     EXPECT_EQ(window->header()->versionView()->text().toStdString(),
-              marked("Native Apple Silicon recompilation \u00B7 ") + model().version());
+              marked("Native recompilation \u00B7 ") + model().version());
     EXPECT_EQ(window->toolsWarning()->installButton()->text().toStdString(),
               marked("Install\u2026"));
     EXPECT_EQ(window->gameBox()->title().toStdString(), marked("Game"));

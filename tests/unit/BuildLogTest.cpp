@@ -95,36 +95,41 @@ TEST(BuildLog, ALineEndingInCarriageReturnJoinsItsLineFeed) {
     EXPECT_EQ(log.characters, countCharacters(log.text));
 }
 
-TEST(Characters, AsciiTextCountsCarriageReturnWithLineFeedAsOne) {
-    const struct {
-        const char* text;
-        std::size_t count;
-    } counts[] = {
-        {"\r\n\r\n", 2}, {"\r\r\n", 2}, {"\n\r", 2}, {"\r", 1}, {"a\r\nb", 3}, {"\n\n", 2},
-    };
-    for (const auto& c : counts) {
-        EXPECT_EQ(countCharacters(c.text), c.count) << c.text;
+TEST(BuildLog, CharactersOfManyCombiningMarksAreBoundedInBytes) {
+    // Each line is one letter with 20000 combining acute accents: two characters with its line
+    // feed, but 40001 bytes.
+    std::string letter = "e";
+    for (int i = 0; i < 20000; ++i) {
+        letter += "\xCC\x81";
     }
-    const struct {
-        const char* text;
-        std::size_t last;
-        std::size_t offset;
-    } offsets[] = {
-        {"a\r\n", 1, 1},  {"\r\n", 1, 0}, {"\r\r\n", 1, 1},  {"abc", 0, 3},
-        {"abc", 3, 0},    {"abc", 4, 0},  {"\n\r\n", 1, 1},  {"x\r\ny", 2, 1},
-        {"ab\r\n", 1, 2}, {"abcd", 2, 2}, {"a\r\nbc", 2, 3}, {"a\r\nb", 2, 1},
-    };
-    for (const auto& c : offsets) {
-        EXPECT_EQ(offsetOfLastCharacters(c.text, c.last), c.offset) << c.text << " " << c.last;
+    Log log;
+    for (int i = 0; i < 1000; ++i) {
+        log.append(letter);
+        ASSERT_LE(log.text.size(), buildLogByteLimit);
     }
+    EXPECT_GE(log.text.size(), buildLogBytesKept - letter.size());
+    EXPECT_TRUE(log.text.ends_with(letter + "\n"));
+    EXPECT_EQ(log.characters, countCharacters(log.text));
 }
 
-TEST(Utf8, DecodingKeepsWellFormedRunsAroundReplacements) {
-    const std::string fffd = "\xEF\xBF\xBD";
-    EXPECT_EQ(decodeUtf8Lossy("ab\xFF"
-                              "cd\xC3\xA9"),
-              "ab" + fffd + "cd\xC3\xA9");
-    EXPECT_EQ(decodeUtf8Lossy(std::string("\0x\xC3", 3)), std::string("\0x", 2) + fffd);
-    EXPECT_EQ(decodeUtf8Lossy("\xA9\n"), fffd + "\n");
-    EXPECT_EQ(decodeUtf8Lossy(""), "");
+TEST(Characters, OffsetAfterTheFirstCharacters) {
+    const struct {
+        std::string text;
+        std::size_t first;
+        std::size_t offset;
+    } cases[] = {
+        {"abc", 0, 0},
+        {"abc", 2, 2},
+        {"abc", 5, 3},
+        {"a\r\nb", 2, 3},
+        {"ab\r\n", 2, 2},
+        {"ab\r\n", 3, 4},
+        {"e\xCC\x81x", 1, 3}, // a letter with a combining mark right after the count
+        {"ae\xCC\x81", 1, 1}, // the mark belongs to the second letter
+        {family + "ab", 1, family.size()},
+        {"\xC3\xA9\xC3\xA9", 1, 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(offsetAfterCharacters(c.text, c.first), c.offset) << c.text << " " << c.first;
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -204,15 +205,15 @@ TEST(Staging, FailsWithTheReasonAndThePath) {
     ASSERT_EQ(stageSourceTree(shipped, staged), std::nullopt);
     EXPECT_EQ(readFile(staged + "/venv/shipped"), "shipped venv");
     // The old venv is kept, so copying the shipped one onto it fails.
-    EXPECT_EQ(stageSourceTree(shipped, staged), "File exists: " + staged + "/venv");
+    EXPECT_EQ(stageSourceTree(shipped, staged), systemError(EEXIST, staged + "/venv"));
 
     EXPECT_EQ(stageSourceTree(scratch.path("missing"), staged),
-              "No such file or directory: " + scratch.path("missing"));
+              systemError(ENOENT, scratch.path("missing")));
     writeFile(scratch.path("a file"), "");
     EXPECT_EQ(stageSourceTree(shipped, scratch.path("a file")),
-              "File exists: " + scratch.path("a file"));
+              systemError(EEXIST, scratch.path("a file")));
     EXPECT_EQ(stageSourceTree(shipped, scratch.path("a file/src")),
-              "Not a directory: " + scratch.path("a file/src"));
+              systemError(ENOTDIR, scratch.path("a file/src")));
 }
 
 TEST(FileTree, CopyFailsWhenTheDestinationExists) {
@@ -225,7 +226,7 @@ TEST(FileTree, CopyFailsWhenTheDestinationExists) {
     writeFile(scratch.path("to/link"), "old");
     for (const char* name : {"file", "folder", "link"}) {
         EXPECT_EQ(copyEntry(scratch.path("from"), scratch.path("to"), name),
-                  std::string("File exists: ") + scratch.path("to/") + name);
+                  systemError(EEXIST, scratch.path("to/") + name));
         EXPECT_EQ(readFile(scratch.path("to/") + name), "old");
     }
 }
@@ -236,7 +237,7 @@ TEST(FileTree, RemovalReportsWhatCannotBeRemoved) {
     asUnprivilegedUser({scratch.path()}, [&] {
         setMode(scratch.path("tree"), 0555);
         EXPECT_EQ(removeEntry(scratch.path("tree"), "plain"),
-                  "Permission denied: " + scratch.path("tree/plain"));
+                  systemError(EACCES, scratch.path("tree/plain")));
         setMode(scratch.path("tree"), 0755);
     });
 }

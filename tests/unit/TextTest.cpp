@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
+#include <string>
+#include <vector>
 
 TEST(PathJoin, AppendsOneSeparatorAndKeepsTheRelativePartUnchanged) {
     const struct {
@@ -66,16 +67,37 @@ TEST(Characters, SplitAtSeparatorsAsUserPerceivedCharacters) {
 }
 
 TEST(Characters, CountsGraphemeClusters) {
-    EXPECT_EQ(countCharacters(""), 0u);
-    EXPECT_EQ(countCharacters("abc"), 3u);
-    EXPECT_EQ(countCharacters("a\r\nb"), 3u);
-    // A family emoji joined with zero-width joiners is one character.
-    EXPECT_EQ(
-        countCharacters("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"),
-        1u);
-    EXPECT_EQ(countCharacters("e\xCC\x81"), 1u);
-    EXPECT_EQ(offsetOfLastCharacters("ab\r\ncd", 3), 2u);
-    EXPECT_EQ(offsetOfLastCharacters("ab", 5), 0u);
+    const struct {
+        const char* text;
+        std::size_t count;
+    } counts[] = {
+        {"", 0},
+        {"abc", 3},
+        {"a\r\nb", 3},
+        {"\r\n\r\n", 2},
+        {"\r\r\n", 2},
+        {"\n\r", 2},
+        {"\r", 1},
+        {"\n\n", 2},
+        // A family emoji joined with zero-width joiners is one character.
+        {"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7", 1},
+        {"e\xCC\x81", 1},
+    };
+    for (const auto& c : counts) {
+        EXPECT_EQ(countCharacters(c.text), c.count) << c.text;
+    }
+    const struct {
+        const char* text;
+        std::size_t last;
+        std::size_t offset;
+    } offsets[] = {
+        {"ab\r\ncd", 3, 2}, {"ab", 5, 0},   {"a\r\n", 1, 1},   {"\r\n", 1, 0},   {"\r\r\n", 1, 1},
+        {"abc", 0, 3},      {"abc", 3, 0},  {"abc", 4, 0},     {"\n\r\n", 1, 1}, {"x\r\ny", 2, 1},
+        {"ab\r\n", 1, 2},   {"abcd", 2, 2}, {"a\r\nbc", 2, 3}, {"a\r\nb", 2, 1},
+    };
+    for (const auto& c : offsets) {
+        EXPECT_EQ(offsetOfLastCharacters(c.text, c.last), c.offset) << c.text << " " << c.last;
+    }
 }
 
 TEST(Characters, ContainsARunOfCharacters) {
@@ -93,13 +115,27 @@ TEST(Utf8, ValidatesAndDecodesWithReplacement) {
         EXPECT_FALSE(isValidUtf8(bad)) << bad;
     }
     const std::string fffd = "\xEF\xBF\xBD";
-    EXPECT_EQ(decodeUtf8Lossy("a\xC3"), "a" + fffd);
-    EXPECT_EQ(decodeUtf8Lossy("\xE2\x82"), fffd);
-    EXPECT_EQ(decodeUtf8Lossy("\xE2\x82x"), fffd + "x");
-    EXPECT_EQ(decodeUtf8Lossy("\xF0\x9F\x98"), fffd);
-    EXPECT_EQ(decodeUtf8Lossy("\xC0\x80"), fffd + fffd);
-    EXPECT_EQ(decodeUtf8Lossy("\xED\xA0\x80"), fffd + fffd + fffd);
-    EXPECT_EQ(decodeUtf8Lossy("ok \xC3\xA9"), "ok \xC3\xA9");
+    const struct {
+        std::string bytes;
+        std::string text;
+    } decodings[] = {
+        {"a\xC3", "a" + fffd},
+        {"\xE2\x82", fffd},
+        {"\xE2\x82x", fffd + "x"},
+        {"\xF0\x9F\x98", fffd},
+        {"\xC0\x80", fffd + fffd},
+        {"\xED\xA0\x80", fffd + fffd + fffd},
+        {"ok \xC3\xA9", "ok \xC3\xA9"},
+        {"ab\xFF"
+         "cd\xC3\xA9",
+         "ab" + fffd + "cd\xC3\xA9"},
+        {std::string("\0x\xC3", 3), std::string("\0x", 2) + fffd},
+        {"\xA9\n", fffd + "\n"},
+        {"", ""},
+    };
+    for (const auto& c : decodings) {
+        EXPECT_EQ(decodeUtf8Lossy(c.bytes), c.text) << c.bytes;
+    }
 }
 
 TEST(Trimming, DropsWhiteSpaceAndLineBreaksAtBothEnds) {
@@ -164,11 +200,61 @@ TEST(RealNumbers, FollowTheGrammarWhateverTheLocale) {
     EXPECT_TRUE(std::isnan(*parseRealNumber("NaN")));
 }
 
-TEST(RealNumbers, IgnoreAGermanLocale) {
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-        GTEST_SKIP() << "no German locale on this machine";
+namespace {
+
+// Decodes `pieces` one after the other with one stream decoder, then finishes the stream.
+std::string decodeInPieces(const std::vector<std::string>& pieces) {
+    Utf8StreamDecoder decoder;
+    std::string text;
+    for (const std::string& piece : pieces) {
+        text += decoder.decode(piece);
     }
-    EXPECT_EQ(parseRealNumber("0.5"), 0.5);
-    EXPECT_EQ(parseRealNumber("0,5"), std::nullopt);
-    std::setlocale(LC_ALL, "C");
+    return text + decoder.finish();
+}
+
+} // namespace
+
+TEST(Utf8Stream, ACharacterCutAnywhereArrivesWhole) {
+    const std::string characters[] = {"\xC3\xA9", "\xE6\x97\xA5", "\xF0\x9F\x98\x80"};
+    for (const std::string& character : characters) {
+        const std::string text = "a" + character + "b";
+        for (std::size_t cut = 1; cut < text.size(); ++cut) {
+            EXPECT_EQ(decodeInPieces({text.substr(0, cut), text.substr(cut)}), text)
+                << character.size() << "-byte character cut after byte " << cut;
+        }
+        // One byte at a time, and with empty pieces between.
+        std::vector<std::string> bytes;
+        for (const char byte : text) {
+            bytes.emplace_back(1, byte);
+            bytes.emplace_back();
+        }
+        EXPECT_EQ(decodeInPieces(bytes), text) << character.size() << "-byte character";
+    }
+}
+
+TEST(Utf8Stream, IllFormedAndUnfinishedSequencesBecomeReplacementCharacters) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const struct {
+        const char* name;
+        std::vector<std::string> pieces;
+        std::string text;
+    } cases[] = {
+        {"a wrong second byte across pieces", {"\xE0", "\x80x"}, fffd + fffd + "x"},
+        {"a surrogate across pieces", {"\xED\xA0", "\x80"}, fffd + fffd + fffd},
+        {"a lead byte after a lead byte", {"\xC3", "\xC3\xA9"}, fffd + "\xC3\xA9"},
+        {"above U+10FFFF", {"\xF4", "\x90\x80\x80"}, fffd + fffd + fffd + fffd},
+        {"a lone continuation byte", {"a\x80", "b"}, "a" + fffd + "b"},
+        {"a byte that never starts a sequence", {"\xFF"}, fffd},
+        {"unfinished at the end", {"ok\xF0\x9F", "\x98"}, "ok" + fffd},
+        {"a missing last byte, then ASCII", {"\xE6\x97", "x"}, fffd + "x"},
+        {"nothing", {}, ""},
+    };
+    for (const auto& c : cases) {
+        std::string whole;
+        for (const std::string& piece : c.pieces) {
+            whole += piece;
+        }
+        EXPECT_EQ(decodeInPieces(c.pieces), c.text) << c.name;
+        EXPECT_EQ(decodeUtf8Lossy(whole), c.text) << c.name << ", all at once";
+    }
 }

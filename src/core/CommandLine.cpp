@@ -1,0 +1,66 @@
+#include "core/CommandLine.h"
+
+#include "pipeline/BuildStamp.h"
+
+#include <string_view>
+
+namespace {
+
+bool hasArgument(int argc, const char* const* argv, std::string_view wanted) {
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] == wanted) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<std::string> commandLineAnswer(int argc, const char* const* argv) {
+    if (hasArgument(argc, argv, "--help")) {
+        return usageText();
+    }
+    if (hasArgument(argc, argv, "--version")) {
+        return versionText(shippedSourcesVersion());
+    }
+    return std::nullopt;
+}
+
+std::string usageText() {
+    return "Usage: tarnveil-launcher [--build] [--play]\n"
+           "Find Tarnveil Remastered in your Steam libraries, check that it is the supported\n"
+           "release, build its native recompilation from the sources the launcher ships, and\n"
+           "start it.\n"
+           "\n"
+           "Without arguments the launcher opens its window: the game and whether it is\n"
+           "supported, the build with its progress and log, the game's settings, and Play.\n"
+           "\n"
+           "Options:\n"
+           "  --build      check the game, build it and print what happened; no window\n"
+           "  --play       start the built game (after the build, with --build) and wait\n"
+           "               for it to end; no window\n"
+           "  --help       show this help and exit\n"
+           "  --version    show the launcher's and the shipped sources' versions and exit\n"
+           "\n"
+           "Exit status with --build or --play: 1 when the build did not end built, or when\n"
+           "the game could not start or did not end cleanly; otherwise 0 (also when --play\n"
+           "finds no built game, which it reports).\n"
+           "\n"
+           "Files:\n"
+           "  settings     $XDG_CONFIG_HOME/TarnveilRecomp/TarnveilRecomp.conf\n"
+           "               (default ~/.config/TarnveilRecomp/TarnveilRecomp.conf)\n"
+           "  build        $XDG_DATA_HOME/TarnveilRecomp (default ~/.local/share/TarnveilRecomp):\n"
+           "               the staged sources, the built game and its stamp\n"
+           "  logs         $XDG_STATE_HOME/TarnveilRecomp (default "
+           "~/.local/state/TarnveilRecomp):\n"
+           "               build.log and game.log\n"
+           "  Steam        ~/.local/share/Steam, ~/.steam/steam, the Flatpak and Snap Steam\n"
+           "               folders, and the libraries each one's libraryfolders.vdf names\n";
+}
+
+std::string versionText(const std::string& sourcesVersion) {
+    return "tarnveil-launcher " TARNVEIL_VERSION "\n"
+           "shipped sources " +
+           sourcesVersion + "\n";
+}

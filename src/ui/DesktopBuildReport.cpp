@@ -1,0 +1,94 @@
+#include "ui/DesktopBuildReport.h"
+
+#include "core/Model.h"
+#include "ui/Localized.h"
+#include "ui/QtText.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The launcher's taskbar entry: its progress (0 to 1) and whether the progress is shown.
+void updateLauncherEntry(double progress, bool visible) {
+    QDBusMessage update = QDBusMessage::createSignal(
+        QStringLiteral("/io/github/tarnveil/Launcher"),
+        QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"));
+    update << QStringLiteral("application://" TARNVEIL_APP_ID ".desktop")
+           << QVariantMap{{QStringLiteral("progress"), progress},
+                          {QStringLiteral("progress-visible"), visible}};
+    QDBusConnection::sessionBus().send(update);
+}
+
+void notify(const QString& body) {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    call << localized("Tarnveil Zozezo") << 0u << QStringLiteral(TARNVEIL_APP_ID)
+         << localized("Tarnveil Remastered") << body << QStringList()
+         << QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral(TARNVEIL_APP_ID)}} << -1;
+    // No answer is awaited: a desktop without a notification service simply shows nothing.
+    QDBusConnection::sessionBus().send(call);
+}
+
+// A fraction of 1.0 in whole percents; values outside 0 to 1 go to the nearest end.
+long percentOf(double fraction) {
+    if (!(fraction > 0)) {
+        return 0;
+    }
+    return fraction >= 1 ? 100 : std::lround(fraction * 100);
+}
+
+// What a notification says about a finished build; nothing for a build that did not finish.
+std::optional<QString> outcomeOf(const BuildState& build) {
+    if (build.is(BuildState::Kind::built)) {
+        return localized("Ready");
+    }
+    if (build.is(BuildState::Kind::failed)) {
+        return toQString(build.message());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+DesktopBuildReport::DesktopBuildReport(Model& model, std::function<bool()> windowActive)
+    : model_(model), windowActive_(std::move(windowActive)), observer_(model.observe([this] {
+          if (!refreshTimer_.isActive()) {
+              refreshTimer_.start();
+          }
+      })) {
+    refreshTimer_.setSingleShot(true);
+    refreshTimer_.setInterval(0);
+    QObject::connect(&refreshTimer_, &QTimer::timeout, [this] { refresh(); });
+}
+
+DesktopBuildReport::~DesktopBuildReport() {
+    model_.stopObserving(observer_);
+}
+
+void DesktopBuildReport::refresh() {
+    const bool building = model_.build().is(BuildState::Kind::building);
+    if (building) {
+        // Whole percents: a flood of progress lines makes at most a hundred updates. The entry
+        // stays shown for the whole build; a step that has no progress yet shows none done.
+        const auto progress = model_.progress();
+        const long percent = progress ? percentOf(*progress) : 0;
+        if (!building_ || percent != shownPercent_) {
+            updateLauncherEntry(static_cast<double>(percent) / 100.0, true);
+            shownPercent_ = percent;
+        }
+    } else if (building_) {
+        updateLauncherEntry(0, false);
+        if (const auto outcome = outcomeOf(model_.build()); outcome && !windowActive_()) {
+            notify(*outcome);
+        }
+    }
+    building_ = building;
+}

@@ -1,0 +1,84 @@
+#include "ui/DisplayStart.h"
+
+#include <QApplication>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// What the toolkit said while it looked for a display: said for real once one was found.
+std::vector<QString> heldMessages;
+
+// Standard error as it was before the search; -1 while it is not held.
+int heldStandardError = -1;
+
+// Libraries below the toolkit (the Wayland client's "XDG_RUNTIME_DIR is invalid", say) write
+// straight to standard error; while the display is searched for, that goes to a nameless file.
+void holdStandardError() {
+    std::FILE* holding = std::tmpfile();
+    if (holding == nullptr) {
+        return;
+    }
+    heldStandardError = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (heldStandardError < 0 || ::dup2(::fileno(holding), STDERR_FILENO) < 0) {
+        if (heldStandardError >= 0) {
+            ::close(heldStandardError);
+        }
+        heldStandardError = -1;
+    }
+    // The nameless file lives on as standard error; its stream is no longer needed.
+    std::fclose(holding);
+}
+
+// Puts standard error back; with `replay`, what was written meanwhile follows to it.
+void restoreStandardError(bool replay) {
+    if (heldStandardError < 0) {
+        return;
+    }
+    const int holding = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    ::dup2(heldStandardError, STDERR_FILENO);
+    ::close(heldStandardError);
+    heldStandardError = -1;
+    if (holding < 0) {
+        return;
+    }
+    char buffer[4096];
+    ssize_t got = 0;
+    ::lseek(holding, 0, SEEK_SET);
+    while (replay && (got = ::read(holding, buffer, sizeof buffer)) > 0) {
+        if (::write(STDERR_FILENO, buffer, static_cast<size_t>(got)) != got) {
+            break;
+        }
+    }
+    ::close(holding);
+}
+
+void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        restoreStandardError(false);
+        std::fprintf(stderr, "%s\n", noDisplayLine);
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    heldMessages.push_back(qFormatLogMessage(type, context, message));
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> connectToDisplay(int& argc, char** argv) {
+    holdStandardError();
+    const QtMessageHandler previous = qInstallMessageHandler(holdOrGiveUp);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    restoreStandardError(true);
+    for (const QString& message : heldMessages) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+    heldMessages.clear();
+    return application;
+}

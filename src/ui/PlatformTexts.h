@@ -1,0 +1,15 @@
+#pragma once
+
+// The window's few texts that name the platform's build tools or hardware, in the form that is
+// true where the launcher is built. Every other text is the same on every platform.
+namespace platformText {
+
+#if defined(__APPLE__)
+inline constexpr const char* toolsMissing = "Building needs Apple\u2019s Command Line Tools.";
+inline constexpr const char* versionLead = "Native Apple Silicon recompilation \u00B7 ";
+#else
+inline constexpr const char* toolsMissing = "Building needs a C compiler.";
+inline constexpr const char* versionLead = "Native recompilation \u00B7 ";
+#endif
+
+} // namespace platformText

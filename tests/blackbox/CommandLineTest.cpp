@@ -1,0 +1,85 @@
+#include "Sandbox.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string shippedVersion(const Sandbox& sandbox) {
+    std::string text = readFile(sandbox.shippedTree() + "/VERSION");
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
+        text.pop_back();
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(CommandLine, HelpAndVersionNeedNoDisplayAndEndWithStatusZero) {
+    Sandbox sandbox;
+    sandbox.installDemoGame(sandbox.steamFolder());
+    const struct {
+        std::vector<std::string> arguments;
+        const char* firstLine;
+    } cases[] = {
+        {{"--help"}, "Usage: tarnveil-launcher [--build] [--play]"},
+        {{"--build", "--help", "--play"}, "Usage: tarnveil-launcher [--build] [--play]"},
+        {{"--version", "--help"}, "Usage: tarnveil-launcher [--build] [--play]"},
+        {{"--version"}, "tarnveil-launcher " TARNVEIL_VERSION},
+        {{"--play", "--version"}, "tarnveil-launcher " TARNVEIL_VERSION},
+    };
+    for (const auto& c : cases) {
+        const auto run = sandbox.run(c.arguments);
+        EXPECT_EQ(run.status, 0) << c.arguments.front();
+        EXPECT_EQ(run.errors, "") << c.arguments.front();
+        EXPECT_EQ(run.output.substr(0, run.output.find('\n')), c.firstLine) << c.arguments.front();
+    }
+    EXPECT_FALSE(fileExists(sandbox.logDir())) << "asking for help must not build or play";
+    EXPECT_FALSE(fileExists(sandbox.settingsFile())) << "nor create a model";
+}
+
+TEST(CommandLine, VersionNamesTheLauncherAndTheShippedSources) {
+    Sandbox sandbox;
+    EXPECT_EQ(sandbox.run({"--version"}).output, "tarnveil-launcher " TARNVEIL_VERSION
+                                                 "\nshipped sources " +
+                                                     shippedVersion(sandbox) + "\n");
+}
+
+TEST(CommandLine, HelpNamesTheArgumentsAndWhereFilesLive) {
+    const std::string help = Sandbox().run({"--help"}).output;
+    for (const char* expected : {"--build", "--play", "--version", "window",
+                                 "~/.config/TarnveilRecomp/TarnveilRecomp.conf",
+                                 "~/.local/state/TarnveilRecomp", "build.log", "game.log"}) {
+        EXPECT_NE(help.find(expected), std::string::npos) << expected;
+    }
+}
+
+TEST(CommandLine, AWindowStartWithoutADisplaySaysSoAndEndsWithStatusOne) {
+    Sandbox sandbox;
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::map<std::string, std::string> environment;
+    } cases[] = {
+        {"no display variable", {}, {}},
+        {"an argument that only resembles one", {"--helpx", "--Build"}, {}},
+        {"an X display nobody serves", {}, {{"DISPLAY", ":4711"}}},
+        {"a Wayland display nobody serves",
+         {},
+         {{"WAYLAND_DISPLAY", "tarnveil-nobody"}, {"XDG_RUNTIME_DIR", sandbox.root()}}},
+        // The Wayland client library says why it cannot connect straight on standard error,
+        // past the toolkit: still only the one line may be seen.
+        {"a Wayland session without its runtime folder",
+         {},
+         {{"QT_QPA_PLATFORM", "wayland"},
+          {"WAYLAND_DISPLAY", "wayland-0"},
+          {"XDG_RUNTIME_DIR", ""}}},
+    };
+    for (const auto& c : cases) {
+        const auto run = sandbox.run(c.arguments, c.environment);
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_EQ(run.errors,
+                  "no display: run with --build/--play, or set DISPLAY or WAYLAND_DISPLAY\n")
+            << c.name;
+        EXPECT_EQ(run.output, "") << c.name;
+    }
+}

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Makes the Debian package from a build folder, checks its metadata and contents, unpacks it into
+# a throwaway root and runs the headless demo from there: the game found, built and played.
+#   tests/package.sh <build folder> <source folder> <version> <id>
+set -euo pipefail
+build=$1
+source_dir=$2
+version=$3
+id=$4
+work=$(mktemp -d /tmp/tarnveil-package-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "$*"
+    exit 1
+}
+
+(cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log") ||
+    { cat "$work/cpack.log"; fail "cpack failed"; }
+deb=$(find "$work/out" -maxdepth 1 -name '*.deb')
+[ -n "$deb" ] || fail "no package was made"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = tarnveil-launcher ] || fail "package name: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "package version: $(field Version)"
+depends=$(field Depends)
+for runtime in libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 libssl3 libutf8proc2 libc6 \
+    qt6-qpa-plugins; do
+    grep -Eq "(^|, )$runtime( |,|$)" <<<"$depends" || fail "no dependency on $runtime: $depends"
+done
+# Debian's tools show the description as it stands: each line within 80 columns.
+field Description | awk 'length($0) > 80 { print "over 80 columns: " $0; bad = 1 } END { exit bad }' ||
+    fail "the package description needs wrapping"
+
+dpkg-deb --extract "$deb" "$work/root"
+for file in usr/bin/tarnveil-launcher \
+    usr/share/tarnveil-launcher/src/VERSION \
+    usr/share/tarnveil-launcher/src/tools/orig.sha256 \
+    usr/share/applications/$id.desktop \
+    usr/share/metainfo/$id.metainfo.xml \
+    usr/share/icons/hicolor/scalable/apps/$id.svg \
+    usr/share/man/man1/tarnveil-launcher.1.gz; do
+    [ -f "$work/root/$file" ] || fail "not in the package: $file"
+done
+[ -x "$work/root/usr/share/tarnveil-launcher/src/tools/launcher_build.sh" ] ||
+    fail "the build script lost its execute permission"
+zcat "$work/root/usr/share/man/man1/tarnveil-launcher.1.gz" | grep -q -- '--build' ||
+    fail "the manual page does not describe --build"
+
+mkdir -p "$work/home/.local/share"
+cp -a "$source_dir/demo/Steam" "$work/home/.local/share/"
+status=0
+output=$(env -u XDG_DATA_HOME -u XDG_STATE_HOME -u XDG_CONFIG_HOME -u DISPLAY -u WAYLAND_DISPLAY \
+    HOME="$work/home" "$work/root/usr/bin/tarnveil-launcher" --build --play) || status=$?
+game="$work/home/.local/share/Steam/steamapps/common/Tarnveil Remastered/Tarnveil Remastered.app/Contents"
+log="$work/home/.local/state/TarnveilRecomp/game.log"
+[ "$status" -eq 0 ] || fail "the unpacked launcher ended with status $status: $output"
+[ "$(head -n 1 <<<"$output")" = "game: $game (ok)" ] || fail "unexpected game line: $output"
+grep -qx 'build: built' <<<"$output" || fail "not built: $output"
+grep -qx "playing (log: $log)" <<<"$output" || fail "not played: $output"
+grep -q 'The demo game ends here.' "$log" || fail "the game did not run to its end"
+echo "the package installs a launcher that builds and plays the demo game"

@@ -1,0 +1,65 @@
+#include "game/LibraryList.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using Folders = std::vector<std::string>;
+
+std::string listNaming(const Folders& folders) {
+    std::string text = "\"libraryfolders\"\n{\n";
+    for (const std::string& folder : folders) {
+        text += "\t\t\"path\"\t\t\"" + folder + "\"\n";
+    }
+    return text + "}\n";
+}
+
+} // namespace
+
+TEST(SteamLibraries, EachRootIsFollowedByItsOwnLibrariesAndEachFolderIsTriedOnce) {
+    const Folders roots = {"/native", "/dot-steam", "/flatpak", "/snap"};
+    const struct {
+        const char* name;
+        std::map<std::string, Folders> lists;
+        std::map<std::string, std::string> links; // folder -> what it resolves to
+        Folders candidates;
+    } cases[] = {
+        {"no lists", {}, {}, {"/native", "/dot-steam", "/flatpak", "/snap"}},
+        {"each root's own libraries after it",
+         {{"/native", {"/disk1"}}, {"/flatpak", {"/disk2", "/disk3"}}},
+         {},
+         {"/native", "/disk1", "/dot-steam", "/flatpak", "/disk2", "/disk3", "/snap"}},
+        {"a root listing itself is tried once",
+         {{"/native", {"/native", "/disk1", "/disk1"}}},
+         {},
+         {"/native", "/disk1", "/dot-steam", "/flatpak", "/snap"}},
+        {"a root that links to another root is tried once, its list adds nothing new",
+         {{"/native", {"/disk1"}}, {"/dot-steam", {"/disk1"}}},
+         {{"/dot-steam", "/native"}},
+         {"/native", "/disk1", "/flatpak", "/snap"}},
+        {"a library reached through a link is tried at its first place",
+         {{"/native", {"/games"}}, {"/snap", {"/mnt/games"}}},
+         {{"/games", "/mnt/games"}},
+         {"/native", "/games", "/dot-steam", "/flatpak", "/snap"}},
+        {"a library that is a later root keeps its first place and the root's list is still read",
+         {{"/native", {"/flatpak"}}, {"/flatpak", {"/disk2"}}},
+         {},
+         {"/native", "/flatpak", "/dot-steam", "/disk2", "/snap"}},
+    };
+    for (const auto& c : cases) {
+        const auto listOf = [&](const std::string& root) -> std::optional<std::string> {
+            const auto list = c.lists.find(root);
+            if (list == c.lists.end()) {
+                return std::nullopt;
+            }
+            return listNaming(list->second);
+        };
+        const auto identityOf = [&](const std::string& folder) {
+            const auto link = c.links.find(folder);
+            return link == c.links.end() ? folder : link->second;
+        };
+        EXPECT_EQ(candidateLibraries(roots, listOf, identityOf), c.candidates) << c.name;
+    }
+}

@@ -189,17 +189,18 @@ TEST_F(ModelBuild, StoppingEndsTheWholeBuildWithoutAStamp) {
     // A compiler that leaves a helper of its own running and notes the end of both.
     const std::string marks = home() + "/marks";
     const std::string compiler = home() + "/slow-cc";
+    // The helper announces the start once both have set their traps.
     writeFile(compiler, "#!/bin/sh\n"
-                        "(trap 'echo helper >> \"" +
+                        "trap 'echo compiler >> \"" +
                             marks +
                             "\"; exit 1' TERM\n"
-                            " while :; do sleep 1; done) &\n"
-                            "trap 'echo compiler >> \"" +
+                            "(trap 'echo helper >> \"" +
                             marks +
                             "\"; exit 1' TERM\n"
-                            "echo started > \"" +
+                            " echo started > \"" +
                             marks +
                             ".started\"\n"
+                            " while :; do sleep 1; done) &\n"
                             "while :; do sleep 1; done\n");
     fs::permissions(compiler, fs::perms::owner_all);
     ::setenv("CC", compiler.c_str(), 1);

@@ -12,27 +12,30 @@
 namespace {
 
 // Runs `program` (the sandbox's launcher, or a link to it) in the sandbox's environment with its
-// standard output going to a regular file; returns the exit status and leaves the output in
-// `outputFile`.
-int runIntoFile(const Sandbox& sandbox, const std::string& program,
-                const std::vector<std::string>& arguments, const std::string& outputFile) {
-    const int fd = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return -1;
-    }
+// standard output going to `output`, which is closed here; returns the exit status (128 + the
+// signal for a launcher ended by one).
+int runWithOutputTo(const Sandbox& sandbox, const std::string& program,
+                    const std::vector<std::string>& arguments, int output) {
     ChildSpec request;
     request.program = program;
     request.arguments = arguments;
     request.environment = sandbox.environmentFor();
     request.standardInput = StreamTarget::discarded();
-    request.standardOutput = StreamTarget::to(fd);
+    request.standardOutput = StreamTarget::to(output);
     const StartedChild child = startChild(request);
-    ::close(fd);
+    ::close(output);
     if (!child.started()) {
         return -1;
     }
     const ExitStatus status = waitForExit(child.pid);
     return status.bySignal ? 128 + status.number : status.number;
+}
+
+// The same with standard output going to a regular file, where it stays for the test to read.
+int runIntoFile(const Sandbox& sandbox, const std::string& program,
+                const std::vector<std::string>& arguments, const std::string& outputFile) {
+    const int fd = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    return fd < 0 ? -1 : runWithOutputTo(sandbox, program, arguments, fd);
 }
 
 } // namespace
@@ -87,16 +90,6 @@ TEST(Headless, ABuildGoesOnWhenNobodyReadsItsOutputAnyMore) {
     int output[2];
     ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
     ::close(output[0]); // the reader is gone before the first line
-    ChildSpec request;
-    request.program = sandbox.executable();
-    request.arguments = {"--build"};
-    request.environment = sandbox.environmentFor();
-    request.standardInput = StreamTarget::discarded();
-    request.standardOutput = StreamTarget::to(output[1]);
-    const StartedChild child = startChild(request);
-    ::close(output[1]);
-    ASSERT_TRUE(child.started()) << child.error;
-    const ExitStatus status = waitForExit(child.pid);
-    EXPECT_TRUE(status.succeeded()) << (status.bySignal ? "signal " : "status ") << status.number;
+    EXPECT_EQ(runWithOutputTo(sandbox, sandbox.executable(), {"--build"}, output[1]), 0);
     EXPECT_TRUE(fileExists(builtExecutablePath(sandbox.supportDir())));
 }

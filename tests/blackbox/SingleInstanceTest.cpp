@@ -12,18 +12,25 @@ namespace {
 
 const char* const applicationId = "io.github.tarnveil.Launcher";
 
-// Runs `program` with `arguments` in `environment`, ended after a minute if it has not ended.
-ExitStatus runBounded(const std::string& program, std::vector<std::string> arguments,
-                      const std::vector<std::string>& environment) {
-    arguments.insert(arguments.begin(), {"--kill-after=5", "60", program});
+// `program` with `arguments` in `environment`, its standard streams on the null device.
+ChildSpec quietRequest(const std::string& program, std::vector<std::string> arguments,
+                       const std::vector<std::string>& environment) {
     ChildSpec request;
-    request.program = "timeout";
+    request.program = program;
     request.arguments = std::move(arguments);
     request.environment = environment;
     request.standardInput = StreamTarget::discarded();
     request.standardOutput = StreamTarget::discarded();
     request.standardError = StreamTarget::discarded();
-    const StartedChild child = startChild(request);
+    return request;
+}
+
+// Runs `program` with `arguments` in `environment`, ended after a minute if it has not ended.
+ExitStatus runBounded(const std::string& program, std::vector<std::string> arguments,
+                      const std::vector<std::string>& environment) {
+    arguments.insert(arguments.begin(), {"--kill-after=5", "60", program});
+    const StartedChild child =
+        startChild(quietRequest("timeout", std::move(arguments), environment));
     EXPECT_TRUE(child.started()) << child.error;
     return child.started() ? waitForExit(child.pid) : ExitStatus{-1, false};
 }
@@ -39,13 +46,7 @@ TEST(SingleInstance, ASecondWindowedStartShowsTheFirstAndEndsWhileHeadlessRunsAr
     const PrivateBus bus;
     Sandbox sandbox;
     const auto environment = sandbox.environmentFor({{"QT_QPA_PLATFORM", "offscreen"}});
-    ChildSpec request;
-    request.program = sandbox.executable();
-    request.environment = environment;
-    request.standardInput = StreamTarget::discarded();
-    request.standardOutput = StreamTarget::discarded();
-    request.standardError = StreamTarget::discarded();
-    const StartedChild first = startChild(request);
+    const StartedChild first = startChild(quietRequest(sandbox.executable(), {}, environment));
     ASSERT_TRUE(first.started()) << first.error;
     EXPECT_TRUE(
         runBounded("gdbus", {"wait", "--session", "--timeout", "60", applicationId}, environment)

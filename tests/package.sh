@@ -58,6 +58,10 @@ for file in usr/games/tarnveil-launcher \
     usr/share/doc/tarnveil-launcher/changelog.Debian.gz; do
     [ -f "$work/root/$file" ] || fail "not in the package: $file"
 done
+for translation in "$source_dir"/translations/*.ts; do
+    compiled=usr/share/tarnveil-launcher/translations/$(basename "$translation" .ts).qm
+    [ -f "$work/root/$compiled" ] || fail "not in the package: $compiled"
+done
 grep -qx 'License: GPL-3+' "$work/root/usr/share/doc/tarnveil-launcher/copyright" ||
     fail "the copyright file does not state the licence"
 zcat "$work/root/usr/share/doc/tarnveil-launcher/changelog.Debian.gz" >"$work/changelog"

@@ -21,7 +21,7 @@
     </message>
     <message>
         <location filename="../src/ui/BuildLogView.cpp" line="+48"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+85"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+88"/>
         <location line="+2"/>
         <source>Build log</source>
         <translation>Buildprotokoll</translation>
@@ -32,7 +32,7 @@
         <translation>(leer)</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-60"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-61"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>Noch nicht erstellt. Das Erstellen dauert einige Minuten.</translation>
     </message>
@@ -42,7 +42,7 @@
         <translation>Muss neu erstellt werden (der Launcher oder das Spiel wurde aktualisiert).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <location filename="../src/ui/DesktopBuildReport.cpp" line="+51"/>
         <source>Ready</source>
         <translation>Bereit</translation>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <location filename="../src/ui/BuildLogView.cpp" line="+48"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+85"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+88"/>
         <location line="+2"/>
         <source>Build log</source>
         <translation>Registro de compilación</translation>
@@ -32,7 +32,7 @@
         <translation>(vacío)</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-60"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-61"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>Aún no se ha compilado. La compilación tarda unos minutos.</translation>
     </message>
@@ -42,7 +42,7 @@
         <translation>Hay que volver a compilar (se ha actualizado el lanzador o el juego).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <location filename="../src/ui/DesktopBuildReport.cpp" line="+51"/>
         <source>Ready</source>
         <translation>Listo</translation>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <location filename="../src/ui/BuildLogView.cpp" line="+48"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+85"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+88"/>
         <location line="+2"/>
         <source>Build log</source>
         <translation>ビルドログ</translation>
@@ -32,7 +32,7 @@
         <translation>（空）</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-60"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-61"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>まだビルドされていません。ビルドには数分かかります。</translation>
     </message>
@@ -42,7 +42,7 @@
         <translation>再ビルドが必要です（ランチャーまたはゲームが更新されました）。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <location filename="../src/ui/DesktopBuildReport.cpp" line="+51"/>
         <source>Ready</source>
         <translation>準備完了</translation>

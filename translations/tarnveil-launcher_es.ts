@@ -135,7 +135,7 @@
     <message>
         <location line="+3"/>
         <source>Building needs a C compiler.</source>
-        <translation>Para compilar se necesita un compilador de C.</translation>
+        <translation>Compilar requiere un compilador de&#xa0;C.</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -135,7 +135,7 @@
     <message>
         <location line="+3"/>
         <source>Building needs a C compiler.</source>
-        <translation>La compilation nécessite un compilateur C.</translation>
+        <translation>La compilation nécessite un compilateur&#xa0;C.</translation>
     </message>
     <message>
         <location line="+2"/>

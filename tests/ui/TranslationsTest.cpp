@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -167,6 +168,12 @@ TEST_F(TranslationsTest, AGermanDesktopGetsTheWindowInGerman) {
     EXPECT_EQ(window->settingsSection()->extraEnvironmentField()->placeholderText().toStdString(),
               "NAME=Wert \u2026");
     EXPECT_EQ(window->bottomRow()->playButton()->text().toStdString(), "Spielen");
+    // Qt's own texts follow, where the system has them: the standard dialogs' buttons.
+    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                      QStringLiteral("/qtbase_de.qm"))) {
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(),
+                  "Abbrechen");
+    }
 }
 
 TEST_F(TranslationsTest, EachTranslationHasEveryTextTheWindowLooksUp) {

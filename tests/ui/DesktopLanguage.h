@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // While it lives, the window's texts are those a desktop with these settings gets: the message

@@ -22,9 +22,11 @@ ToolsWarning::ToolsWarning(Model& model, QWidget* parent)
     });
     symbol->setAccessibleName(symbolMeaning(Symbol::warningTriangleFilled));
     row->addWidget(symbol);
-    row->addWidget(new QLabel(localized(platformText::toolsMissing), this));
+    // The text takes the row's free space and wraps there when a language needs more room.
+    auto* text = new QLabel(localized(platformText::toolsMissing), this);
+    text->setWordWrap(true);
+    row->addWidget(text, 1);
     setAccessibleName(localized(platformText::toolsMissing));
-    row->addStretch(1);
     row->addWidget(install_);
     row->addWidget(checkAgain_);
 

@@ -45,8 +45,11 @@ else
 fi
 
 dpkg-deb --extract "$deb" "$work/root"
-launcher="$work/root/usr/games/tarnveil-launcher"
-[ ! -e "$work/root/usr/bin" ] || fail "the games section keeps programs in /usr/games, not /usr/bin"
+# The program lives in /usr/games; /usr/bin holds a link to it, and the launcher run through the
+# link finds its resources all the same.
+launcher="$work/root/usr/bin/tarnveil-launcher"
+[ "$(readlink "$launcher")" = ../games/tarnveil-launcher ] ||
+    fail "/usr/bin/tarnveil-launcher is no link to ../games/tarnveil-launcher"
 for file in usr/games/tarnveil-launcher \
     usr/share/tarnveil-launcher/src/VERSION \
     usr/share/tarnveil-launcher/src/tools/orig.sha256 \

@@ -1,8 +1,9 @@
 # Lays out the Debian package's staged files as Debian expects. CPack runs this script
 # (CPACK_PRE_BUILD_SCRIPTS) after installing into its staging folder, before packing.
 #  - A package in the games section keeps its programs in /usr/games (Debian Policy 11.11). The
-#    launcher looks for share/tarnveil-launcher beside the folder it runs from, so /usr/games
-#    serves as well as /usr/bin.
+#    launcher looks for share/tarnveil-launcher beside the folder it runs from (links resolved),
+#    so /usr/games serves as well as /usr/bin. A link in /usr/bin keeps the command on the search
+#    path of users and scripts whose PATH leaves /usr/games out (root's, a container's).
 #  - Every package carries its copyright file and its Debian changelog in /usr/share/doc/<package>.
 #  - What lintian is told to overlook, each with its reason, is in lintian-overrides.
 set(usr "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
@@ -20,8 +21,8 @@ file(CHMOD "${usr}/games" "${usr}/share/doc" "${doc}" "${usr}/share/lintian" "${
 file(GLOB programs RELATIVE "${usr}/bin" "${usr}/bin/*")
 foreach(program IN LISTS programs)
     file(RENAME "${usr}/bin/${program}" "${usr}/games/${program}")
+    file(CREATE_LINK "../games/${program}" "${usr}/bin/${program}" SYMBOLIC)
 endforeach()
-file(REMOVE_RECURSE "${usr}/bin") # empty by now
 
 file(COPY_FILE "${debian}/copyright" "${doc}/copyright")
 file(COPY_FILE "${debian}/lintian-overrides" "${overrides}/${CPACK_PACKAGE_NAME}")

@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     unicode-data locales fonts-dejavu-core bc
     desktop-file-utils appstream dbus-daemon libglib2.0-bin xvfb xauth
-    help2man dpkg-dev file lintian
+    help2man dpkg-dev file lintian clang-format clang-tidy
     qt6-l10n-tools qt6-translations-l10n fonts-ipafont-gothic
 )
 

@@ -19,8 +19,8 @@ struct BoolSetting {
 // key. A file holding what other programs writing it would drop or change (comments, notes,
 // bytes that are not UTF-8) is kept beside it before the first write (".damaged", or
 // ".damaged-2" and on where older backups are), once for each such text. A FIFO, a link or a
-// folder in its place reads as defaults and is moved aside the same way before the first write. The path keeps its exact
-// bytes. Main thread only.
+// folder in its place reads as defaults and is moved aside the same way before the first write. The
+// path keeps its exact bytes. Main thread only.
 class SettingsStore {
   public:
     explicit SettingsStore(std::string filePath);

@@ -43,7 +43,8 @@ TEST(IniText, AChangeTouchesOnlyItsOwnLineAndReadsBack) {
         {"a new file", "", "[General]\nextraEnv=\"A=1\"\n"},
         {"replaced in place, the rest byte for byte",
          "# mine\n[General]\nrenderer=gl\nextraEnv=old\nnote without equals\n[Other]\nx=\xff\n",
-         "# mine\n[General]\nrenderer=gl\nextraEnv=\"A=1\"\nnote without equals\n[Other]\nx=\xff\n"},
+         "# mine\n[General]\nrenderer=gl\nextraEnv=\"A=1\"\n"
+         "note without equals\n[Other]\nx=\xff\n"},
         {"added after the top-level keys", "[General]\nrenderer=gl\n[Other]\nx=1\n",
          "[General]\nrenderer=gl\nextraEnv=\"A=1\"\n[Other]\nx=1\n"},
         {"added below an empty header", "[General]\n[Other]\nx=1\n",

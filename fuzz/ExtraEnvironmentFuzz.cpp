@@ -1,5 +1,6 @@
 #include "launch/LaunchEnvironment.h"
-#include "platform/Text.h"
+#include "platform/Characters.h"
+#include "platform/Utf8.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "pipeline/BuildLog.h"
 #include "pipeline/LineSplitter.h"
 #include "pipeline/OutputProtocol.h"
-#include "platform/Text.h"
+#include "platform/Utf8.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,5 +1,6 @@
 #include "pipeline/OutputProtocol.h"
-#include "platform/Text.h"
+#include "platform/Characters.h"
+#include "platform/Numbers.h"
 
 #include <cstdint>
 #include <cstdlib>

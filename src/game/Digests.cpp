@@ -1,7 +1,7 @@
 #include "game/Digests.h"
 
+#include "platform/Characters.h"
 #include "platform/Files.h"
-#include "platform/Text.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>

@@ -1,6 +1,6 @@
 #include "game/LibraryList.h"
 
-#include "platform/Text.h"
+#include "platform/Characters.h"
 
 #include <set>
 

@@ -3,8 +3,8 @@
 #include "core/Locations.h"
 #include "core/Model.h"
 #include "core/SettingKeys.h"
+#include "platform/Characters.h"
 #include "platform/Paths.h"
-#include "platform/Text.h"
 
 #include <cstring>
 #include <optional>

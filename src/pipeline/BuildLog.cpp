@@ -1,6 +1,6 @@
 #include "pipeline/BuildLog.h"
 
-#include "platform/Text.h"
+#include "platform/Characters.h"
 
 void appendToBuildLog(std::string& log, std::size_t& characters, std::string_view line) {
     // The log ends with a line feed, after which a new character always begins, and the new

@@ -10,7 +10,7 @@
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
 #include "platform/Paths.h"
-#include "platform/Text.h"
+#include "platform/TrimAndCompare.h"
 
 #include <fcntl.h>
 #include <memory>

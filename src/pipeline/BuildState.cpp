@@ -4,7 +4,7 @@
 #include "core/Model.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
-#include "platform/Text.h"
+#include "platform/TrimAndCompare.h"
 
 std::string buildStamp(const std::string& version, const std::string& gameHash) {
     return version + " " + gameHash;

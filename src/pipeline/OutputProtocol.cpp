@@ -1,6 +1,7 @@
 #include "pipeline/OutputProtocol.h"
 
-#include "platform/Text.h"
+#include "platform/Characters.h"
+#include "platform/Numbers.h"
 
 #include <string>
 #include <vector>

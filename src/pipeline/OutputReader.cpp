@@ -2,7 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/MainThread.h"
-#include "platform/Text.h"
+#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <cerrno>

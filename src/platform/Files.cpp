@@ -1,7 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/Paths.h"
-#include "platform/Text.h"
+#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "platform/IniText.h"
 
-#include "platform/Text.h"
+#include "platform/Utf8.h"
 
 #include <vector>
 

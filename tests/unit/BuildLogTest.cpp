@@ -1,6 +1,6 @@
 #include "pipeline/BuildLog.h"
 
-#include "platform/Text.h"
+#include "platform/Characters.h"
 
 #include <gtest/gtest.h>
 
@@ -110,26 +110,4 @@ TEST(BuildLog, CharactersOfManyCombiningMarksAreBoundedInBytes) {
     EXPECT_GE(log.text.size(), buildLogBytesKept - letter.size());
     EXPECT_TRUE(log.text.ends_with(letter + "\n"));
     EXPECT_EQ(log.characters, countCharacters(log.text));
-}
-
-TEST(Characters, OffsetAfterTheFirstCharacters) {
-    const struct {
-        std::string text;
-        std::size_t first;
-        std::size_t offset;
-    } cases[] = {
-        {"abc", 0, 0},
-        {"abc", 2, 2},
-        {"abc", 5, 3},
-        {"a\r\nb", 2, 3},
-        {"ab\r\n", 2, 2},
-        {"ab\r\n", 3, 4},
-        {"e\xCC\x81x", 1, 3}, // a letter with a combining mark right after the count
-        {"ae\xCC\x81", 1, 1}, // the mark belongs to the second letter
-        {family + "ab", 1, family.size()},
-        {"\xC3\xA9\xC3\xA9", 1, 2},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(offsetAfterCharacters(c.text, c.first), c.offset) << c.text << " " << c.first;
-    }
 }

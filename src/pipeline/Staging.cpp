@@ -2,7 +2,7 @@
 
 #include "core/Locations.h"
 #include "core/Model.h"
-#include "pipeline/FileTree.h"
+#include "platform/FileTree.h"
 #include "platform/Files.h"
 
 #include <vector>

@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include "platform/Descriptor.h"
 #include "platform/Paths.h"
 #include "platform/Utf8.h"
 
@@ -14,6 +15,10 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+std::string fileErrorText(int error, const std::string& path) {
+    return std::string(std::strerror(error)) + ": " + path;
+}
 
 bool pathExists(const std::string& path) {
     struct stat info {};
@@ -33,21 +38,17 @@ std::string resolvedPath(const std::string& path) {
 int openRegularFile(const std::string& path) {
     // A FIFO would block the opening (hence the non-blocking open) and a device such as
     // /dev/zero never ends.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return -1;
-    }
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return -1;
     }
-    return fd;
+    return fd.release();
 }
 
 std::optional<std::string> readUtf8File(const std::string& path) {
-    const int fd = openRegularFile(path);
-    if (fd < 0) {
+    const Descriptor fd(openRegularFile(path));
+    if (!fd.valid()) {
         return std::nullopt;
     }
     // The file may grow while it is read: one byte past the limit is enough to tell.
@@ -56,7 +57,7 @@ std::optional<std::string> readUtf8File(const std::string& path) {
     bool failed = false;
     while (content.size() <= textFileLimit) {
         const long got =
-            readSome(fd, buffer, std::min(sizeof buffer, textFileLimit + 1 - content.size()));
+            readSome(fd.get(), buffer, std::min(sizeof buffer, textFileLimit + 1 - content.size()));
         if (got < 0) {
             failed = true;
             break;
@@ -66,7 +67,6 @@ std::optional<std::string> readUtf8File(const std::string& path) {
         }
         content.append(buffer, static_cast<size_t>(got));
     }
-    ::close(fd);
     if (failed || content.size() > textFileLimit || !isValidUtf8(content)) {
         return std::nullopt;
     }
@@ -146,14 +146,12 @@ void removeLeftoverTemporaryFiles(const std::string& folder) {
             name.size() != temporaryPrefix.size() + temporarySuffixLength) {
             continue;
         }
-        const int fd = ::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const Descriptor fd(
+            ::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat info {};
-        if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        if (fd.valid() && ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode) &&
+            ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
             ::unlinkat(at, entry->d_name, 0);
-        }
-        if (fd >= 0) {
-            ::close(fd);
         }
     }
     ::closedir(listing);
@@ -161,10 +159,9 @@ void removeLeftoverTemporaryFiles(const std::string& folder) {
 
 // Makes a rename in `folder` last: the folder's entries reach the disk.
 void syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.valid()) {
+        ::fsync(fd.get());
     }
 }
 
@@ -193,10 +190,7 @@ bool writeFileAtomically(const std::string& path, const std::string& content) {
     return closed;
 }
 
-std::optional<std::string> createFolders(const std::string& path) {
-    const auto describe = [&](int error) {
-        return std::string(std::strerror(error)) + ": " + path;
-    };
+FileError createFolders(const std::string& path) {
     if (::mkdir(path.c_str(), 0777) == 0) {
         return std::nullopt;
     }
@@ -206,17 +200,17 @@ std::optional<std::string> createFolders(const std::string& path) {
         if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
             return std::nullopt;
         }
-        return describe(EEXIST);
+        return fileErrorText(EEXIST, path);
     }
     const std::string parent = removeLastPathComponent(path);
     if (error != ENOENT || parent.empty() || parent == path) {
-        return describe(error);
+        return fileErrorText(error, path);
     }
     if (auto parentError = createFolders(parent)) {
         return parentError;
     }
     if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) {
-        return describe(errno);
+        return fileErrorText(errno, path);
     }
     return std::nullopt;
 }

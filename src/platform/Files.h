@@ -4,6 +4,13 @@
 #include <optional>
 #include <string>
 
+// A failure as the system's reason and the path it concerns, for example
+// "File exists: /home/me/.local/share/TarnveilRecomp/src/venv"; nothing means success.
+using FileError = std::optional<std::string>;
+
+// The text of a failure: the system's reason for `error` (an errno value), then `path`.
+std::string fileErrorText(int error, const std::string& path);
+
 // Whether any kind of entry exists at `path`, following symbolic links.
 bool pathExists(const std::string& path);
 
@@ -32,9 +39,8 @@ int openRegularFile(const std::string& path);
 // file) on any failure.
 bool writeFileAtomically(const std::string& path, const std::string& content);
 
-// Creates `path` and every missing parent folder. An existing folder is no error. Returns the
-// system's reason and the path it concerns on failure ("Permission denied: /a/b"), else nothing.
-std::optional<std::string> createFolders(const std::string& path);
+// Creates `path` and every missing parent folder. An existing folder is no error.
+FileError createFolders(const std::string& path);
 
 // Creates `path` as a new, empty regular file open for writing and returns its descriptor, or -1.
 // Whatever was at `path` before (an older file, a link, a FIFO) is removed first, never opened or

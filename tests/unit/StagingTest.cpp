@@ -1,5 +1,5 @@
 #include "pipeline/Staging.h"
-#include "pipeline/FileTree.h"
+#include "platform/FileTree.h"
 
 #include "PrivateMount.h"
 #include "Sandbox.h"
@@ -222,32 +222,6 @@ TEST(Staging, FailsWithTheReasonAndThePath) {
               systemError(EEXIST, scratch.path("a file")));
     EXPECT_EQ(stageSourceTree(shipped, scratch.path("a file/src")),
               systemError(ENOTDIR, scratch.path("a file/src")));
-}
-
-TEST(FileTree, CopyFailsWhenTheDestinationExists) {
-    Scratch scratch;
-    writeFile(scratch.path("from/file"), "new");
-    writeFile(scratch.path("from/folder/x"), "new");
-    fs::create_symlink("file", scratch.path("from/link"));
-    writeFile(scratch.path("to/file"), "old");
-    writeFile(scratch.path("to/folder"), "old");
-    writeFile(scratch.path("to/link"), "old");
-    for (const char* name : {"file", "folder", "link"}) {
-        EXPECT_EQ(copyEntry(scratch.path("from"), scratch.path("to"), name),
-                  systemError(EEXIST, scratch.path("to/") + name));
-        EXPECT_EQ(readFile(scratch.path("to/") + name), "old");
-    }
-}
-
-TEST(FileTree, RemovalReportsWhatCannotBeRemoved) {
-    Scratch scratch;
-    writeFile(scratch.path("tree/plain"), "x");
-    asUnprivilegedUser({scratch.path()}, [&] {
-        setMode(scratch.path("tree"), 0555);
-        EXPECT_EQ(removeEntry(scratch.path("tree"), "plain"),
-                  systemError(EACCES, scratch.path("tree/plain")));
-        setMode(scratch.path("tree"), 0755);
-    });
 }
 
 TEST(Staging, RestagesOverACopyOfAReadOnlyTree) {

@@ -1,5 +1,6 @@
-#include "pipeline/FileTree.h"
+#include "platform/FileTree.h"
 
+#include "platform/Descriptor.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
@@ -15,42 +16,6 @@
 // each entry costs a few system calls and no path lookups; paths are kept only for messages.
 
 namespace {
-
-std::string describe(int error, const std::string& path) {
-    return std::string(std::strerror(error)) + ": " + path;
-}
-
-class Descriptor {
-  public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        if (this != &other) {
-            if (fd_ >= 0) {
-                ::close(fd_);
-            }
-            fd_ = other.release();
-        }
-        return *this;
-    }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-  private:
-    int fd_;
-};
 
 struct Entry {
     std::string name;
@@ -176,7 +141,7 @@ std::string pathOf(const std::string& root, const std::vector<Level>& levels,
 // The system's current error with a path that is put together only now (which may change errno).
 template <typename MakePath> std::string describeCurrent(MakePath&& makePath) {
     const int error = errno;
-    return describe(error, makePath());
+    return fileErrorText(error, makePath());
 }
 
 // Opens the folder above the open folder `fd`, which must be the one with `expected` identity.
@@ -206,7 +171,7 @@ FileError removeFolder(int root, const std::string& name, const std::string& pat
         }
         Level level{entry, identityOf(inner.get()).value_or(Identity{}), {}, {}, 0};
         if (const int error = readEntries(duplicate(inner.get()), level.pending)) {
-            return describe(error, pathOf(path, levels, entry));
+            return fileErrorText(error, pathOf(path, levels, entry));
         }
         levels.push_back(std::move(level));
         current = std::move(inner);
@@ -256,12 +221,12 @@ FileError removeAt(int folder, const std::string& name, const std::string& path)
     const int unlinkError = errno;
     // A folder: EISDIR on Linux, EPERM where POSIX allows it.
     if (unlinkError != EISDIR && unlinkError != EPERM) {
-        return describe(unlinkError, path);
+        return fileErrorText(unlinkError, path);
     }
     struct stat info {};
     if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
         !S_ISDIR(info.st_mode)) {
-        return describe(unlinkError, path);
+        return fileErrorText(unlinkError, path);
     }
     return removeFolder(folder, name, path);
 }
@@ -366,8 +331,8 @@ FileError copyTree(int fromRoot, int toRoot, const std::string& name, const std:
     Descriptor from(duplicate(fromRoot));
     Descriptor to(duplicate(toRoot));
     const auto failed = [&](const CopyFailure& failure, const std::string& entry) {
-        return describe(failure.error,
-                        pathOf(failure.atDestination ? toPath : fromPath, levels, entry));
+        return fileErrorText(failure.error,
+                             pathOf(failure.atDestination ? toPath : fromPath, levels, entry));
     };
     // Owner access while a folder is filled; the source's permissions once it is complete.
     const auto enter = [&](const std::string& entry) -> FileError {
@@ -389,7 +354,7 @@ FileError copyTree(int fromRoot, int toRoot, const std::string& name, const std:
                     identityOf(innerTo.get()).value_or(Identity{}),
                     info.st_mode & 07777};
         if (const int error = readEntries(duplicate(innerFrom.get()), level.pending)) {
-            return describe(error, pathOf(fromPath, levels, entry));
+            return fileErrorText(error, pathOf(fromPath, levels, entry));
         }
         levels.push_back(std::move(level));
         from = std::move(innerFrom);
@@ -464,7 +429,7 @@ FileError listFolder(const std::string& folder, std::vector<std::string>& names)
     std::vector<Entry> entries;
     if (const int error =
             readEntries(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), entries)) {
-        return describe(error, folder);
+        return fileErrorText(error, folder);
     }
     for (Entry& entry : entries) {
         names.push_back(std::move(entry.name));
@@ -475,7 +440,7 @@ FileError listFolder(const std::string& folder, std::vector<std::string>& names)
 FileError removeEntry(const std::string& folder, const std::string& name) {
     Descriptor at(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!at.valid()) {
-        return describe(errno, folder);
+        return fileErrorText(errno, folder);
     }
     return removeAt(at.get(), name, joinPath(folder, name));
 }
@@ -511,10 +476,10 @@ FileError makeOwnFolder(const std::string& folder) {
     struct stat info {};
     if (::lstat(folder.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
         if (!S_ISLNK(info.st_mode)) {
-            return describe(EEXIST, folder);
+            return fileErrorText(EEXIST, folder);
         }
         if (::unlink(folder.c_str()) != 0) {
-            return describe(errno, folder);
+            return fileErrorText(errno, folder);
         }
     }
     return createFolders(folder);
@@ -524,11 +489,11 @@ FileError copyEntry(const std::string& fromFolder, const std::string& toFolder,
                     const std::string& name) {
     Descriptor from(::open(fromFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!from.valid()) {
-        return describe(errno, fromFolder);
+        return fileErrorText(errno, fromFolder);
     }
     Descriptor to(::open(toFolder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!to.valid()) {
-        return describe(errno, toFolder);
+        return fileErrorText(errno, toFolder);
     }
     return copyTree(from.get(), to.get(), name, joinPath(fromFolder, name),
                     joinPath(toFolder, name));

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <optional>
+#include "platform/Files.h"
+
 #include <string>
 #include <vector>
 
-// Whole-tree file operations for staging. None of them ever follows a symbolic link below the
-// path it is given: a link is listed, copied and removed as the link itself. A failure is
-// returned as the system's reason and the path it concerns, for example
-// "File exists: /home/me/.local/share/TarnveilRecomp/src/venv"; nothing means success.
-using FileError = std::optional<std::string>;
+// Whole-tree file operations. None of them ever follows a symbolic link below the path it is
+// given: a link is listed, copied and removed as the link itself. Failures are `FileError`s.
 
 // The names of the direct entries of `folder`, hidden ones included, in the order the file
 // system lists them. Fails when the folder cannot be listed.

@@ -1,6 +1,7 @@
 #include "pipeline/BuildLog.h"
 
 #include "platform/Characters.h"
+#include "platform/Utf8.h"
 
 void appendToBuildLog(std::string& log, std::size_t& characters, std::string_view line) {
     // The log ends with a line feed, after which a new character always begins, and the new
@@ -16,7 +17,7 @@ void appendToBuildLog(std::string& log, std::size_t& characters, std::string_vie
     }
     if (log.size() > buildLogByteLimit) {
         std::size_t cut = log.size() - buildLogBytesKept;
-        while (cut < log.size() && (static_cast<unsigned char>(log[cut]) & 0xC0) == 0x80) {
+        while (cut < log.size() && isUtf8ContinuationByte(log[cut])) {
             ++cut;
         }
         log.erase(0, cut);

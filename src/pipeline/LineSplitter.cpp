@@ -1,5 +1,7 @@
 #include "pipeline/LineSplitter.h"
 
+#include "platform/Utf8.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -7,10 +9,6 @@
 #include <string>
 
 namespace {
-
-bool continuesCodePoint(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
 
 // Marks each byte of `word` that equals `byte` with its high bit.
 std::uint64_t bytesEqualTo(std::uint64_t word, unsigned char byte) {
@@ -66,7 +64,7 @@ std::size_t firstLineEndIn(std::string_view text, bool afterCarriageReturn) {
 
 std::size_t keptBeginningLength(std::string_view line) {
     std::size_t end = std::min(longLineKeptEnd, line.size());
-    while (end > 0 && end < line.size() && continuesCodePoint(line[end])) {
+    while (end > 0 && end < line.size() && isUtf8ContinuationByte(line[end])) {
         --end;
     }
     return end;
@@ -78,7 +76,7 @@ std::string leftOutMarker(std::size_t leftOut) {
 
 std::string shortenedLine(std::string_view beginning, std::string_view rest, std::size_t leftOut) {
     std::size_t endStart = rest.size() - std::min(longLineKeptEnd, rest.size());
-    while (endStart < rest.size() && continuesCodePoint(rest[endStart])) {
+    while (endStart < rest.size() && isUtf8ContinuationByte(rest[endStart])) {
         ++endStart;
     }
     const std::string marker = leftOutMarker(leftOut + endStart);

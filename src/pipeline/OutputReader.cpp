@@ -52,7 +52,7 @@ std::size_t firstSliceLength(std::string_view text) {
         return text.size();
     }
     std::size_t length = sliceSize;
-    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+    while (length > 0 && isUtf8ContinuationByte(text[length])) {
         --length;
     }
     return length;

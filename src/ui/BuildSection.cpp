@@ -3,6 +3,7 @@
 #include "core/Model.h"
 #include "ui/BuildLogView.h"
 #include "ui/Controls.h"
+#include "ui/FractionSteps.h"
 #include "ui/Localized.h"
 #include "ui/QtText.h"
 #include "ui/StatusLabel.h"
@@ -13,8 +14,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 
@@ -54,14 +53,6 @@ bool canStartBuild(const Model& model) {
         return false;
     }
     return !model.running();
-}
-
-// The bar's value for a fraction of 1.0; values outside 0 to 1 fill it to its nearest end.
-int barValue(double fraction) {
-    if (!(fraction > 0)) {
-        return 0;
-    }
-    return fraction >= 1 ? progressSteps : static_cast<int>(std::lround(fraction * progressSteps));
 }
 
 } // namespace
@@ -110,7 +101,7 @@ void BuildSection::refresh(bool showLog) {
     if (building) {
         if (const auto fraction = model_.progress()) {
             progress_->setRange(0, progressSteps);
-            progress_->setValue(barValue(*fraction));
+            progress_->setValue(wholeSteps(*fraction, progressSteps));
         } else {
             progress_->setRange(0, 0);
         }

@@ -1,6 +1,7 @@
 #include "ui/ContentView.h"
 
 #include "core/Model.h"
+#include "ui/ApplicationIdentity.h"
 #include "ui/BottomRow.h"
 #include "ui/BuildSection.h"
 #include "ui/GameSection.h"
@@ -44,7 +45,7 @@ ContentView::ContentView(Model& model, SceneActions actions)
           model, [this] { setShowLog(!showLog_); }, this)),
       settingsSection_(new SettingsSection(model, actions.settingsChanged, this)),
       bottomRow_(new BottomRow(model, this)) {
-    setWindowTitle(localized("Tarnveil Zozezo"));
+    setWindowTitle(applicationTitle());
     refreshTimer_->setSingleShot(true);
     refreshTimer_->setInterval(0);
     connect(refreshTimer_, &QTimer::timeout, this, [this] { refresh(); });

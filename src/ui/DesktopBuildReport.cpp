@@ -1,6 +1,8 @@
 #include "ui/DesktopBuildReport.h"
 
 #include "core/Model.h"
+#include "ui/ApplicationIdentity.h"
+#include "ui/FractionSteps.h"
 #include "ui/Localized.h"
 #include "ui/QtText.h"
 
@@ -9,7 +11,6 @@
 #include <QStringList>
 #include <QVariantMap>
 
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -17,9 +18,9 @@ namespace {
 // The launcher's taskbar entry: its progress (0 to 1) and whether the progress is shown.
 void updateLauncherEntry(double progress, bool visible) {
     QDBusMessage update = QDBusMessage::createSignal(
-        QStringLiteral("/io/github/tarnveil/Launcher"),
-        QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"));
-    update << QStringLiteral("application://" TARNVEIL_APP_ID ".desktop")
+        applicationObjectPath(), QStringLiteral("com.canonical.Unity.LauncherEntry"),
+        QStringLiteral("Update"));
+    update << QStringLiteral("application://") + applicationId() + QStringLiteral(".desktop")
            << QVariantMap{{QStringLiteral("progress"), progress},
                           {QStringLiteral("progress-visible"), visible}};
     QDBusConnection::sessionBus().send(update);
@@ -30,19 +31,10 @@ void notify(const QString& body) {
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    call << localized("Tarnveil Zozezo") << 0u << QStringLiteral(TARNVEIL_APP_ID)
-         << localized("Tarnveil Remastered") << body << QStringList()
-         << QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral(TARNVEIL_APP_ID)}} << -1;
+    call << applicationTitle() << 0u << applicationId() << localized("Tarnveil Remastered") << body
+         << QStringList() << QVariantMap{{QStringLiteral("desktop-entry"), applicationId()}} << -1;
     // No answer is awaited: a desktop without a notification service simply shows nothing.
     QDBusConnection::sessionBus().send(call);
-}
-
-// A fraction of 1.0 in whole percents; values outside 0 to 1 go to the nearest end.
-long percentOf(double fraction) {
-    if (!(fraction > 0)) {
-        return 0;
-    }
-    return fraction >= 1 ? 100 : std::lround(fraction * 100);
 }
 
 // What a notification says about a finished build; nothing for a build that did not finish.
@@ -79,7 +71,7 @@ void DesktopBuildReport::refresh() {
         // Whole percents: a flood of progress lines makes at most a hundred updates. The entry
         // stays shown for the whole build; a step that has no progress yet shows none done.
         const auto progress = model_.progress();
-        const long percent = progress ? percentOf(*progress) : 0;
+        const long percent = progress ? wholeSteps(*progress, 100) : 0;
         if (!building_ || percent != shownPercent_) {
             updateLauncherEntry(static_cast<double>(percent) / 100.0, true);
             shownPercent_ = percent;

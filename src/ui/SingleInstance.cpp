@@ -1,5 +1,7 @@
 #include "ui/SingleInstance.h"
 
+#include "ui/ApplicationIdentity.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -12,17 +14,6 @@ const QString interfaceName = QStringLiteral("org.freedesktop.Application");
 
 // How long a second start waits for the first instance's answer.
 constexpr int handOverWaitMilliseconds = 1500;
-
-QString serviceName() {
-    return QStringLiteral(TARNVEIL_APP_ID);
-}
-
-// The object path the desktop derives from the application's id.
-QString objectPath() {
-    QString path = QLatin1Char('/') + serviceName();
-    path.replace(QLatin1Char('.'), QLatin1Char('/')).replace(QLatin1Char('-'), QLatin1Char('_'));
-    return path;
-}
 
 class ApplicationObject : public QDBusVirtualObject {
   public:
@@ -56,23 +47,23 @@ SingleInstance::SingleInstance(std::function<void()> activate) {
         return;
     }
     service_ = std::make_unique<ApplicationObject>(std::move(activate));
-    if (!bus.registerVirtualObject(objectPath(), service_.get())) {
+    if (!bus.registerVirtualObject(applicationObjectPath(), service_.get())) {
         service_.reset();
         return;
     }
-    const auto claimed =
-        bus.interface()->registerService(serviceName(), QDBusConnectionInterface::DontQueueService,
-                                         QDBusConnectionInterface::DontAllowReplacement);
+    const auto claimed = bus.interface()->registerService(
+        applicationId(), QDBusConnectionInterface::DontQueueService,
+        QDBusConnectionInterface::DontAllowReplacement);
     if (claimed.isValid() && claimed.value() == QDBusConnectionInterface::ServiceRegistered) {
         return;
     }
-    bus.unregisterObject(objectPath());
+    bus.unregisterObject(applicationObjectPath());
     service_.reset();
     if (!claimed.isValid() || claimed.value() != QDBusConnectionInterface::ServiceNotRegistered) {
         return; // the bus refused for another reason: run on our own
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(serviceName(), objectPath(), interfaceName,
-                                                       QStringLiteral("Activate"));
+    QDBusMessage call = QDBusMessage::createMethodCall(applicationId(), applicationObjectPath(),
+                                                       interfaceName, QStringLiteral("Activate"));
     call << QVariantMap();
     // A first instance whose main thread is busy (staging a large tree) answers once it is free;
     // the request waits in its queue meanwhile, so a late answer still counts as handed over.
@@ -83,6 +74,6 @@ SingleInstance::SingleInstance(std::function<void()> activate) {
 
 SingleInstance::~SingleInstance() {
     if (service_) {
-        QDBusConnection::sessionBus().unregisterObject(objectPath());
+        QDBusConnection::sessionBus().unregisterObject(applicationObjectPath());
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/StopBuildQuestion.h"
 
+#include "ui/ApplicationIdentity.h"
 #include "ui/Localized.h"
 
 #include <QMessageBox>
@@ -8,7 +9,7 @@
 bool askToStopTheBuild(QWidget* window) {
     QMessageBox question(window);
     question.setIcon(QMessageBox::Warning);
-    question.setWindowTitle(localized("Tarnveil Zozezo"));
+    question.setWindowTitle(applicationTitle());
     question.setText(localized("A build is running."));
     question.setInformativeText(
         localized("Quitting stops the build; the game is then not built. A running game is not "

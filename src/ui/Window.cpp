@@ -1,5 +1,6 @@
 #include "ui/Window.h"
 
+#include "ui/ApplicationIdentity.h"
 #include "ui/DisplayStart.h"
 #include "ui/LauncherApp.h"
 #include "ui/SingleInstance.h"
@@ -14,8 +15,8 @@
 void runWindow(int argc, char** argv) {
     const auto app = connectToDisplay(argc, argv);
     installTranslations(*app);
-    QGuiApplication::setDesktopFileName(QStringLiteral(TARNVEIL_APP_ID));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TARNVEIL_APP_ID)));
+    QGuiApplication::setDesktopFileName(applicationId());
+    QApplication::setWindowIcon(QIcon::fromTheme(applicationId()));
     LauncherApp scene;
     const SingleInstance instance([&scene] { scene.showWindows(); });
     if (instance.handedOver()) {

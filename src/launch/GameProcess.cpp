@@ -1,7 +1,6 @@
-#include "launch/GameProcess.h"
-
 #include "core/Locations.h"
 #include "core/Model.h"
+#include "launch/GameExit.h"
 #include "launch/LaunchEnvironment.h"
 #include "platform/ChildProcess.h"
 #include "platform/Files.h"
@@ -9,14 +8,6 @@
 #include "platform/Paths.h"
 
 #include <unistd.h>
-
-std::optional<std::string> gameExitMessage(const ExitStatus& status) {
-    if (status.succeeded()) {
-        return std::nullopt;
-    }
-    return "The game quit unexpectedly (status " + std::to_string(status.number) +
-           "). The log has details.";
-}
 
 // The game runs in a session of its own and holds nothing of the launcher's but its standard
 // input and a shared lock on the working copy: neither the launcher's end nor a terminal's

@@ -92,7 +92,7 @@ BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidge
 
 void BuildSection::refresh(bool showLog) {
     const BuildState& build = model_.build();
-    status_->show(lookOf(build, model_.step()));
+    status_->setLook(lookOf(build, model_.step()));
     setTitle(build_, build.is(BuildState::Kind::built) ? localized("Rebuild") : localized("Build"));
     build_->setEnabled(canStartBuild(model_));
 

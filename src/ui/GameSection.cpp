@@ -56,7 +56,7 @@ GameSection::GameSection(Model& model, QWidget* parent)
 void GameSection::refresh() {
     const GameState state = model_.gameState();
     spinner_->setVisible(state == GameState::checking);
-    status_->show(lookOf(state));
+    status_->setLook(lookOf(state));
     const std::string& gamePath = model_.gamePath();
     path_->setVisible(!gamePath.empty());
     path_->setText(toQString(removeLastPathComponent(gamePath)));

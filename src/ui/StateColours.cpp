@@ -1,4 +1,4 @@
-#include "ui/Style.h"
+#include "ui/StateColours.h"
 
 #include <QColor>
 #include <QEvent>

@@ -19,7 +19,7 @@ StatusLabel::StatusLabel(QWidget* parent)
     style::followPalette(this, [this] { tint(); });
 }
 
-void StatusLabel::show(const Look& look) {
+void StatusLabel::setLook(const Look& look) {
     if (shown_ && look == look_) {
         return;
     }

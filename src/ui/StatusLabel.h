@@ -24,7 +24,7 @@ class StatusLabel : public QWidget {
         int maxLines = 0;                // 0: as many as the title needs
         bool operator==(const Look&) const = default;
     };
-    void show(const Look& look);
+    void setLook(const Look& look);
 
     const Look& look() const { return look_; }
     QLabel* symbolView() const { return symbol_; }

@@ -1,29 +1,16 @@
 #pragma once
 
-#include <functional>
+#include "ui/StateColours.h"
 
-class QColor;
 class QFont;
 class QWidget;
 
-// How the window's named text styles, standard colours and the secondary foreground map onto
-// Qt fonts and palettes. Sizes follow the proportions of the desktop's default font.
+// How the window's named text styles and the secondary foreground map onto Qt fonts and
+// palettes. Sizes follow the proportions of the desktop's default font.
 namespace style {
-
-enum class Tint { green, red, orange };
-// A state colour on the application palette's window background.
-QColor colour(Tint tint);
-// A state colour on `background`: the hue the desktop uses on a light or a dark window, darkened
-// or lightened where needed until its contrast with the background is at least 4.5:1.
-QColor colourOn(Tint tint, const QColor& background);
-// The contrast ratio of two colours as accessibility guidelines define it, from 1 to 21.
-double contrastRatio(const QColor& first, const QColor& second);
 
 // Paints the widget's text (and its icons, where they follow the text colour) in `tint`.
 void tintText(QWidget* widget, Tint tint);
-// Calls `tint` now and again whenever the desktop's palette changes (a switch to a dark theme),
-// for as long as `widget` lives, so that state colours are picked anew for the new background.
-void followPalette(QWidget* widget, std::function<void()> tint);
 // The dimmed foreground for secondary text.
 void makeSecondary(QWidget* widget);
 

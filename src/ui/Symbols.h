@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Style.h"
+#include "ui/StateColours.h"
 
 class QIcon;
 class QString;

@@ -1,5 +1,4 @@
 #include "launch/LaunchEnvironment.h"
-#include "launch/GameProcess.h"
 #include "platform/ChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -178,20 +177,4 @@ TEST(LaunchEnvironment, ReadsAndWritesEnvironmentBlocks) {
     EXPECT_EQ(environmentFromEntries(nullptr), EnvironmentMap{});
     EXPECT_EQ(environmentEntries(expected),
               (std::vector<std::string>{"=odd", "A=1", "B=", "D=x=y", "E=\xC3\xA9 \t"}));
-}
-
-TEST(GameExit, NamesTheStatusOfAnUncleanExit) {
-    const struct {
-        ExitStatus status;
-        std::optional<std::string> message;
-    } cases[] = {
-        {{0, false}, std::nullopt},
-        {{1, false}, "The game quit unexpectedly (status 1). The log has details."},
-        {{255, false}, "The game quit unexpectedly (status 255). The log has details."},
-        {{9, true}, "The game quit unexpectedly (status 9). The log has details."},
-        {{15, true}, "The game quit unexpectedly (status 15). The log has details."},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(gameExitMessage(c.status), c.message) << c.status.number;
-    }
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fcntl.h>
+#include <future>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -68,4 +71,47 @@ TEST(BuildLock, IsHeldWhileTheScriptRuns) {
     const auto run = build.sandbox.run({"--build"});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("\nheld\n"), std::string::npos) << run.output;
+}
+
+// Two launchers started together against one support folder: the lock, not the test, decides.
+// Each build notes its start, then waits for the test's word, so that the two overlap however
+// slowly either starts.
+TEST(BuildLock, OfTwoLaunchersStartedTogetherExactlyOneBuilds) {
+    LockSandbox build;
+    const std::string builders = build.sandbox.home() + "/builders";
+    const std::string go = build.sandbox.home() + "/go";
+    build.useScript("echo $$ >> \"" + builders + "\"\n" + "while [ ! -e \"" + go +
+                    "\" ]; do sleep 0.05; done\n" + makeExecutable);
+    const auto start = [&] {
+        return std::async(std::launch::async, [&] { return build.sandbox.run({"--build"}); });
+    };
+    auto first = start();
+    auto second = start();
+    // The refused launcher ends at once; the other waits for the word.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (first.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready &&
+           second.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready &&
+           std::chrono::steady_clock::now() < deadline) {
+    }
+    writeFile(go, "");
+    const Sandbox::Run runs[] = {first.get(), second.get()};
+
+    const std::string refusal = "\nbuild: failed(\"Another build is running in " +
+                                build.sandbox.supportDir() + "; try again once it has ended\")\n";
+    int built = 0;
+    int refused = 0;
+    for (const Sandbox::Run& run : runs) {
+        if (run.status == 0 && run.output.ends_with("\nbuild: built\n")) {
+            ++built;
+        } else if (run.status == 1 && run.output.ends_with(refusal)) {
+            ++refused;
+        } else {
+            ADD_FAILURE() << "neither built nor refused: " << run.status << "\n" << run.output;
+        }
+    }
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(refused, 1);
+    // Only one build script ever ran.
+    const std::string started = readFile(builders);
+    EXPECT_EQ(std::count(started.begin(), started.end(), '\n'), 1) << started;
 }

@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "ModelTestAccess.h"
 #include "Sandbox.h"
 
 #include "core/DesktopServices.h"
@@ -160,6 +161,26 @@ TEST_F(ModelBuild, FollowsStepsAndProgressAndStartsEachBuildAfresh) {
     EXPECT_EQ(model->progress(), std::nullopt);
     EXPECT_EQ(model->buildLog(), readFile(buildLogFile()));
     EXPECT_TRUE(model->buildLog().starts_with("STEP Checking the game\n"));
+}
+
+// Whatever the last build left on show (here a stage cut off with its progress), a new build shows
+// none of it from its start, before its script has printed a line.
+TEST_F(ModelBuild, ANewBuildClearsTheLastBuildsProgressBeforeItsFirstStep) {
+    installDemoGame();
+    const auto model = checkedModel();
+    ASSERT_EQ(model->gameState(), GameState::ok);
+    ModelTestAccess::setBuild(*model, BuildState::failed("The build was stopped"));
+    ModelTestAccess::setStep(*model, "Linking", 0.75);
+    ModelTestAccess::setBuildLog(*model, "STEP Linking\nPROGRESS 0.75\n");
+
+    model->startBuild();
+    EXPECT_EQ(model->build(), BuildState::building());
+    EXPECT_EQ(model->step(), "Preparing");
+    EXPECT_EQ(model->progress(), std::nullopt);
+    EXPECT_EQ(model->buildLog(), "");
+
+    model->stopBuild();
+    serveUntil([&] { return model->build() != BuildState::building(); });
 }
 
 TEST_F(ModelBuild, NothingButTheBuildItselfEndsBuilding) {

@@ -73,7 +73,7 @@ std::map<std::string, std::string> descriptorsPassedOn() {
 
 // The game runs on after the launcher ends, however it ends: a terminal's interrupt or hang-up
 // sent to the launcher's process group, a request to terminate, or a kill.
-TEST(Play, TheGameOutlivesTheLauncher) {
+TEST(GameOutlivesLauncher, TheGameOutlivesTheLauncher) {
     for (const int signal : {SIGINT, SIGHUP, SIGTERM, SIGKILL}) {
         SCOPED_TRACE(::strsignal(signal));
         BuiltSandbox built("echo \"pid $$\"\n"

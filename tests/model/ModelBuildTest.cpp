@@ -88,7 +88,7 @@ TEST_F(ModelBuild, StartsNothingUnlessTheGameIsOk) {
         {"being checked", [] { ::installDemoGame(steamFolder()); }, GameState::checking},
     };
     for (const auto& c : cases) {
-        SetUp();
+        startAfresh();
         c.prepare();
         const auto model = std::make_unique<Model>();
         if (c.state != GameState::checking) {

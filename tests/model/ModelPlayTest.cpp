@@ -109,7 +109,7 @@ TEST_F(ModelPlay, PlayUnlessBuiltChangesNothing) {
          BuildState::outdated()},
     };
     for (const auto& c : cases) {
-        SetUp();
+        startAfresh();
         c.prepare();
         const auto model = checkedModel();
         ASSERT_EQ(model->build(), c.build) << c.what;

@@ -14,7 +14,7 @@ const std::string& ModelFixture::home() {
     return folder.path();
 }
 
-void ModelFixture::SetUp() {
+void ModelFixture::startAfresh() {
     for (const auto& entry : fs::directory_iterator(home())) {
         fs::remove_all(entry.path());
     }

@@ -13,7 +13,11 @@
 // process, so the folder is made once per process and emptied before every test.
 class ModelFixture : public testing::Test {
   protected:
-    void SetUp() override;
+    void SetUp() override { startAfresh(); }
+
+    // Empties the home folder and points the launcher's locations at it: each case of a table
+    // starts as a test does.
+    static void startAfresh();
 
     static const std::string& home();
     static std::string steamFolder() { return home() + "/.local/share/Steam"; }

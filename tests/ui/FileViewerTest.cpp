@@ -111,45 +111,60 @@ TEST(FileViewer, AsksTheFileManagerToShowTheFileSelected) {
     EXPECT_TRUE(opened.urls.empty());
 }
 
-TEST(FileViewer, OpensTheContainingFolderWhenTheFileManagerFails) {
-    OpenedUrls opened;
-    FakeFileManager manager(true);
-    ASSERT_TRUE(manager.registered);
-    showFileInViewer(shownFile);
-    ASSERT_TRUE(eventually([&] { return !opened.urls.empty(); }));
-    EXPECT_EQ(manager.calls.size(), 1u);
-    EXPECT_EQ(opened.urls, std::vector<QUrl>{containingFolder()});
-}
+namespace {
 
-TEST(FileViewer, OpensTheContainingFolderWhenNoFileManagerRuns) {
+// Shows the file and expects the containing folder to open instead.
+void expectTheContainingFolderOpens(const char* name) {
     OpenedUrls opened;
     showFileInViewer(shownFile);
-    ASSERT_TRUE(eventually([&] { return !opened.urls.empty(); }));
-    EXPECT_EQ(opened.urls, std::vector<QUrl>{containingFolder()});
+    ASSERT_TRUE(eventually([&] { return !opened.urls.empty(); })) << name;
+    EXPECT_EQ(opened.urls, std::vector<QUrl>{containingFolder()}) << name;
 }
 
-TEST(FileViewerWithoutBus, OpensTheContainingFolder) {
-    if (std::getenv(withoutBusMarker) == nullptr) {
-        // This process has its bus already; the check runs in a new one that has none.
-        ChildSpec request;
-        request.program = "/proc/self/exe";
-        request.arguments = {"--gtest_filter=FileViewerWithoutBus.*"};
-        std::vector<std::string> environment;
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            environment.emplace_back(*entry);
-        }
-        environment.push_back(std::string(withoutBusMarker) + "=1");
-        request.environment = environment;
-        request.standardOutput = StreamTarget::discarded();
-        const StartedChild child = startChild(request);
-        ASSERT_TRUE(child.started()) << child.error;
-        EXPECT_TRUE(waitForExit(child.pid).succeeded());
+// Runs this test again in a new process that has no session bus at all (this one has its own);
+// there it takes the case without a bus alone.
+void expectInAProcessWithoutABus(const char* name) {
+    ChildSpec request;
+    request.program = "/proc/self/exe";
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    request.arguments = {"--gtest_filter=" + std::string(test->test_suite_name()) + "." +
+                         test->name()};
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        environment.emplace_back(*entry);
+    }
+    environment.push_back(std::string(withoutBusMarker) + "=1");
+    request.environment = environment;
+    request.standardOutput = StreamTarget::discarded();
+    const StartedChild child = startChild(request);
+    ASSERT_TRUE(child.started()) << name << ": " << child.error;
+    EXPECT_TRUE(waitForExit(child.pid).succeeded()) << name;
+}
+
+} // namespace
+
+TEST(FileViewer, OpensTheContainingFolderWhereNoFileManagerShowsTheFile) {
+    if (std::getenv(withoutBusMarker) != nullptr) {
+        expectTheContainingFolderOpens("no session bus");
         return;
     }
-    OpenedUrls opened;
-    showFileInViewer(shownFile);
-    ASSERT_TRUE(eventually([&] { return !opened.urls.empty(); }));
-    EXPECT_EQ(opened.urls, std::vector<QUrl>{containingFolder()});
+    const struct {
+        const char* name;
+        void (*check)(const char* name);
+    } cases[] = {
+        {"a file manager that fails",
+         [](const char* name) {
+             FakeFileManager manager(true);
+             ASSERT_TRUE(manager.registered) << name;
+             expectTheContainingFolderOpens(name);
+             EXPECT_EQ(manager.calls.size(), 1u) << name;
+         }},
+        {"no file manager on the bus", expectTheContainingFolderOpens},
+        {"no session bus", expectInAProcessWithoutABus},
+    };
+    for (const auto& c : cases) {
+        c.check(c.name);
+    }
 }
 
 #include "FileViewerTest.moc"

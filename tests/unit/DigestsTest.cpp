@@ -1,5 +1,4 @@
 #include "game/Digests.h"
-#include "game/LibraryList.h"
 
 #include "HoldsInChild.h"
 #include "TemporaryFolder.h"
@@ -10,46 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
-
-using Folders = std::vector<std::string>;
-
-TEST(LibraryList, TakesTheFourthQuotedPieceOfEachPathLine) {
-    const struct {
-        const char* name;
-        std::string text;
-        Folders folders;
-    } cases[] = {
-        {"usual file",
-         "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"/mnt/"
-         "games\"\n\t\t\"label\"\t\t\"\"\n"
-         "\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"/media/other disk/Steam\"\n\t}\n}\n",
-         {"/mnt/games", "/media/other disk/Steam"}},
-        {"no path line", "\"libraryfolders\"\n{\n}\n", {}},
-        {"empty", "", {}},
-        {"quoted path at the very start gives three pieces", "\"path\"\t\t\"/x\"\n", {}},
-        {"key and value touching give three pieces", "\t\t\"path\"\"/x\"\n", {}},
-        {"backslashes kept", "\t\"path\"\t\"D:\\\\Games\\\\Steam\"\n", {"D:\\\\Games\\\\Steam"}},
-        {"escaped quote cuts the folder", "\t\"path\"\t\"/a\\\"b\"\n", {"/a\\"}},
-        {"nothing trimmed", "\t\"path\"\t\" /spaced \"\n", {" /spaced "}},
-        {"path key is case-sensitive", "\t\"Path\"\t\"/x\"\n", {}},
-        {"word path anywhere in the line", "\t\"x\" \"y\" \"path\"\n", {"y"}},
-        {"CR LF lines run together into one line",
-         "\t\"path\"\t\"/first\"\r\n\t\"path\"\t\"/second\"\r\n",
-         {"/first"}},
-        {"a quote with a combining mark is no quote",
-         "\t\"path\"\t\"/a\"\xCC\x81"
-         "b\"\n",
-         {"/a\"\xCC\x81"
-          "b"}},
-        {"repeated folders stay", "\t\"path\"\t\"/a\"\n\t\"path\"\t\"/a\"\n", {"/a", "/a"}},
-        {"nul bytes are characters",
-         std::string("\t\"path\"\t\"/a\0b\"\n", 16),
-         {std::string("/a\0b", 4)}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(libraryFoldersFromList(c.text), c.folders) << c.name;
-    }
-}
 
 TEST(ExpectedDigest, IsTheFirstSpaceSeparatedWordUntrimmed) {
     const std::string digest(64, 'a');

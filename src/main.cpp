@@ -1,6 +1,7 @@
 #include "core/CommandLine.h"
 #include "core/Headless.h"
 #include "core/Model.h"
+#include "pipeline/BuildStamp.h"
 #include "platform/ChildProcess.h"
 #include "platform/TerminationSignals.h"
 #include "ui/Window.h"
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     std::signal(SIGCHLD, SIG_DFL);
     // A reader of our output may go away (`--build | head`); the build goes on all the same.
     ignoreBrokenPipes();
-    if (const auto answer = commandLineAnswer(argc, argv)) {
+    if (const auto answer = commandLineAnswer(argc, argv, shippedSourcesVersion)) {
         std::fputs(answer->c_str(), stdout);
         return 0;
     }

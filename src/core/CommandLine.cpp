@@ -1,7 +1,5 @@
 #include "core/CommandLine.h"
 
-#include "pipeline/BuildStamp.h"
-
 #include <string_view>
 
 namespace {
@@ -17,12 +15,13 @@ bool hasArgument(int argc, const char* const* argv, std::string_view wanted) {
 
 } // namespace
 
-std::optional<std::string> commandLineAnswer(int argc, const char* const* argv) {
+std::optional<std::string> commandLineAnswer(int argc, const char* const* argv,
+                                             const std::function<std::string()>& sourcesVersion) {
     if (hasArgument(argc, argv, "--help")) {
         return usageText();
     }
     if (hasArgument(argc, argv, "--version")) {
-        return versionText(shippedSourcesVersion());
+        return versionText(sourcesVersion());
     }
     return std::nullopt;
 }

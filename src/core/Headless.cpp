@@ -107,6 +107,7 @@ void writeToStandardOutput(std::string_view text) {
 
 void runHeadless(const HeadlessRequest& request) {
     Model model;
+    model.setLineEcho(writeToStandardOutput);
     while (model.gameState() == GameState::checking) {
         endIfToldTo();
         waitWhileServingEvents(100ms);

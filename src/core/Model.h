@@ -55,6 +55,8 @@ class Model {
 
     // Where the window's desktop services come from; none in a headless run.
     void setDesktopServices(DesktopServices* services) { desktop_ = services; }
+    // Where a headless run echoes the build's output lines, a batch of whole lines at a time.
+    void setLineEcho(std::function<void(std::string_view)> echo) { lineEcho_ = std::move(echo); }
 
     // Game discovery and verification.
     static std::optional<std::string> findGame();
@@ -113,6 +115,7 @@ class Model {
     std::map<int, std::function<void()>> observers_;
     int nextObserverId_ = 0;
     DesktopServices* desktop_ = nullptr;
+    std::function<void(std::string_view)> lineEcho_;
     SettingsStore settings_;
 
     std::string gamePath_;
@@ -133,5 +136,6 @@ class Model {
     std::string buildStartStamp_; // the version and game digest the running build started with
 };
 
-// True in a headless run; the build output handler then echoes every line to standard output.
+// True in a headless run; the build output handler then echoes every line where the model's line
+// echo says.
 extern bool headless;

@@ -1,4 +1,3 @@
-#include "core/Headless.h"
 #include "core/Locations.h"
 #include "core/Model.h"
 #include "pipeline/BuildLog.h"
@@ -13,6 +12,7 @@
 #include "platform/TrimAndCompare.h"
 
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -28,20 +28,22 @@ struct BuildOutput {
     std::optional<std::string> pendingError;
 };
 
-// Calls `handleLine` with each line that `split` hands out, then, in a headless run, echoes them
-// all with one write.
+// Calls `handleLine` with each line that `split` hands out, then, in a headless run, hands them
+// all to `echo` at once.
 template <typename Split, typename HandleLine>
-void handleLines(Split&& split, HandleLine&& handleLine) {
-    std::string echo;
+void handleLines(Split&& split, HandleLine&& handleLine,
+                 const std::function<void(std::string_view)>& echo) {
+    std::string echoed;
+    const bool echoing = headless && echo;
     split([&](std::string_view line) {
         handleLine(line);
-        if (headless) {
-            echo.append(line);
-            echo.push_back('\n');
+        if (echoing) {
+            echoed.append(line);
+            echoed.push_back('\n');
         }
     });
-    if (!echo.empty()) {
-        writeToStandardOutput(echo);
+    if (!echoed.empty()) {
+        echo(echoed);
     }
 }
 
@@ -124,7 +126,8 @@ void Model::startBuild() {
                            handleLines([&](auto&& onLine) { output->lines.feed(text, onLine); },
                                        [&](std::string_view line) {
                                            owner.handle(line, output->pendingError);
-                                       });
+                                       },
+                                       owner.lineEcho_);
                        }
                    },
                    [model = weakRef(), output, lock](ExitStatus status) mutable {
@@ -135,7 +138,8 @@ void Model::startBuild() {
                            handleLines([&](auto&& onLine) { output->lines.finish(onLine); },
                                        [&](std::string_view line) {
                                            owner.handle(line, output->pendingError);
-                                       });
+                                       },
+                                       owner.lineEcho_);
                            owner.finishBuild(status.succeeded(), output->pendingError);
                        }
                        lock->releaseEverywhere();

@@ -19,10 +19,15 @@ class QuitDuringBuildTest : public WindowFixture {
     std::string marks() const { return home() + "/marks"; }
 
     // Starts a build from the window whose compiler waits until it is stopped, noting its end.
+    // Files compile in parallel: only the first call is that compiler, the others just wait. The
+    // compiler cache in between passes the signal on as well, so the trap takes it once.
     void startSlowBuild(ContentView* window) {
         const std::string compiler = home() + "/slow-cc";
         writeFile(compiler, "#!/bin/sh\n"
-                            "trap 'echo stopped >> \"" +
+                            "mkdir \"" +
+                                marks() +
+                                ".first\" 2>/dev/null || exec sleep 600\n"
+                                "trap 'trap \"\" TERM; echo stopped >> \"" +
                                 marks() +
                                 "\"; exit 1' TERM\n"
                                 "echo started > \"" +

@@ -31,6 +31,10 @@
 # the messages this script looks for in their output are the ones it knows.
 
 game_contents=${1-}
+case $game_contents in
+'' | /*) ;;
+*) game_contents=$PWD/$game_contents ;;
+esac
 case $0 in
 */*) tools_folder=${0%/*} ;;
 *) tools_folder=. ;;

@@ -2,6 +2,7 @@
 #include "core/Headless.h"
 #include "core/Model.h"
 #include "platform/ChildProcess.h"
+#include "platform/TerminationSignals.h"
 #include "ui/Window.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         runWindow(argc, argv);
     }
     headless = true;
+    catchTerminationSignals();
     QCoreApplication app(argc, argv);
     QTimer::singleShot(0, &app, [request] { runHeadless(request); });
     return app.exec();

@@ -3,7 +3,9 @@
 #include "core/Model.h"
 #include "platform/Files.h"
 #include "platform/MainThread.h"
+#include "platform/TerminationSignals.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -23,13 +25,39 @@ void printLine(const std::string& line) {
     std::_Exit(status);
 }
 
-// Builds the game and prints the build line; ends the process unless the build ended built.
+// A run told to end (SIGTERM, SIGHUP, SIGINT) ends as the signal would have ended it, so that a
+// shell sees status 128 + the signal's number and a script that started it stops too.
+void endIfToldTo() {
+    if (const int signal = caughtTerminationSignal()) {
+        std::fflush(stdout);
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        std::_Exit(128 + signal);
+    }
+}
+
+// Builds the game and prints the build line; ends the process unless the build ended built. A run
+// told to end stops its build first and ends once every process of the build has gone.
 void runBuildStage(Model& model) {
     model.startBuild();
+    bool stopping = false;
     while (model.build().is(BuildState::Kind::building)) {
-        waitWhileServingEvents(200ms);
+        if (!stopping && caughtTerminationSignal() != 0) {
+            stopping = true;
+            model.stopBuild();
+        }
+        waitWhileServingEvents(stopping ? 50ms : 200ms);
     }
     printLine("build: " + buildStateText(model.build()));
+    if (caughtTerminationSignal() != 0) {
+        if (!stopping) {
+            model.stopBuild();
+        }
+        while (model.buildProcessesRemain()) {
+            waitWhileServingEvents(50ms);
+        }
+        endIfToldTo();
+    }
     if (!model.build().is(BuildState::Kind::built)) {
         endProcess(1);
     }
@@ -41,6 +69,7 @@ void runBuildStage(Model& model) {
     if (!play) {
         endProcess(0);
     }
+    endIfToldTo();
     model.play();
     if (model.running()) {
         printLine("playing (log: " + model.gameLog() + ")");
@@ -48,6 +77,7 @@ void runBuildStage(Model& model) {
         printLine("could not start: " + model.lastExit().value_or("not built"));
     }
     while (model.running()) {
+        endIfToldTo(); // the game plays on in its own session
         waitWhileServingEvents(500ms);
     }
     if (!model.lastExit()) {
@@ -78,6 +108,7 @@ void writeToStandardOutput(std::string_view text) {
 void runHeadless(const HeadlessRequest& request) {
     Model model;
     while (model.gameState() == GameState::checking) {
+        endIfToldTo();
         waitWhileServingEvents(100ms);
     }
     printLine("game: " + model.gamePath() + " (" + gameStateText(model.gameState()) + ")");

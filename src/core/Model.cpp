@@ -43,6 +43,14 @@ void Model::postTo(WeakRef model, std::function<void(Model&)> job) {
     });
 }
 
+void Model::postAfter(std::chrono::milliseconds delay, std::function<void(Model&)> job) {
+    postToMainAfter(delay, [model = weakRef(), job = std::move(job)] {
+        if (const auto self = model.lock()) {
+            job(**self);
+        }
+    });
+}
+
 void Model::setToolsInstalled(bool installed) {
     publish(toolsInstalled_, installed);
 }

@@ -3,6 +3,7 @@
 #include "core/States.h"
 #include "platform/Settings.h"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -13,6 +14,9 @@
 #include <sys/types.h>
 
 class DesktopServices;
+
+// How long a build's processes have to end after they were asked to; then they are killed.
+inline constexpr std::chrono::seconds buildStopGrace{5};
 
 // The launcher's single state object: where the game is and whether it is supported, the build's
 // state and output, whether the game runs, and the user's settings. It offers every operation of
@@ -65,11 +69,12 @@ class Model {
     static bool commandLineToolsInstalled();
     void installCommandLineTools();
     void startBuild();
-    // Ends the running build's processes with `signal` (SIGTERM, then SIGKILL for a build that
-    // does not end), for a user who quits while it runs. The build ends failed, without a stamp.
-    // Nothing happens without a running build or in a headless run, whose build shares the
-    // launcher's process group.
-    void stopBuild(int signal);
+    // Ends the running build's processes: SIGTERM to the script and everything it started now,
+    // SIGKILL to whatever is left of them after `buildStopGrace`. The build ends failed, without a
+    // stamp. Nothing happens without a running build.
+    void stopBuild();
+    // Whether a process of the last build is still alive (also after the script has ended).
+    bool buildProcessesRemain() const;
 
     // Launch.
     std::map<std::string, std::string> environment() const;
@@ -89,6 +94,7 @@ class Model {
     using WeakRef = std::weak_ptr<Model*>;
     WeakRef weakRef() const { return self_; }
     static void postTo(WeakRef model, std::function<void(Model&)> job);
+    void postAfter(std::chrono::milliseconds delay, std::function<void(Model&)> job);
 
     template <typename Field, typename Value> void publish(Field& field, Value&& value) {
         announce();
@@ -121,8 +127,10 @@ class Model {
     std::optional<std::string> lastExit_;
     std::string gameHash_;
     std::optional<pid_t> game_;
-    std::optional<pid_t> buildGroup_; // the running build script, leading its process group
+    std::optional<pid_t> buildGroup_; // the last build's script, leading its process group
+    int buildNumber_ = 0;             // tells a stop's late kill whether its build still runs
     bool buildStopped_ = false;
+    std::string buildStartStamp_; // the version and game digest the running build started with
 };
 
 // True in a headless run; the build output handler then echoes every line to standard output.

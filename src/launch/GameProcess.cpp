@@ -5,6 +5,7 @@
 #include "launch/LaunchEnvironment.h"
 #include "platform/ChildProcess.h"
 #include "platform/Files.h"
+#include "platform/FolderLock.h"
 #include "platform/Paths.h"
 
 #include <unistd.h>
@@ -18,8 +19,9 @@ std::optional<std::string> gameExitMessage(const ExitStatus& status) {
 }
 
 // The game runs in a session of its own and holds nothing of the launcher's but its standard
-// input: neither the launcher's end nor a terminal's interrupt reaches it, and the launcher never
-// stops it.
+// input and a shared lock on the working copy: neither the launcher's end nor a terminal's
+// interrupt reaches it, the launcher never stops it, and no build stages over it while it runs,
+// whichever launcher asks.
 void Model::play() {
     if (!build_.is(BuildState::Kind::built) || running_) {
         return;
@@ -39,6 +41,8 @@ void Model::play() {
         request.standardError = StreamTarget::to(log);
     }
     request.ownSession = true;
+    const FolderLock gameRuns(locations::srcDir(), FolderLock::Mode::shared);
+    request.handedDescriptor = gameRuns.descriptor();
     const StartedChild child = startChild(request);
     if (log >= 0) {
         ::close(log);

@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
 #include "platform/Paths.h"
+#include "platform/Text.h"
 
 #include <fcntl.h>
 #include <memory>
@@ -69,6 +70,16 @@ void Model::startBuild() {
                                    "; try again once it has ended"));
         return;
     }
+    // A game started from the working copy holds a shared lock on it while it runs, also one
+    // that outlived the launcher that started it: staging would pull its files away.
+    const FolderLock runningGames(locations::srcDir());
+    if (runningGames.outcome() == FolderLock::Outcome::taken) {
+        publish(build_, BuildState::failed("The game is running from " + locations::srcDir() +
+                                           "; quit it, then build again"));
+        return;
+    }
+    buildStartStamp_ = buildStamp(version(), gameHash_);
+    ++buildNumber_;
 
     if (const auto error = installSources()) {
         publish(build_, BuildState::failed("Could not copy the sources: " + *error));
@@ -86,9 +97,13 @@ void Model::startBuild() {
     script.workingDirectory = locations::srcDir();
     script.standardOutput = StreamTarget::to(reader.childOutput());
     script.standardError = StreamTarget::to(reader.childOutput());
-    // The window can then end the build with everything it started; a headless build stays in
-    // the terminal's group, so that an interrupt there reaches it.
-    script.ownProcessGroup = !headless;
+    // The build can then be ended with everything it started. Outside the terminal's foreground
+    // group a read from the terminal would stop it for good: it reads the null device instead.
+    script.ownProcessGroup = true;
+    script.standardInput = StreamTarget::discarded();
+    // Everything the build starts holds the lock, so that a launcher killed without a chance to
+    // stop its build leaves the build protected until its last process has ended.
+    script.handedDescriptor = lock->descriptor();
     const StartedChild child =
         reader.error().empty() ? startChild(script) : StartedChild{-1, reader.error()};
     if (!child.started()) {
@@ -99,9 +114,7 @@ void Model::startBuild() {
         return;
     }
 
-    if (script.ownProcessGroup) {
-        buildGroup_ = child.pid;
-    }
+    buildGroup_ = child.pid;
     buildStopped_ = false;
     auto output = std::make_shared<BuildOutput>();
     reader.follow(child.pid, logFd,
@@ -125,7 +138,7 @@ void Model::startBuild() {
                                        });
                            owner.finishBuild(status.succeeded(), output->pendingError);
                        }
-                       lock.reset();
+                       lock->releaseEverywhere();
                    }});
 }
 
@@ -152,12 +165,15 @@ void Model::handle(std::string_view line, std::optional<std::string>& pendingErr
 }
 
 void Model::finishBuild(bool exitedCleanly, const std::optional<std::string>& pendingError) {
-    buildGroup_.reset();
     if (buildStopped_) {
         publish(build_, BuildState::failed(stoppedMessage));
-    } else if (exitedCleanly && pathExists(builtExe())) {
-        writeFileAtomically(stampURL(), buildStamp(version(), gameHash_));
-        publish(build_, BuildState::built());
+    } else if (exitedCleanly && isRegularFile(builtExe())) {
+        // The stamp says what was built. A game chosen or sources updated meanwhile make the build
+        // outdated at once.
+        writeFileAtomically(stampURL(), buildStartStamp_);
+        publish(build_, canonicallyEqual(buildStartStamp_, buildStamp(version(), gameHash_))
+                            ? BuildState::built()
+                            : BuildState::outdated());
     } else {
         publish(build_, BuildState::failed(pendingError.value_or(defaultFailure)));
     }

@@ -24,7 +24,7 @@ void Model::updateBuildState() {
         return;
     }
     const std::string stamp = readUtf8File(stampURL()).value_or(std::string{});
-    if (!pathExists(builtExe())) {
+    if (!isRegularFile(builtExe())) {
         publish(build_, BuildState::notBuilt());
     } else if (canonicallyEqual(stamp, buildStamp(version(), gameHash_))) {
         publish(build_, BuildState::built());

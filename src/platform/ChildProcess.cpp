@@ -3,9 +3,12 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -77,10 +80,17 @@ StartedChild startChild(const ChildSpec& request) {
         error = ::posix_spawn_file_actions_addchdir_np(&setup.actions,
                                                        request.workingDirectory.c_str());
     }
-    // Nothing but the three standard streams: not the launcher's own descriptors, nor what the
-    // launcher's parent left open. (On macOS: POSIX_SPAWN_CLOEXEC_DEFAULT.)
+    // Nothing but the three standard streams and the handed descriptor: not the launcher's own
+    // descriptors, nor what the launcher's parent left open. (On macOS:
+    // POSIX_SPAWN_CLOEXEC_DEFAULT.) A dup2 onto itself clears close-on-exec.
+    int firstClosed = handedDescriptorNumber;
+    if (error == 0 && request.handedDescriptor >= 0) {
+        error = ::posix_spawn_file_actions_adddup2(&setup.actions, request.handedDescriptor,
+                                                   handedDescriptorNumber);
+        firstClosed = handedDescriptorNumber + 1;
+    }
     if (error == 0)
-        error = ::posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
+        error = ::posix_spawn_file_actions_addclosefrom_np(&setup.actions, firstClosed);
     short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
     if (request.ownSession) {
         flags |= POSIX_SPAWN_SETSID;
@@ -130,6 +140,45 @@ void signalGroup(pid_t leader, int signal) {
     if (leader > 0) {
         ::killpg(leader, signal);
     }
+}
+
+bool groupHasLiveMembers(pid_t leader) {
+    if (leader <= 0) {
+        return false;
+    }
+    // A signal test alone would count zombies, and an orphan's zombie waits for whoever adopts
+    // it, which in a container may never reap it.
+    DIR* processes = ::opendir("/proc");
+    if (processes == nullptr) {
+        return ::killpg(leader, 0) == 0 || errno == EPERM;
+    }
+    bool found = false;
+    while (const dirent* entry = ::readdir(processes)) {
+        if (entry->d_name[0] < '1' || entry->d_name[0] > '9') {
+            continue;
+        }
+        const std::string path = std::string("/proc/") + entry->d_name + "/stat";
+        std::FILE* stat = std::fopen(path.c_str(), "re");
+        if (stat == nullptr) {
+            continue;
+        }
+        char line[1024];
+        const bool read = std::fgets(line, sizeof line, stat) != nullptr;
+        std::fclose(stat);
+        // "pid (name) state ppid pgrp ...": the name may hold anything, parentheses included.
+        const char* afterName = read ? std::strrchr(line, ')') : nullptr;
+        char state = 0;
+        long parent = 0;
+        long group = 0;
+        if (afterName != nullptr &&
+            std::sscanf(afterName + 1, " %c %ld %ld", &state, &parent, &group) == 3 &&
+            group == leader && state != 'Z' && state != 'X') {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(processes);
+    return found;
 }
 
 ExitStatus waitForExit(pid_t pid) {

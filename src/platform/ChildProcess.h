@@ -6,9 +6,9 @@
 #include <sys/types.h>
 #include <vector>
 
-// Child processes started with posix_spawn. Children are never killed by the launcher and keep
-// running after it ends. A child holds its three standard streams and no other descriptor, and
-// keeps ignoring the signals the launcher was started with ignored.
+// Child processes started with posix_spawn. A child holds its three standard streams and no other
+// descriptor but the one it is handed on purpose (a lock it is to keep while it lives), and keeps
+// ignoring the signals the launcher was started with ignored.
 
 // A descriptor for a child's standard stream: inherited from the launcher, the null device, or
 // one of the launcher's open descriptors.
@@ -30,7 +30,13 @@ struct ChildSpec {
     StreamTarget standardInput, standardOutput, standardError;
     bool ownSession = false;      // detach from the launcher's terminal and process group
     bool ownProcessGroup = false; // lead a process group of its own, which can be ended whole
+    // A descriptor the child and everything it starts hold as descriptor 3, so that a lock on it
+    // lasts as long as any of them; -1 for none.
+    int handedDescriptor = -1;
 };
+
+// The descriptor number at which a child holds `ChildSpec::handedDescriptor`.
+inline constexpr int handedDescriptorNumber = 3;
 
 struct ExitStatus {
     int number = 0; // the exit code, or the signal number for a child ended by a signal
@@ -53,6 +59,10 @@ void ignoreBrokenPipes();
 
 // Sends `signal` to every process of the group that the child `leader` leads.
 void signalGroup(pid_t leader, int signal);
+
+// Whether any process of the group that `leader` led is still alive (zombies, which have ended
+// and wait only to be reaped, do not count).
+bool groupHasLiveMembers(pid_t leader);
 
 // Blocks until the child has exited and returns how it ended.
 ExitStatus waitForExit(pid_t pid);

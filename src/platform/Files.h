@@ -7,6 +7,9 @@
 // Whether any kind of entry exists at `path`, following symbolic links.
 bool pathExists(const std::string& path);
 
+// Whether a regular file is at `path`, following symbolic links.
+bool isRegularFile(const std::string& path);
+
 // The path with every symbolic link and "." or ".." resolved; the path unchanged when it cannot
 // be resolved (nothing there, no permission).
 std::string resolvedPath(const std::string& path);

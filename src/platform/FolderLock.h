@@ -2,20 +2,27 @@
 
 #include <string>
 
-// An advisory, exclusive lock (flock) on a folder, held while the object lives. The system
-// releases it when the process ends, however it ends; children never inherit it.
+// An advisory lock (flock) on a folder. The lock belongs to the open folder, not to the process:
+// it lasts while this object or any child handed `descriptor()` (ChildSpec::handedDescriptor)
+// holds the folder open, so it outlives a launcher that is killed while its children run. The
+// object closes its own handle when it goes; `releaseEverywhere` ends the lock for all holders.
 class FolderLock {
   public:
+    enum class Mode { exclusive, shared };
     enum class Outcome { held, taken, unavailable };
 
-    // Tries once, without waiting: held, taken (another process or handle holds it), or
-    // unavailable (the folder cannot be opened or the file system offers no locks).
-    explicit FolderLock(const std::string& folder);
+    // Tries once, without waiting: held, taken (another handle holds a lock that excludes this
+    // one), or unavailable (the folder cannot be opened or the file system offers no locks).
+    explicit FolderLock(const std::string& folder, Mode mode = Mode::exclusive);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
     Outcome outcome() const { return outcome_; }
+    // The open folder that carries the lock while it is held; -1 otherwise.
+    int descriptor() const { return fd_; }
+    // Ends the lock also for the children that hold the folder open.
+    void releaseEverywhere();
 
   private:
     int fd_ = -1;

@@ -60,6 +60,10 @@ void postToMain(std::function<void()> job) {
     QCoreApplication::postEvent(jobRunner(), new QEvent(QEvent::User));
 }
 
+void postToMainAfter(std::chrono::milliseconds delay, std::function<void()> job) {
+    QTimer::singleShot(delay, jobRunner(), std::move(job));
+}
+
 void waitWhileServingEvents(std::chrono::milliseconds duration) {
     QEventLoop loop;
     QTimer::singleShot(duration, &loop, &QEventLoop::quit);

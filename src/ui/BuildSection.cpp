@@ -19,7 +19,9 @@
 namespace {
 
 constexpr int progressSteps = 10000;
-constexpr int failureLines = 3;
+// A status from the build (a step's title, a failure's message) may be any length: it shows at
+// most this many lines, and the whole text goes to screen readers.
+constexpr int buildTextLines = 3;
 
 StatusLabel::Look lookOf(const BuildState& build, const std::string& step) {
     switch (build.kind()) {
@@ -30,11 +32,12 @@ StatusLabel::Look lookOf(const BuildState& build, const std::string& step) {
         return {std::nullopt, localized("Needs rebuilding (the launcher or the game was updated)."),
                 style::Tint::orange};
     case BuildState::Kind::building:
-        return {std::nullopt, toQString(step) + QStringLiteral("\u2026"), std::nullopt};
+        return {std::nullopt, toQString(step) + QStringLiteral("\u2026"), std::nullopt,
+                buildTextLines};
     case BuildState::Kind::built:
         return {Symbol::checkmarkCircleFilled, localized("Ready"), style::Tint::green};
     case BuildState::Kind::failed:
-        return {Symbol::crossOctagon, toQString(build.message()), style::Tint::red, failureLines};
+        return {Symbol::crossOctagon, toQString(build.message()), style::Tint::red, buildTextLines};
     }
     return {};
 }

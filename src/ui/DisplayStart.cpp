@@ -58,10 +58,28 @@ void restoreStandardError(bool replay) {
     ::close(holding);
 }
 
+// Whether the user named a display or a platform: then the toolkit's reason for not reaching it
+// is what they need to see. Without one, the fixed line says all there is.
+bool displayOrPlatformNamed() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
 void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
         restoreStandardError(false);
         std::fprintf(stderr, "%s\n", noDisplayLine);
+        if (displayOrPlatformNamed()) {
+            for (const QString& held : heldMessages) {
+                std::fprintf(stderr, "%s\n", qPrintable(held));
+            }
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        }
         std::fflush(nullptr);
         std::_Exit(1);
     }

@@ -11,15 +11,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
-#include <csignal>
-
-namespace {
-
-// How long a build may take to end after it was asked to; then its processes are killed.
-constexpr std::chrono::seconds stopGrace{10};
-
-} // namespace
 
 LauncherApp::LauncherApp()
     : desktop_(std::make_unique<WindowDesktopServices>()), askToStop_(askToStopTheBuild) {}
@@ -62,6 +53,7 @@ void LauncherApp::showWindows() {
         return;
     }
     for (const QPointer<ContentView>& window : windows_) {
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         window->show();
         window->raise();
         window->activateWindow();
@@ -90,6 +82,10 @@ bool LauncherApp::mayClose(QWidget* window) {
     if (!askToStop_(window)) {
         return false;
     }
+    // The build may have ended while the question was open: then there is nothing to wait for.
+    if (!model().build().is(BuildState::Kind::building)) {
+        return true;
+    }
     quitOnceTheBuildHasEnded(window);
     window->hide();
     return false;
@@ -114,6 +110,5 @@ void LauncherApp::quitOnceTheBuildHasEnded(QWidget* window) {
             QTimer::singleShot(0, context, quitWhenEnded);
         }
     });
-    QTimer::singleShot(stopGrace, window, [&model] { model.stopBuild(SIGKILL); });
-    model.stopBuild(SIGTERM);
+    model.stopBuild();
 }

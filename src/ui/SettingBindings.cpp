@@ -6,20 +6,24 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 Refresh bindToggle(QCheckBox* box, SettingsStore& store, const BoolSetting& setting,
                    std::function<void()> changed) {
-    QObject::connect(box, &QCheckBox::clicked, box,
+    QObject::connect(box, &QCheckBox::toggled, box,
                      [&store, &setting, changed = std::move(changed)](bool checked) {
                          store.write(setting, checked);
                          changed();
                      });
-    return [box, &store, &setting] { box->setChecked(store.read(setting)); };
+    return [box, &store, &setting] {
+        const QSignalBlocker shownOnly(box);
+        box->setChecked(store.read(setting));
+    };
 }
 
 Refresh bindText(QLineEdit* field, SettingsStore& store, const TextSetting& setting,
                  std::function<void()> changed) {
-    QObject::connect(field, &QLineEdit::textEdited, field,
+    QObject::connect(field, &QLineEdit::textChanged, field,
                      [&store, &setting, changed = std::move(changed)](const QString& text) {
                          store.write(setting, toStdString(text));
                          changed();
@@ -27,6 +31,7 @@ Refresh bindText(QLineEdit* field, SettingsStore& store, const TextSetting& sett
     return [field, &store, &setting] {
         const QString stored = toQString(store.read(setting));
         if (field->text() != stored) {
+            const QSignalBlocker shownOnly(field);
             field->setText(stored);
         }
     };
@@ -48,12 +53,16 @@ std::vector<ChoiceOption> optionsShown(const QComboBox* menu) {
 Refresh bindChoice(QComboBox* menu, SettingsStore& store, const TextSetting& setting,
                    std::function<std::vector<ChoiceOption>()> options,
                    std::function<void()> changed) {
-    QObject::connect(menu, &QComboBox::activated, menu,
+    QObject::connect(menu, &QComboBox::currentIndexChanged, menu,
                      [menu, &store, &setting, changed = std::move(changed)](int index) {
+                         if (index < 0) {
+                             return;
+                         }
                          store.write(setting, toStdString(menu->itemData(index).toString()));
                          changed();
                      });
     return [menu, &store, &setting, options = std::move(options)] {
+        const QSignalBlocker shownOnly(menu);
         const std::vector<ChoiceOption> current = options();
         if (optionsShown(menu) != current) {
             menu->clear();

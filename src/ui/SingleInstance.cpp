@@ -10,6 +10,9 @@ namespace {
 
 const QString interfaceName = QStringLiteral("org.freedesktop.Application");
 
+// How long a second start waits for the first instance's answer.
+constexpr int handOverWaitMilliseconds = 1500;
+
 QString serviceName() {
     return QStringLiteral(TARNVEIL_APP_ID);
 }
@@ -71,7 +74,11 @@ SingleInstance::SingleInstance(std::function<void()> activate) {
     QDBusMessage call = QDBusMessage::createMethodCall(serviceName(), objectPath(), interfaceName,
                                                        QStringLiteral("Activate"));
     call << QVariantMap();
-    handedOver_ = bus.call(call).type() == QDBusMessage::ReplyMessage;
+    // A first instance whose main thread is busy (staging a large tree) answers once it is free;
+    // the request waits in its queue meanwhile, so a late answer still counts as handed over.
+    const QDBusMessage reply = bus.call(call, QDBus::Block, handOverWaitMilliseconds);
+    handedOver_ = reply.type() == QDBusMessage::ReplyMessage ||
+                  reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply");
 }
 
 SingleInstance::~SingleInstance() {

@@ -35,6 +35,8 @@ void StatusLabel::show(const Look& look) {
         symbol_->setVisible(false);
         setAccessibleName(look.title);
     }
+    // A title cut to its lines is read whole.
+    setAccessibleDescription(look.maxLines > 0 ? look.title : QString());
 }
 
 void StatusLabel::tint() {

@@ -289,13 +289,15 @@ TEST(HeadlessBuild, RunsWithoutALogWhenNoneCanBeWritten) {
     }
 }
 
-TEST(HeadlessBuild, StampHoldsTheVersionWhenTheBuildEnds) {
+// The stamp says what was built: sources updated during the build leave it outdated at once.
+TEST(HeadlessBuild, StampHoldsTheVersionTheBuildStartedWith) {
     BuildSandbox build;
     build.useScript("printf '2.0.0\\n' > '" + build.sandbox.shippedTree() + "/VERSION'\n" +
                     makeExecutable);
     const auto run = build.sandbox.run({"--build"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(readFile(build.stamp()), "2.0.0 " + build.digest());
+    EXPECT_EQ(readFile(build.stamp()), "1.0.0 " + build.digest());
+    EXPECT_TRUE(run.output.ends_with("build: outdated\n")) << run.output;
+    EXPECT_EQ(run.status, 1);
 }
 
 TEST(HeadlessBuild, TouchesNothingWhileTheGameIsNotOk) {

@@ -55,31 +55,48 @@ TEST(CommandLine, HelpNamesTheArgumentsAndWhereFilesLive) {
 
 TEST(CommandLine, AWindowStartWithoutADisplaySaysSoAndEndsWithStatusOne) {
     Sandbox sandbox;
+    const std::string line =
+        "no display: run with --build/--play, or set DISPLAY or WAYLAND_DISPLAY\n";
+    // Where the user named a display or a platform, the toolkit's reason follows the line; the
+    // Wayland client library's own complaints on standard error never do.
     const struct {
         const char* name;
         std::vector<std::string> arguments;
         std::map<std::string, std::string> environment;
+        const char* reason; // a part of the toolkit's reason; none: the line alone
     } cases[] = {
-        {"no display variable", {}, {}},
-        {"an argument that only resembles one", {"--helpx", "--Build"}, {}},
-        {"an X display nobody serves", {}, {{"DISPLAY", ":4711"}}},
+        {"no display variable", {}, {}, nullptr},
+        {"an argument that only resembles one", {"--helpx", "--Build"}, {}, nullptr},
+        {"an X display nobody serves", {}, {{"DISPLAY", ":4711"}}, ":4711"},
         {"a Wayland display nobody serves",
          {},
-         {{"WAYLAND_DISPLAY", "tarnveil-nobody"}, {"XDG_RUNTIME_DIR", sandbox.root()}}},
-        // The Wayland client library says why it cannot connect straight on standard error,
-        // past the toolkit: still only the one line may be seen.
+         {{"WAYLAND_DISPLAY", "tarnveil-nobody"}, {"XDG_RUNTIME_DIR", sandbox.root()}},
+         "platform plugin"},
         {"a Wayland session without its runtime folder",
          {},
          {{"QT_QPA_PLATFORM", "wayland"},
           {"WAYLAND_DISPLAY", "wayland-0"},
-          {"XDG_RUNTIME_DIR", ""}}},
+          {"XDG_RUNTIME_DIR", ""}},
+         "\"wayland\""},
+        {"an X display beside a Wayland platform without a compositor",
+         {},
+         {{"DISPLAY", ":4711"},
+          {"QT_QPA_PLATFORM", "wayland"},
+          {"XDG_RUNTIME_DIR", sandbox.root()}},
+         "\"wayland\""},
     };
     for (const auto& c : cases) {
         const auto run = sandbox.run(c.arguments, c.environment);
         EXPECT_EQ(run.status, 1) << c.name;
-        EXPECT_EQ(run.errors,
-                  "no display: run with --build/--play, or set DISPLAY or WAYLAND_DISPLAY\n")
-            << c.name;
+        if (c.reason == nullptr) {
+            EXPECT_EQ(run.errors, line) << c.name;
+        } else {
+            EXPECT_TRUE(run.errors.starts_with(line)) << c.name << ": " << run.errors;
+            EXPECT_NE(run.errors.find(c.reason, line.size()), std::string::npos)
+                << c.name << ": " << run.errors;
+            EXPECT_EQ(run.errors.find("XDG_RUNTIME_DIR is invalid"), std::string::npos)
+                << c.name << ": " << run.errors;
+        }
         EXPECT_EQ(run.output, "") << c.name;
     }
 }

@@ -70,7 +70,9 @@ TEST(Faults, AStagingCutShortIsRedoneByTheNextBuild) {
     EXPECT_TRUE(fault.venvKept());
 }
 
-TEST(Faults, ALauncherKilledDuringABuildLeavesTheNextBuildFree) {
+// The killed launcher's lock lives on in the script it started: no later build stages over it
+// until it has ended.
+TEST(Faults, ALauncherKilledDuringABuildKeepsItsBuildProtected) {
     FaultSandbox fault;
     const std::string started = fault.sandbox.root() + "/started";
     const std::string hold = fault.sandbox.root() + "/hold";
@@ -91,10 +93,24 @@ TEST(Faults, ALauncherKilledDuringABuildLeavesTheNextBuildFree) {
     ASSERT_GE(release, 0);
     ::unlink(hold.c_str());
 
-    const auto run = fault.sandbox.run({"--build"});
+    const auto refused = fault.sandbox.run({"--build"});
+    EXPECT_NE(refused.output.find("build: failed(\"Another build is running in "),
+              std::string::npos)
+        << refused.output;
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(fileExists(fault.srcDir() + "/tools/launcher_build.sh"));
+
     ::close(release);
-    EXPECT_TRUE(run.output.ends_with(built)) << run.output;
-    EXPECT_EQ(run.status, 0);
+    std::string output;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const auto run = fault.sandbox.run({"--build"});
+        output = run.output;
+        if (run.status == 0) {
+            break;
+        }
+        ::usleep(50000);
+    }
+    EXPECT_TRUE(output.ends_with(built)) << output;
     EXPECT_TRUE(fault.venvKept());
 }
 

@@ -122,8 +122,9 @@ TEST(Play, TheGameOutlivesTheLauncher) {
         EXPECT_TRUE(eventually([&] { return !readAvailable(output[0], printed); }));
         ::close(output[0]);
 
-        // The game holds its standard input, the log, its own script and what this test passes
-        // to every child; nothing of the launcher's.
+        // The game holds its standard input, the log, its own script, the lock that keeps builds
+        // off the working copy while it runs, and what this test passes to every child; nothing
+        // else of the launcher's.
         std::error_code gone;
         fs::directory_iterator descriptors("/proc/" + gamePid + "/fd", gone);
         EXPECT_FALSE(gone) << "the game ended with the launcher";
@@ -134,6 +135,8 @@ TEST(Play, TheGameOutlivesTheLauncher) {
                 EXPECT_EQ(target, "/dev/null");
             } else if (fd == "1" || fd == "2") {
                 EXPECT_EQ(target, built.gameLog()) << fd;
+            } else if (fd == "3") {
+                EXPECT_EQ(target, built.sandbox.home() + "/.local/share/TarnveilRecomp/src");
             } else if (target != built.executable) {
                 EXPECT_TRUE(passedOn.count(fd) && passedOn.at(fd) == target)
                     << "descriptor " << fd << " -> " << target;

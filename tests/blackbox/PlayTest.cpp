@@ -150,12 +150,6 @@ TEST(Play, ReportsAGameThatCannotStartWithTheSystemText) {
              fs::permissions(executable, fs::perms::owner_read | fs::perms::owner_write);
          },
          EACCES},
-        {"a folder",
-         [](const std::string& executable) {
-             fs::remove(executable);
-             fs::create_directory(executable);
-         },
-         EACCES},
         {"its interpreter missing",
          [](const std::string& executable) {
              writeFile(executable, "#!/nonexistent/interpreter\n");
@@ -198,6 +192,12 @@ TEST(Play, StartsNothingUnlessTheGameIsBuilt) {
          "ok"},
         {"executable gone",
          [](const Sandbox&, const std::string& executable) { fs::remove(executable); }, "ok"},
+        {"a folder where the executable belongs",
+         [](const Sandbox&, const std::string& executable) {
+             fs::remove(executable);
+             fs::create_directory(executable);
+         },
+         "ok"},
         {"game gone",
          [](const Sandbox& sandbox, const std::string&) { fs::remove_all(sandbox.steamFolder()); },
          "missing"},

@@ -64,3 +64,30 @@ TEST(SingleInstance, ASecondWindowedStartShowsTheFirstAndEndsWhileHeadlessRunsAr
     ::kill(first.pid, SIGTERM);
     waitForExit(first.pid);
 }
+
+// A first instance that cannot answer at once (its main thread busy; here: stopped) still gets the
+// request, and the second start neither waits for it nor opens a window of its own.
+TEST(SingleInstance, ASecondStartHandsOverToABusyFirstInstanceWithoutWaitingForIt) {
+    const PrivateBus bus;
+    Sandbox sandbox;
+    const auto environment = sandbox.environmentFor({{"QT_QPA_PLATFORM", "offscreen"}});
+    const StartedChild first = startChild(quietRequest(sandbox.executable(), {}, environment));
+    ASSERT_TRUE(first.started()) << first.error;
+    ASSERT_TRUE(
+        runBounded("gdbus", {"wait", "--session", "--timeout", "60", applicationId}, environment)
+            .succeeded());
+
+    ::kill(first.pid, SIGSTOP);
+    // Well below the bus's own 25 s time-out, after which a start used to open a second instance.
+    const StartedChild second = startChild(
+        quietRequest("timeout", {"--kill-after=1", "10", sandbox.executable()}, environment));
+    ASSERT_TRUE(second.started()) << second.error;
+    const ExitStatus ended = waitForExit(second.pid);
+    ::kill(first.pid, SIGCONT);
+    EXPECT_TRUE(ended.succeeded())
+        << "status " << ended.number << (ended.bySignal ? " (signal)" : "");
+    EXPECT_TRUE(stillRunning(first.pid));
+
+    ::kill(first.pid, SIGTERM);
+    waitForExit(first.pid);
+}

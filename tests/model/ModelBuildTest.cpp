@@ -205,6 +205,36 @@ TEST_F(ModelBuild, NothingButTheBuildItselfEndsBuilding) {
     EXPECT_EQ(model->build(), BuildState::built());
 }
 
+// The stamp says what was built: a copy chosen while the build runs does not count as built.
+TEST_F(ModelBuild, TheStampHoldsTheGameTheBuildStartedWith) {
+    installDemoGame();
+    const auto model = checkedModel();
+    ASSERT_EQ(model->gameState(), GameState::ok);
+    const std::string gate = home() + "/gate";
+    const std::string compiler = home() + "/waiting-cc";
+    writeFile(compiler, "#!/bin/sh\nwhile [ ! -e '" + gate +
+                            "' ]; do sleep 0.01; done\n"
+                            "exec cc \"$@\"\n");
+    fs::permissions(compiler, fs::perms::owner_all);
+    ::setenv("CC", compiler.c_str(), 1);
+    model->startBuild();
+    ::unsetenv("CC");
+    ASSERT_EQ(model->build(), BuildState::building());
+
+    writeFile(home() + "/Other.app/Contents/MacOS/TarnveilRemastered", "another release");
+    FolderPicker picker(home() + "/Other.app");
+    model->setDesktopServices(&picker);
+    model->chooseGame();
+    serveUntil([&] { return model->gameState() != GameState::checking; });
+    EXPECT_EQ(model->gameState(), GameState::unsupported);
+
+    writeFile(gate, "");
+    serveUntil([&] { return model->build() != BuildState::building(); });
+    EXPECT_EQ(model->build(), BuildState::outdated());
+    EXPECT_EQ(readFile(locations::supportDir() + "/build.stamp"),
+              model->version() + " " + Model::expectedHash());
+}
+
 TEST_F(ModelBuild, StoppingEndsTheWholeBuildWithoutAStamp) {
     installDemoGame();
     const auto model = checkedModel();
@@ -236,7 +266,7 @@ TEST_F(ModelBuild, StoppingEndsTheWholeBuildWithoutAStamp) {
     ::unsetenv("CC");
     serveUntil([&] { return fs::exists(marks + ".started"); });
 
-    model->stopBuild(SIGTERM);
+    model->stopBuild();
     serveUntil([&] { return model->build() != BuildState::building(); });
     EXPECT_EQ(model->build(), BuildState::failed("The build was stopped"));
     EXPECT_FALSE(fs::exists(locations::supportDir() + "/build.stamp"));
@@ -248,6 +278,6 @@ TEST_F(ModelBuild, StoppingEndsTheWholeBuildWithoutAStamp) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(seen, expected);
 
-    model->stopBuild(SIGTERM); // nothing runs any more: nothing happens
+    model->stopBuild(); // nothing runs any more: nothing happens
     EXPECT_EQ(model->build(), BuildState::failed("The build was stopped"));
 }

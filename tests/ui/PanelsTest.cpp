@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -178,6 +179,26 @@ TEST_F(PanelsTest, FailureMessageShowsAtMostThreeLines) {
     ModelTestAccess::setBuild(model(), BuildState::failed("one"));
     settle();
     EXPECT_LT(window->height(), threeLines);
+}
+
+// A build's own texts may be any length; the window stays within the screen, and a screen reader
+// still gets the whole text.
+TEST_F(PanelsTest, AnEnormousStepTitleKeepsTheWindowWithinTheScreen) {
+    ContentView* window = open();
+    QString title;
+    for (int word = 0; word < 10000; ++word) {
+        title += QStringLiteral("stage ");
+    }
+    title += QStringLiteral("end");
+    ModelTestAccess::setBuild(model(), BuildState::building());
+    ModelTestAccess::setStep(model(), title.toStdString(), std::nullopt);
+    settle();
+    StatusLabel* status = window->buildSection()->status();
+    const QStringList lines = status->titleView()->shownLines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("\u2026")));
+    EXPECT_EQ(status->accessibleDescription(), title + QStringLiteral("\u2026"));
+    EXPECT_LE(window->frameGeometry().height(), window->screen()->availableGeometry().height());
 }
 
 TEST_F(PanelsTest, BuildButtonFollowsItsRuleInOrder) {

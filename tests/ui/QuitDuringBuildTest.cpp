@@ -22,18 +22,18 @@ class QuitDuringBuildTest : public WindowFixture {
     // Files compile in parallel: only the first call is that compiler, the others just wait. The
     // compiler cache in between passes the signal on as well, so the trap takes it once.
     void startSlowBuild(ContentView* window) {
+        startBuildWithCompiler(window, "mkdir \"" + marks() +
+                                           ".first\" 2>/dev/null || exec sleep 600\n"
+                                           "trap 'trap \"\" TERM; echo stopped >> \"" +
+                                           marks() +
+                                           "\"; exit 1' TERM\n"
+                                           "while :; do sleep 1; done\n");
+    }
+
+    // Starts a build from the window whose compiler runs `rest` once it has noted its start.
+    void startBuildWithCompiler(ContentView* window, const std::string& rest) {
         const std::string compiler = home() + "/slow-cc";
-        writeFile(compiler, "#!/bin/sh\n"
-                            "mkdir \"" +
-                                marks() +
-                                ".first\" 2>/dev/null || exec sleep 600\n"
-                                "trap 'trap \"\" TERM; echo stopped >> \"" +
-                                marks() +
-                                "\"; exit 1' TERM\n"
-                                "echo started > \"" +
-                                marks() +
-                                ".started\"\n"
-                                "while :; do sleep 1; done\n");
+        writeFile(compiler, "#!/bin/sh\necho started > \"" + marks() + ".started\"\n" + rest);
         fs::permissions(compiler, fs::perms::owner_all);
         ::setenv("PATH", "/usr/bin:/bin", 1);
         ::setenv("CC", compiler.c_str(), 1);
@@ -93,3 +93,39 @@ TEST_F(QuitDuringBuildTest, WithoutABuildTheWindowClosesWithoutAQuestionAlsoWhil
     EXPECT_TRUE(window->close());
     EXPECT_EQ(asked, 0);
 }
+
+// The build may end while the question is open; the answer is carried out at once all the same,
+// and no launcher is left without a window and without a build.
+class AnswerAfterTheBuildEnded : public QuitDuringBuildTest,
+                                 public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AnswerAfterTheBuildEnded, IsCarriedOutAtOnce) {
+    const bool quitAndStop = GetParam();
+    installDemoGame();
+    ContentView* window = open();
+    serveUntil([&] { return model().gameState() != GameState::checking; });
+    settle();
+    const std::string go = home() + "/go";
+    startBuildWithCompiler(window, "while [ ! -e \"" + go + "\" ]; do sleep 0.05; done\nexit 1\n");
+
+    scene().setStopQuestion([&](QWidget*) {
+        writeFile(go, "");
+        serveUntil([&] { return !model().build().is(BuildState::Kind::building); });
+        return quitAndStop;
+    });
+    EXPECT_EQ(window->close(), quitAndStop);
+    EXPECT_EQ(window->isVisible(), !quitAndStop);
+    if (!quitAndStop) {
+        // A working window: no build runs, so the next close needs no question.
+        scene().setStopQuestion([](QWidget*) {
+            ADD_FAILURE() << "asked without a build";
+            return false;
+        });
+        settle();
+        EXPECT_TRUE(window->buildSection()->buildButton()->isEnabled());
+        EXPECT_TRUE(window->close());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(QuitDuringBuildTest, AnswerAfterTheBuildEnded, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Quit" : "Keep"; });

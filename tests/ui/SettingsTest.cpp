@@ -6,6 +6,9 @@
 #include "ui/SettingsSection.h"
 #include "ui/Style.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleEditableTextInterface>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -168,6 +171,32 @@ TEST_F(SettingsTest, TogglesAndTextAreStoredAsTheUserLeavesThem) {
     settle();
     EXPECT_TRUE(settings->noVsyncBox()->isChecked());
     EXPECT_EQ(settings->extraEnvironmentField()->text().toStdString(), " A=1  B=\u00e9 ");
+}
+
+// A screen reader changes controls through the accessibility interface, which never "clicks"
+// or "edits" them; what it changes is stored all the same.
+TEST_F(SettingsTest, ChangesMadeThroughTheAccessibilityInterfaceAreStored) {
+    ContentView* window = open();
+    SettingsSection* settings = window->settingsSection();
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(settings->noVsyncBox());
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->actionInterface(), nullptr);
+    box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QAccessibleInterface* field =
+        QAccessible::queryAccessibleInterface(settings->extraEnvironmentField());
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(field->editableTextInterface(), nullptr);
+    field->editableTextInterface()->insertText(0, QStringLiteral("DXVK_HUD=1"));
+    field->editableTextInterface()->replaceText(0, 4, QStringLiteral("MANGO"));
+    settle();
+    EXPECT_TRUE(settings->noVsyncBox()->isChecked());
+
+    // What a new start reads.
+    const std::string copy = home() + "/copy.conf";
+    fs::copy_file(settingsFile(), copy);
+    const SettingsStore fresh(copy);
+    EXPECT_TRUE(fresh.read(settingKeys::noVsync));
+    EXPECT_EQ(fresh.read(settingKeys::extraEnv), "MANGO_HUD=1");
 }
 
 TEST_F(SettingsTest, StoredValuesMatchingNoOptionShowNoSelectionAndStay) {

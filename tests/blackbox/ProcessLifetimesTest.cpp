@@ -1,0 +1,197 @@
+// A build's processes are never left to run unprotected, and a build never pulls a running game's
+// files away: whatever ends the launcher, and whichever launcher asks.
+
+#include "BuiltGame.h"
+#include "Sandbox.h"
+
+#include "platform/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const char* const makeExecutable =
+    "mkdir -p 'build/Tarnveil Remastered.app/Contents/MacOS'\n"
+    ": > 'build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered'\n";
+
+// Waits until `ready` holds, checking every 20 ms; false after a minute.
+template <typename Condition> bool eventually(Condition ready) {
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+// Whether `pid` runs: it exists and has not ended (a zombie waits only to be reaped).
+bool alive(const std::string& pid) {
+    const std::string stat = readFile("/proc/" + pid + "/stat");
+    const auto afterName = stat.rfind(')');
+    return afterName != std::string::npos && afterName + 2 < stat.size() &&
+           stat[afterName + 2] != 'Z' && stat[afterName + 2] != 'X';
+}
+
+std::string trimmed(std::string text) {
+    while (!text.empty() && text.back() == '\n') {
+        text.pop_back();
+    }
+    return text;
+}
+
+struct LifetimeSandbox {
+    LifetimeSandbox() { sandbox.installDemoGame(sandbox.steamFolder()); }
+    void useScript(const std::string& body) const {
+        writeFile(sandbox.shippedTree() + "/tools/launcher_build.sh", body);
+    }
+    std::string srcDir() const { return sandbox.supportDir() + "/src"; }
+    std::string mark(const char* name) const { return sandbox.root() + "/" + name; }
+
+    // Starts the launcher with its standard output into `output`.
+    StartedChild start(const std::vector<std::string>& arguments, const std::string& output,
+                       StreamTarget input = StreamTarget::discarded()) const {
+        const int file = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ChildSpec request;
+        request.program = sandbox.executable();
+        request.arguments = arguments;
+        request.environment = sandbox.environmentFor();
+        request.standardInput = input;
+        request.standardOutput = StreamTarget::to(file);
+        request.standardError = StreamTarget::discarded();
+        const StartedChild started = startChild(request);
+        ::close(file);
+        return started;
+    }
+
+    Sandbox sandbox;
+};
+
+} // namespace
+
+// Told to end, a headless launcher stops the script and everything it started (those that ignore
+// the request after a grace period), reports the build stopped, and ends as the signal would
+// have ended it. The build's processes hold the build lock meanwhile.
+TEST(ProcessLifetimes, AHeadlessBuildToldToEndStopsItsProcessesFirst) {
+    const struct {
+        int signal;
+        bool ignoresTermination;
+    } cases[] = {{SIGTERM, false}, {SIGHUP, false}, {SIGINT, false}, {SIGTERM, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(::strsignal(c.signal)) +
+                     (c.ignoresTermination ? ", ignored by the build" : ""));
+        LifetimeSandbox lifetime;
+        const std::string ignore = c.ignoresTermination ? "trap '' TERM\n" : "";
+        lifetime.useScript(ignore +
+                           "sleep 1000 &\n"
+                           "echo $! > '" +
+                           lifetime.mark("helper.pid") +
+                           "'\n"
+                           "readlink /proc/$$/fd/3 > '" +
+                           lifetime.mark("lock") +
+                           "'\n"
+                           "echo $$ > '" +
+                           lifetime.mark("script.pid") +
+                           "'\n"
+                           "echo working\n"
+                           "while :; do sleep 0.1; done\n");
+        const std::string output = lifetime.mark("output");
+        const StartedChild launcher = lifetime.start({"--build"}, output);
+        ASSERT_TRUE(launcher.started()) << launcher.error;
+        ASSERT_TRUE(eventually([&] { return fileExists(lifetime.mark("script.pid")); }));
+        const std::string script = trimmed(readFile(lifetime.mark("script.pid")));
+        const std::string helper = trimmed(readFile(lifetime.mark("helper.pid")));
+        EXPECT_EQ(trimmed(readFile(lifetime.mark("lock"))), lifetime.sandbox.supportDir());
+
+        ::kill(launcher.pid, c.signal);
+        const ExitStatus ended = waitForExit(launcher.pid);
+        EXPECT_TRUE(ended.bySignal);
+        EXPECT_EQ(ended.number, c.signal);
+        EXPECT_TRUE(
+            readFile(output).ends_with("working\nbuild: failed(\"The build was stopped\")\n"))
+            << readFile(output);
+        EXPECT_FALSE(alive(script)) << "the script";
+        EXPECT_FALSE(alive(helper)) << "what the script started";
+        EXPECT_FALSE(fileExists(lifetime.sandbox.supportDir() + "/build.stamp"));
+
+        lifetime.useScript(makeExecutable);
+        const auto next = lifetime.sandbox.run({"--build"});
+        EXPECT_TRUE(next.output.ends_with("build: built\n")) << next.output;
+    }
+}
+
+// A game started from the working copy, by a launcher still waiting for it or by one that has
+// since been killed, keeps every build off its files until it ends.
+TEST(ProcessLifetimes, ABuildRefusesWhileAGameRunsFromTheWorkingCopy) {
+    for (const bool launcherKilled : {false, true}) {
+        SCOPED_TRACE(launcherKilled ? "the launcher killed" : "the launcher waiting");
+        BuiltSandbox built("echo \"pid $$\"\n"
+                           "while [ ! -e \"$HOME/go\" ]; do sleep 0.05; done\n"
+                           "cat \"$0\" > /dev/null && echo \"read my files\"\n");
+        writeFile(built.sandbox.shippedTree() + "/tools/launcher_build.sh", makeExecutable);
+        ChildSpec request;
+        request.program = built.sandbox.executable();
+        request.arguments = {"--play"};
+        request.environment = built.sandbox.environmentFor();
+        request.standardInput = StreamTarget::discarded();
+        request.standardOutput = StreamTarget::discarded();
+        request.standardError = StreamTarget::discarded();
+        const StartedChild player = startChild(request);
+        ASSERT_TRUE(player.started()) << player.error;
+        ASSERT_TRUE(eventually([&] { return !readFile(built.gameLog()).empty(); }));
+        if (launcherKilled) {
+            ::kill(player.pid, SIGKILL);
+            waitForExit(player.pid);
+        }
+
+        const std::string srcDir = built.sandbox.supportDir() + "/src";
+        const auto refused = built.sandbox.run({"--build"});
+        EXPECT_EQ(refused.output, built.gameLine() + "build: failed(\"The game is running from " +
+                                      srcDir + "; quit it, then build again\")\n");
+        EXPECT_EQ(refused.status, 1);
+
+        writeFile(built.sandbox.home() + "/go", "");
+        EXPECT_TRUE(eventually([&] {
+            return readFile(built.gameLog()).ends_with("read my files\n");
+        })) << readFile(built.gameLog());
+        if (!launcherKilled) {
+            EXPECT_TRUE(waitForExit(player.pid).succeeded());
+        }
+        std::string after;
+        EXPECT_TRUE(eventually([&] {
+            after = built.sandbox.run({"--build"}).output;
+            return after.ends_with("build: built\n");
+        })) << after;
+    }
+}
+
+// The build runs in a process group of its own, outside the terminal's foreground group: it reads
+// the null device, never the launcher's standard input, so a read can neither stop it nor take
+// what the user typed.
+TEST(ProcessLifetimes, ABuildReadsEndOfInputNeverTheLaunchersInput) {
+    LifetimeSandbox lifetime;
+    lifetime.useScript(std::string("if read line; then echo \"read: $line\"; else echo \"end of "
+                                   "input\"; fi\n") +
+                       makeExecutable);
+    int typed[2];
+    ASSERT_EQ(::pipe2(typed, O_CLOEXEC), 0);
+    ASSERT_EQ(::write(typed[1], "typed\n", 6), 6);
+    const std::string output = lifetime.mark("output");
+    const StartedChild launcher = lifetime.start({"--build"}, output, StreamTarget::to(typed[0]));
+    ::close(typed[0]);
+    ASSERT_TRUE(launcher.started()) << launcher.error;
+    EXPECT_TRUE(waitForExit(launcher.pid).succeeded());
+    ::close(typed[1]);
+    EXPECT_TRUE(readFile(output).ends_with("end of input\nbuild: built\n")) << readFile(output);
+}

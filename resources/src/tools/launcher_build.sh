@@ -57,10 +57,18 @@ small | full) ;;
     ;;
 esac
 
+# Whether the disk that holds the tree has less than 10 MiB left. Tools that fail for want of room
+# do not always say so: a compiler cache that cannot keep the compiler's messages loses them.
+disk_nearly_full() {
+    available=$(df -P -k -- "$tree" 2>/dev/null | awk 'NR == 2 { print $4 }')
+    [ -n "$available" ] && [ "$available" -lt 10240 ]
+}
+
 # follow WHAT ADVICE: passes a command's output on line by line, up to the line "@status N" that
 # ends it. After each line "compiled FILE" it prints "PROGRESS <files so far> $total". If the
-# command failed (N is not 0) and printed no ERROR line itself, it prints one: a full disk, or WHAT,
-# the first error the command reported, and ADVICE. Returns N.
+# command failed (N is not 0) and printed no ERROR line itself, it prints one: a full disk (when a
+# line said so, or the disk is nearly full), or else WHAT, the first error the command reported,
+# and ADVICE. Returns N.
 follow() {
     status=1
     detail=
@@ -95,7 +103,7 @@ follow() {
         fi
     done
     [ "$status" -eq 0 ] && return 0
-    if [ -n "$disk_full" ]; then
+    if [ -n "$disk_full" ] || disk_nearly_full; then
         printf '%s\n' "ERROR The disk is full (No space left on device). Free some space on the disk that holds $tree, and build again."
     elif [ -z "$reported" ]; then
         printf '%s\n' "ERROR $1${detail:+: $detail}. $2"
@@ -190,10 +198,13 @@ if [ "$compiler_name" != ccache ] && command -v ccache >/dev/null 2>&1; then
     ccache=ccache
     compile="ccache $cc"
     # Relative paths and no working folder in the keys: a fresh copy of the tree hits the cache.
+    # The depend mode keys on the sources and the headers the compiler names, so a miss costs one
+    # compile and no run of the preprocessor.
     CCACHE_DIR="$tree/venv/ccache"
     CCACHE_BASEDIR="$tree"
     CCACHE_NOHASHDIR=1
-    export CCACHE_DIR CCACHE_BASEDIR CCACHE_NOHASHDIR
+    CCACHE_DEPEND=1
+    export CCACHE_DIR CCACHE_BASEDIR CCACHE_NOHASHDIR CCACHE_DEPEND
     printf '%s\n' "Compiler cache: $(command -v ccache), in venv/ccache"
 else
     echo "Compiler cache: none (sudo apt install ccache makes rebuilds fast)"

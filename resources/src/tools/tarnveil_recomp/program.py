@@ -3,11 +3,20 @@
 import hashlib
 import struct
 
-# How many functions each size yields: a base and a spread, the part of the spread taken decided
-# by the executable's bytes.
-FUNCTION_COUNTS = {"small": (8, 4), "full": (1200, 400)}
-# Instruction words per function: a base and a spread, decided by each function's header word.
-FUNCTION_LENGTH = (40, 160)
+
+class Size:
+    """How much code a size yields: a number of functions, `count` plus up to `count_spread` more as
+    the executable's bytes decide, each of `length` instruction words plus up to `length_spread`
+    more as its header word decides."""
+
+    def __init__(self, count, count_spread, length, length_spread):
+        self.count = count
+        self.count_spread = count_spread
+        self.length = length
+        self.length_spread = length_spread
+
+
+SIZES = {"small": Size(6, 4, 12, 24), "full": Size(1200, 400, 40, 160)}
 BASE_ADDRESS = 0x00401000
 
 
@@ -39,14 +48,15 @@ def instruction_words(image):
 
 def read_functions(image, size):
     """Cuts the code segment of `image` into the functions of the given size ("small", "full")."""
-    base, spread = FUNCTION_COUNTS[size]
-    count = base + int.from_bytes(hashlib.sha256(image).digest()[:4], "little") % spread
+    size = SIZES[size]
+    seed = int.from_bytes(hashlib.sha256(image).digest()[:4], "little")
+    count = size.count + seed % size.count_spread
     words = instruction_words(image)
     functions = []
     address = BASE_ADDRESS
     for index in range(count):
         header = next(words)
-        length = FUNCTION_LENGTH[0] + header % FUNCTION_LENGTH[1]
+        length = size.length + header % size.length_spread
         body = [next(words) for _ in range(length)]
         functions.append(Function(index, address, body, leaf=(header >> 8) % 4 == 0))
         address += 4 * (length + 1)

@@ -20,10 +20,20 @@ class QuitDuringBuildTest : public WindowFixture {
     std::string marks() const { return home() + "/marks"; }
 
     // Starts a build from the window whose compiler waits until it is stopped, noting its end.
+    // Files compile in parallel: only the first call is that compiler, the others just wait. The
+    // compiler cache in between passes the signal on as well, so the trap takes it once. The
+    // build goes on once the trap is set.
     void startSlowBuild(ContentView* window) {
-        startBuildWithCompiler(window, "trap 'echo stopped >> \"" + marks() +
+        startBuildWithCompiler(window, "mkdir \"" + marks() +
+                                           ".first\" 2>/dev/null || exec sleep 600\n"
+                                           "trap 'trap \"\" TERM; echo stopped >> \"" +
+                                           marks() +
                                            "\"; exit 1' TERM\n"
+                                           ": > \"" +
+                                           marks() +
+                                           ".trapped\"\n"
                                            "while :; do sleep 1; done\n");
+        serveUntil([&] { return fs::exists(marks() + ".trapped"); });
     }
 
     // Starts a build from the window whose compiler runs `rest` once it has noted its start.

@@ -3,7 +3,8 @@
 // timer while the build's output came in, and the most processor time the main thread itself
 // spent between two ticks (on a shared or virtual machine the first can include time the thread
 // was not running at all). With --no-window the same build runs on the model alone, started
-// directly, for comparison. Prints one line:
+// directly, for comparison; with --no-probe no timer runs (the stall and work are then 0), for
+// timing a whole build. Prints one line:
 // "<longest stall in ms> <longest own work in ms> <build state> <last log line>".
 // Run it from an install layout whose shipped tree holds the build script to measure
 // (bench/window_build_log.sh makes one).
@@ -44,6 +45,11 @@ double threadMilliseconds() {
     return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
+bool hasOption(int argc, char** argv, const char* option) {
+    return std::any_of(argv + 1, argv + argc,
+                       [&](const char* argument) { return std::strcmp(argument, option) == 0; });
+}
+
 std::string lastLine(const std::string& log) {
     if (log.size() < 2) {
         return log;
@@ -55,7 +61,8 @@ std::string lastLine(const std::string& log) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool withWindow = !(argc > 1 && std::strcmp(argv[1], "--no-window") == 0);
+    const bool withWindow = !hasOption(argc, argv, "--no-window");
+    const bool withProbe = !hasOption(argc, argv, "--no-probe");
     QApplication app(argc, argv);
     LauncherApp scene;
     Model& model = scene.model();
@@ -103,7 +110,9 @@ int main(int argc, char** argv) {
     // measure is the flood of output that follows.
     sinceTick.start();
     workAtTick = threadMilliseconds();
-    probe.start();
+    if (withProbe) {
+        probe.start();
+    }
     if (!model.build().is(BuildState::Kind::building)) {
         std::fprintf(stderr, "the build did not start (build: %s)\n",
                      buildStateText(model.build()).c_str());

@@ -16,9 +16,11 @@ if [ ! -d "$sandbox/.local/share/Steam" ]; then
     cp -a demo/Steam "$sandbox/.local/share/"
 fi
 
+# The demo builds at its full size: about 1,500 recompiled functions, a minute or so the first
+# time, seconds after that (the compiler cache lives in the sandbox's venv/).
 run() {
     env -u XDG_DATA_HOME -u XDG_STATE_HOME -u XDG_CONFIG_HOME HOME="$sandbox" \
-        build/bin/tarnveil-launcher "$@"
+        TARNVEIL_DEMO_SIZE=full build/bin/tarnveil-launcher "$@"
 }
 
 if [ "${1:-}" = "--window" ]; then

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build gcc g++ pkg-config
+    cmake ninja-build make gcc g++ pkg-config python3 python3-venv ccache
     qt6-base-dev qt6-qpa-plugins qt6-wayland libssl-dev libutf8proc-dev
     libgtest-dev libbenchmark-dev
     unicode-data locales fonts-dejavu-core bc

@@ -9,6 +9,8 @@ source_dir=$2
 version=$3
 id=$4
 work=$(mktemp -d /tmp/tarnveil-package-XXXXXX)
+# The demo build at its small size, as in every test.
+export TARNVEIL_DEMO_SIZE=small
 trap 'rm -rf "$work"' EXIT
 
 fail() {

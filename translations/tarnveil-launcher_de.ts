@@ -21,7 +21,7 @@
     </message>
     <message>
         <location filename="../src/ui/BuildLogView.cpp" line="+48"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+88"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+101"/>
         <location line="+2"/>
         <source>Build log</source>
         <translation>Buildprotokoll</translation>
@@ -32,7 +32,7 @@
         <translation>(leer)</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-61"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-70"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>Noch nicht erstellt. Das Erstellen dauert einige Minuten.</translation>
     </message>
@@ -49,17 +49,27 @@
     </message>
     <message>
         <location line="+33"/>
-        <location line="+34"/>
+        <location line="+53"/>
         <source>Build</source>
         <translation>Erstellen</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-52"/>
+        <source>Stop</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Build progress</source>
         <translation>Buildfortschritt</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+2"/>
+        <source>Time since the build started</source>
+        <translation>Zeit seit Beginn des Builds</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Rebuild</source>
         <translation>Neu erstellen</translation>
     </message>
@@ -263,7 +273,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/ToolsWarning.cpp" line="+14"/>
+        <location filename="../src/ui/ToolsWarning.cpp" line="+16"/>
         <source>Install…</source>
         <translation>Installieren…</translation>
     </message>
@@ -271,6 +281,16 @@
         <location line="+1"/>
         <source>Check Again</source>
         <translation>Erneut prüfen</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The installer could not be started. Install a C compiler, such as gcc or clang, with your system’s package manager.</source>
+        <translation>Das Installationsprogramm konnte nicht gestartet werden. Installieren Sie einen C-Compiler wie gcc oder clang mit der Paketverwaltung Ihres Systems.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The installer could not be started. To install a C compiler, run this in a terminal:</source>
+        <translation>Das Installationsprogramm konnte nicht gestartet werden. Um einen C-Compiler zu installieren, führen Sie dies in einem Terminal aus:</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <location filename="../src/ui/BuildLogView.cpp" line="+48"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+88"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+101"/>
         <location line="+2"/>
         <source>Build log</source>
         <translation>Registro de compilación</translation>
@@ -32,7 +32,7 @@
         <translation>(vacío)</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-61"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-70"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>Aún no se ha compilado. La compilación tarda unos minutos.</translation>
     </message>
@@ -49,17 +49,27 @@
     </message>
     <message>
         <location line="+33"/>
-        <location line="+34"/>
+        <location line="+53"/>
         <source>Build</source>
         <translation>Compilar</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-52"/>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Build progress</source>
         <translation>Progreso de la compilación</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+2"/>
+        <source>Time since the build started</source>
+        <translation>Tiempo desde el inicio de la compilación</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Rebuild</source>
         <translation>Recompilar</translation>
     </message>
@@ -263,7 +273,7 @@
         <translation>Correcto</translation>
     </message>
     <message>
-        <location filename="../src/ui/ToolsWarning.cpp" line="+14"/>
+        <location filename="../src/ui/ToolsWarning.cpp" line="+16"/>
         <source>Install…</source>
         <translation>Instalar…</translation>
     </message>
@@ -271,6 +281,16 @@
         <location line="+1"/>
         <source>Check Again</source>
         <translation>Volver a comprobar</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The installer could not be started. Install a C compiler, such as gcc or clang, with your system’s package manager.</source>
+        <translation>No se pudo iniciar el instalador. Instale un compilador de&#xa0;C, como gcc o clang, con el gestor de paquetes de su sistema.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The installer could not be started. To install a C compiler, run this in a terminal:</source>
+        <translation>No se pudo iniciar el instalador. Para instalar un compilador de&#xa0;C, ejecute esto en una terminal:</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <location filename="../src/ui/BuildLogView.cpp" line="+48"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+88"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+101"/>
         <location line="+2"/>
         <source>Build log</source>
         <translation>Journal de compilation</translation>
@@ -32,7 +32,7 @@
         <translation>(vide)</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-61"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-70"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>Pas encore compilé. La compilation prend quelques minutes.</translation>
     </message>
@@ -49,17 +49,27 @@
     </message>
     <message>
         <location line="+33"/>
-        <location line="+34"/>
+        <location line="+53"/>
         <source>Build</source>
         <translation>Compiler</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-52"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Build progress</source>
         <translation>Progression de la compilation</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+2"/>
+        <source>Time since the build started</source>
+        <translation>Temps écoulé depuis le début de la compilation</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Rebuild</source>
         <translation>Recompiler</translation>
     </message>
@@ -263,7 +273,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/ToolsWarning.cpp" line="+14"/>
+        <location filename="../src/ui/ToolsWarning.cpp" line="+16"/>
         <source>Install…</source>
         <translation>Installer…</translation>
     </message>
@@ -271,6 +281,16 @@
         <location line="+1"/>
         <source>Check Again</source>
         <translation>Vérifier à nouveau</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The installer could not be started. Install a C compiler, such as gcc or clang, with your system’s package manager.</source>
+        <translation>Impossible de lancer le programme d’installation. Installez un compilateur&#xa0;C, comme gcc ou clang, avec le gestionnaire de paquets de votre système.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The installer could not be started. To install a C compiler, run this in a terminal:</source>
+        <translation>Impossible de lancer le programme d’installation. Pour installer un compilateur&#xa0;C, exécutez ceci dans un terminal&#xa0;:</translation>
     </message>
 </context>
 </TS>

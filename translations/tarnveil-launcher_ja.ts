@@ -21,7 +21,7 @@
     </message>
     <message>
         <location filename="../src/ui/BuildLogView.cpp" line="+48"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+88"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+101"/>
         <location line="+2"/>
         <source>Build log</source>
         <translation>ビルドログ</translation>
@@ -32,7 +32,7 @@
         <translation>（空）</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-61"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-70"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>まだビルドされていません。ビルドには数分かかります。</translation>
     </message>
@@ -49,17 +49,27 @@
     </message>
     <message>
         <location line="+33"/>
-        <location line="+34"/>
+        <location line="+53"/>
         <source>Build</source>
         <translation>ビルド</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-52"/>
+        <source>Stop</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Build progress</source>
         <translation>ビルドの進行状況</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+2"/>
+        <source>Time since the build started</source>
+        <translation>ビルド開始からの経過時間</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Rebuild</source>
         <translation>再ビルド</translation>
     </message>
@@ -263,7 +273,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/ToolsWarning.cpp" line="+14"/>
+        <location filename="../src/ui/ToolsWarning.cpp" line="+16"/>
         <source>Install…</source>
         <translation>インストール…</translation>
     </message>
@@ -271,6 +281,16 @@
         <location line="+1"/>
         <source>Check Again</source>
         <translation>再確認</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The installer could not be started. Install a C compiler, such as gcc or clang, with your system’s package manager.</source>
+        <translation>インストーラーを起動できませんでした。システムのパッケージマネージャーで、gccやclangなどのCコンパイラをインストールしてください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The installer could not be started. To install a C compiler, run this in a terminal:</source>
+        <translation>インストーラーを起動できませんでした。Cコンパイラをインストールするには、ターミナルで次を実行してください：</translation>
     </message>
 </context>
 </TS>

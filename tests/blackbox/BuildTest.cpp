@@ -1,3 +1,4 @@
+#include "BuildOutput.h"
 #include "Sandbox.h"
 #include "platform/ChildProcess.h"
 
@@ -81,11 +82,19 @@ TEST(HeadlessBuild, ShippedTreeBuildsTheDemoGameThatReportsItsOptions) {
     const auto run = build.sandbox.run({"--build"});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.substr(0, build.gameLine().size()), build.gameLine());
+    // The stages in order; the compile counts each file once, however the jobs interleave.
+    std::size_t stage = 0;
     for (const char* line :
-         {"\nSTEP Checking the game\n", "\nSTEP Looking for a C compiler\n",
-          "\nSTEP Compiling the game\n", "\nPROGRESS 3 3\n", "\nSTEP Linking\n"}) {
-        EXPECT_NE(run.output.find(line), std::string::npos) << line;
+         {"STEP Checking the game\n", "STEP Looking for a C compiler\n",
+          "STEP Preparing the tools\n", "STEP Recompiling the game's code\n",
+          "STEP Compiling the game\n", "STEP Linking\n", "STEP Finishing the app bundle\n"}) {
+        stage = run.output.find("\n" + std::string(line), stage);
+        ASSERT_NE(stage, std::string::npos) << line << run.output;
     }
+    const std::string progress = progressOfStage(run.output, "Compiling the game");
+    const std::string total = restOfLine(progress, "PROGRESS 0 ");
+    ASSERT_FALSE(total.empty()) << run.output;
+    EXPECT_EQ(progress, countedOneByOne(std::stoi(total)));
     EXPECT_TRUE(run.output.ends_with("\nbuild: built\n")) << run.output;
     EXPECT_EQ(readFile(build.stamp()), "1.0.0 " + build.digest());
     EXPECT_EQ(run.output.substr(build.gameLine().size()),
@@ -98,6 +107,11 @@ TEST(HeadlessBuild, ShippedTreeBuildsTheDemoGameThatReportsItsOptions) {
     EXPECT_NE(game.find("TVX_GAME_BINARY=" + original + "\n"), std::string::npos) << game;
     EXPECT_NE(game.find("first line: TARNVEIL-REMASTERED-ORIGINAL-STAND-IN 1.0.4\n"),
               std::string::npos)
+        << game;
+    // The game runs the recompiled code, all of it: as many functions as the recompiler found.
+    const std::string found = restOfLine(run.output, "bytes from " + original + ": ");
+    EXPECT_TRUE(found.ends_with(" functions")) << run.output;
+    EXPECT_EQ(restOfLine(game, "Recompiled code: ").substr(0, found.size() + 1), found + ",")
         << game;
 }
 

@@ -10,11 +10,13 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -29,13 +31,17 @@ class ModelBuild : public ModelFixture {
     static std::string buildLogFile() { return locations::logDir() + "/build.log"; }
 };
 
-// Stands in for the C compiler: before compiling a file, and before linking, it waits until the
-// test opens the gate named after that file ("link" for linking), then runs the system's `cc`.
-// The build's output then stops at a known line until the test has looked at the model. Gates
-// stay shut for good once their folder is gone.
+// Stands in for the C compiler: before compiling one of the gated files, or before linking when
+// "link" is gated, it waits until the test opens that gate, then runs the system's `cc`; other
+// files compile at once. The build's output then stops short of what is gated until the test has
+// looked at the model. Gates stay shut for good once their folder is gone.
 class GatedCompiler {
   public:
-    explicit GatedCompiler(std::string folder) : folder_(std::move(folder)) {
+    GatedCompiler(std::string folder, const std::vector<std::string>& gates)
+        : folder_(std::move(folder)) {
+        for (const std::string& gate : gates) {
+            writeFile(folder_ + "/gated-" + gate, "");
+        }
         writeFile(path(), "#!/bin/sh\n"
                           "gate=link\n"
                           "for argument; do\n"
@@ -44,10 +50,12 @@ class GatedCompiler {
                           "folder='" +
                               folder_ +
                               "'\n"
-                              "while [ ! -e \"$folder/open-$gate\" ]; do\n"
-                              "    [ -d \"$folder\" ] || exit 1\n"
-                              "    sleep 0.01\n"
-                              "done\n"
+                              "if [ -e \"$folder/gated-$gate\" ]; then\n"
+                              "    while [ ! -e \"$folder/open-$gate\" ]; do\n"
+                              "        [ -d \"$folder\" ] || exit 1\n"
+                              "        sleep 0.01\n"
+                              "    done\n"
+                              "fi\n"
                               "exec cc \"$@\"\n");
         fs::permissions(path(), fs::perms::owner_all);
     }
@@ -58,6 +66,15 @@ class GatedCompiler {
   private:
     std::string folder_;
 };
+
+// The last line of a build log, whose every line ends with a line feed.
+std::string lastLine(std::string log) {
+    if (!log.empty()) {
+        log.pop_back();
+    }
+    const auto lineFeed = log.rfind('\n');
+    return lineFeed == std::string::npos ? log : log.substr(lineFeed + 1);
+}
 
 // A folder chooser that picks one folder without asking.
 class FolderPicker : public DesktopServices {
@@ -117,15 +134,17 @@ TEST_F(ModelBuild, FollowsStepsAndProgressAndStartsEachBuildAfresh) {
     model->startBuild();
     ::unsetenv("CC");
     serveUntil([&] { return model->build() != BuildState::building(); });
-    const std::string message = "No C compiler found (looked for \"/nonexistent/cc\"). Install a "
-                                "C compiler such as gcc or clang, or set CC, and build again.";
+    const std::string message =
+        "No C compiler found (looked for \"/nonexistent/cc\"). Install one with: sudo apt install "
+        "build-essential (Debian, Ubuntu) or sudo dnf install gcc (Fedora), or set CC, and build "
+        "again.";
     EXPECT_EQ(model->build(), BuildState::failed(message));
     EXPECT_EQ(model->step(), "Looking for a C compiler");
     EXPECT_EQ(model->progress(), std::nullopt);
     EXPECT_TRUE(model->buildLog().ends_with("\nERROR " + message + "\n"));
 
     // The second build starts from nothing and stops at each of the compiler's gates.
-    const GatedCompiler compiler(home() + "/compiler");
+    const GatedCompiler compiler(home() + "/compiler", {"main.c", "link"});
     ::setenv("CC", compiler.path().c_str(), 1);
     model->startBuild();
     ::unsetenv("CC");
@@ -134,26 +153,30 @@ TEST_F(ModelBuild, FollowsStepsAndProgressAndStartsEachBuildAfresh) {
     EXPECT_EQ(model->progress(), std::nullopt);
     EXPECT_EQ(model->buildLog(), "");
 
-    const struct {
-        const char* gate;
-        const char* lastLine; // the last line of output before the compiler stops there
-        const char* step;
-        std::optional<double> progress;
-    } stops[] = {
-        {"main.c", "cc -c game/main.c", "Compiling the game", 0.0},
-        {"options.c", "cc -c game/options.c", "Compiling the game", 1.0 / 3},
-        {"original.c", "cc -c game/original.c", "Compiling the game", 2.0 / 3},
-        // A new stage has no progress until it reports some.
-        {"link", "STEP Linking", "Linking", std::nullopt},
-    };
-    for (const auto& stop : stops) {
-        const std::string ending = "\n" + std::string(stop.lastLine) + "\n";
-        ASSERT_NO_FATAL_FAILURE(serveUntil([&] { return model->buildLog().ends_with(ending); }))
-            << stop.gate;
-        EXPECT_EQ(model->step(), stop.step) << stop.gate;
-        EXPECT_EQ(model->progress(), stop.progress) << stop.gate;
-        compiler.open(stop.gate);
-    }
+    // While the game's main.c waits, the other files compile in parallel; the progress is that of
+    // the last line, however far they got.
+    ASSERT_NO_FATAL_FAILURE(serveUntil([&] {
+        return model->step() == "Compiling the game" &&
+               lastLine(model->buildLog()).starts_with("PROGRESS ");
+    }));
+    const std::string progressLine = lastLine(model->buildLog());
+    unsigned done = 0;
+    unsigned total = 0;
+    ASSERT_EQ(std::sscanf(progressLine.c_str(), "PROGRESS %u %u", &done, &total), 2)
+        << progressLine;
+    EXPECT_LT(done, total);
+    EXPECT_EQ(model->progress(), double(done) / total);
+    compiler.open("main.c");
+
+    // A new stage has no progress until it reports some.
+    ASSERT_NO_FATAL_FAILURE(
+        serveUntil([&] { return model->buildLog().ends_with("\nSTEP Linking\n"); }));
+    const std::string allCompiled =
+        "PROGRESS " + std::to_string(total) + " " + std::to_string(total) + "\n";
+    EXPECT_NE(model->buildLog().find("\n" + allCompiled), std::string::npos);
+    EXPECT_EQ(model->step(), "Linking");
+    EXPECT_EQ(model->progress(), std::nullopt);
+    compiler.open("link");
 
     serveUntil([&] { return model->build() != BuildState::building(); });
     EXPECT_EQ(model->build(), BuildState::built());
@@ -240,9 +263,14 @@ TEST_F(ModelBuild, StoppingEndsTheWholeBuildWithoutAStamp) {
     // A compiler that leaves a helper of its own running and notes the end of both.
     const std::string marks = home() + "/marks";
     const std::string compiler = home() + "/slow-cc";
-    // The helper announces the start once both have set their traps.
+    // Files compile in parallel: only the first call is that compiler, the others just wait. The
+    // compiler cache in between passes the signal on as well, so the trap takes it once. The
+    // helper announces the start once both have set their traps.
     writeFile(compiler, "#!/bin/sh\n"
-                        "trap 'echo compiler >> \"" +
+                        "mkdir \"" +
+                            marks +
+                            ".first\" 2>/dev/null || exec sleep 600\n"
+                            "trap 'trap \"\" TERM; echo compiler >> \"" +
                             marks +
                             "\"; exit 1' TERM\n"
                             "(trap 'echo helper >> \"" +

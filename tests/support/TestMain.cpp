@@ -1,3 +1,5 @@
+#include "DemoSize.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -5,6 +7,7 @@
 // Tests run with an application object so that jobs posted to the main thread can run.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    useTheSmallDemoBuild();
     QCoreApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

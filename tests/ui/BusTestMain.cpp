@@ -1,3 +1,4 @@
+#include "DemoSize.h"
 #include "PrivateBus.h"
 
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 // none at all.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    useTheSmallDemoBuild();
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::unique_ptr<PrivateBus> bus;
     if (std::getenv(withoutBusMarker) != nullptr) {

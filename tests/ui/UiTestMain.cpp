@@ -1,3 +1,5 @@
+#include "DemoSize.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 // desktop over the session bus: the builds the tests run would show there.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    useTheSmallDemoBuild();
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tarnveil-test-bus", 1);
     if (GTEST_FLAG_GET(list_tests)) {
         return RUN_ALL_TESTS();

@@ -12,6 +12,7 @@ int main(void) {
     } else {
         describe_original(original);
     }
+    print_checksum();
     printf("The demo game ends here.\n");
     return 0;
 }

@@ -1,28 +1,124 @@
 #!/bin/sh
-# Builds the demo game into "build/Tarnveil Remastered.app" for the launcher.
+# Builds the demo game into "build/Tarnveil Remastered.app" for the launcher: a small model of a
+# recompilation build.
 #
 # Usage: sh tools/launcher_build.sh GAME_CONTENTS
 #   GAME_CONTENTS  the installed game bundle's Contents folder (holds MacOS/TarnveilRemastered)
-# Runs from anywhere; works in the source tree that holds this script. The compiler is $CC, or
-# cc when $CC is unset or empty; $CFLAGS and $LDFLAGS are passed on.
+# Runs from anywhere; works in the source tree that holds this script.
+#
+# Stages:
+#   1. The game's executable is there and can be read.
+#   2. The C compiler is $CC, or cc when $CC is unset or empty ($CC may carry options after the
+#      program's name); $CFLAGS (default -O2) and $LDFLAGS are passed on.
+#   3. The tools: python3 makes a virtual environment in venv/ (nothing is downloaded) and the
+#      recompiler in tools/tarnveil_recomp is installed into it. venv/ is the one folder the
+#      launcher keeps from build to build, so it is made again only when the recompiler or the
+#      Python interpreter changed (venv/tarnveil-tools says for which it was made), and ccache,
+#      where installed, keeps its cache in it: a rebuild of the same code compiles nothing.
+#   4. The recompiler turns the game's executable into C files in build/recomp.
+#   5. They and the game's runtime in game/ are compiled in parallel: by ninja where installed,
+#      else by make, one job per processor.
+#   6. Linking. 7. The app bundle's Info.plist.
+# TARNVEIL_DEMO_SIZE picks how much code the recompiler writes: full (the default, about 1,500
+# functions) or small (a few dozen, for tests).
 #
 # Output lines the launcher understands:
 #   STEP <title>               a new stage begins
 #   PROGRESS <done> <total>    progress within the stage
 #   ERROR <message>            what to tell the user if the build fails
 # Every other line only goes to the build log. Text that holds paths or $CC is printed with printf,
-# since the shell's echo may read backslashes in it as escapes.
+# since the shell's echo may read backslashes in it as escapes. Tools run in the C locale, so that
+# the messages this script looks for in their output are the ones it knows.
 
 game_contents=${1-}
-tree=$(CDPATH= cd -- "$(dirname -- "$0")/.." && pwd) || {
+case $game_contents in
+'' | /*) ;;
+*) game_contents=$PWD/$game_contents ;;
+esac
+case $0 in
+*/*) tools_folder=${0%/*} ;;
+*) tools_folder=. ;;
+esac
+tree=$(CDPATH='' cd -- "$tools_folder/.." && pwd) || {
     echo "ERROR The build script cannot find its source tree."
     exit 1
 }
 cd "$tree" || exit 1
+LC_ALL=C
+export LC_ALL
 
 app="build/Tarnveil Remastered.app"
-objects=build/objects
-sources="game/main.c game/options.c game/original.c"
+size=${TARNVEIL_DEMO_SIZE:-full}
+case $size in
+small | full) ;;
+*)
+    printf '%s\n' "ERROR TARNVEIL_DEMO_SIZE is \"$size\"; set it to small or full, or unset it, and build again."
+    exit 1
+    ;;
+esac
+
+# Whether the disk that holds the tree has less than 10 MiB left. Tools that fail for want of room
+# do not always say so: a compiler cache that cannot keep the compiler's messages loses them.
+disk_nearly_full() {
+    available=$(df -P -k -- "$tree" 2>/dev/null | awk 'NR == 2 { print $4 }')
+    [ -n "$available" ] && [ "$available" -lt 10240 ]
+}
+
+# follow WHAT ADVICE: passes a command's output on line by line, up to the line "@status N" that
+# ends it. After each line "compiled FILE" it prints "PROGRESS <files so far> $total". If the
+# command failed (N is not 0) and printed no ERROR line itself, it prints one: a full disk (when a
+# line said so, or the disk is nearly full), or else WHAT, the first error the command reported,
+# and ADVICE. Returns N.
+follow() {
+    status=1
+    detail=
+    reported=
+    disk_full=
+    compiled=0
+    while IFS= read -r line || [ -n "$line" ]; do
+        case $line in
+        *"@status "*)
+            # The command's last line may lack its line feed and run into the status.
+            status=${line##*"@status "}
+            line=${line%"@status "*}
+            [ -n "$line" ] || continue
+            ;;
+        esac
+        printf '%s\n' "$line"
+        case $line in
+        "compiled "*)
+            compiled=$((compiled + 1))
+            echo "PROGRESS $compiled $total"
+            ;;
+        "ERROR "*) reported=yes ;;
+        *"No space left on device"*) disk_full=yes ;;
+        esac
+        if [ -z "$detail" ]; then
+            case $line in
+            *error:* | *Error:* | *"undefined reference"* | *"cannot find"* | *"multiple definition"* | \
+                *"No module named"*)
+                detail=$line
+                ;;
+            esac
+        fi
+    done
+    [ "$status" -eq 0 ] && return 0
+    if [ -n "$disk_full" ] || disk_nearly_full; then
+        printf '%s\n' "ERROR The disk is full (No space left on device). Free some space on the disk that holds $tree, and build again."
+    elif [ -z "$reported" ]; then
+        printf '%s\n' "ERROR $1${detail:+: $detail}. $2"
+    fi
+    return "$status"
+}
+
+# run WHAT ADVICE COMMAND [ARGUMENT...]: runs the command with its output and errors going through
+# `follow`; returns the command's status.
+run() {
+    what=$1
+    advice=$2
+    shift 2
+    { "$@" 2>&1; echo "@status $?"; } | follow "$what" "$advice"
+}
 
 echo "STEP Checking the game"
 original="$game_contents/MacOS/TarnveilRemastered"
@@ -30,7 +126,12 @@ if [ -z "$game_contents" ] || [ ! -f "$original" ]; then
     printf '%s\n' "ERROR No game found at \"$original\". Choose the game's app bundle and build again."
     exit 1
 fi
+if ! { true <"$original"; } 2>/dev/null; then
+    printf '%s\n' "ERROR Cannot read the game's executable \"$original\". Check that your user may read it (ls -l shows who may), or let Steam verify the game's files, and build again."
+    exit 1
+fi
 printf '%s\n' "Game executable: $original"
+echo "PROGRESS 1 1"
 
 echo "STEP Looking for a C compiler"
 cc=${CC:-cc}
@@ -40,47 +141,161 @@ set -f
 set -- $cc
 set +f
 if [ $# -eq 0 ] || ! command -v "$1" >/dev/null 2>&1; then
-    printf '%s\n' "ERROR No C compiler found (looked for \"$cc\"). Install a C compiler such as gcc or clang, or set CC, and build again."
+    printf '%s\n' "ERROR No C compiler found (looked for \"$cc\"). Install one with: sudo apt install build-essential (Debian, Ubuntu) or sudo dnf install gcc (Fedora), or set CC, and build again."
     exit 1
 fi
+compiler_name=${1##*/}
 printf '%s\n' "Compiler: $(command -v "$1")"
+echo "PROGRESS 1 1"
+
+echo "STEP Preparing the tools"
+# Nothing of an earlier build outlives a build that fails.
+rm -rf build
+run "Could not make the build folder in $tree" "Check that you may write there, and build again." \
+    mkdir -p build/recomp build/objects || exit 1
+if ! command -v python3 >/dev/null 2>&1; then
+    echo "ERROR No python3 found. Install it with: sudo apt install python3 python3-venv (Debian, Ubuntu) or sudo dnf install python3 (Fedora), and build again."
+    exit 1
+fi
+printf '%s\n' "Python: $(command -v python3)"
+echo "PROGRESS 1 3"
+
+# What the environment is made for: the recompiler's code. VERSION is not part of it, so a new
+# version of the tree with the same tools keeps the environment and its cache. An environment
+# whose interpreter went away or changed its version no longer imports the recompiler.
+tools_id="recompiler $(cat tools/tarnveil_recomp/*.py | cksum)"
+if [ "$(cat venv/tarnveil-tools 2>/dev/null)" = "$tools_id" ] &&
+    venv/bin/python -I -c 'import tarnveil_recomp' 2>/dev/null; then
+    echo "The Python environment in venv is up to date"
+else
+    echo "Making the Python environment in venv"
+    # The compiler cache outlives the environment: it keys its entries on what it compiles.
+    if [ -d venv/ccache ]; then
+        mv venv/ccache build/ccache
+    fi
+    rm -rf venv
+    run "Could not make the Python environment in $tree/venv" \
+        "Install Python's venv module with: sudo apt install python3-venv (Debian, Ubuntu), and build again." \
+        python3 -m venv --without-pip venv || exit 1
+    run "Could not install the recompiler into $tree/venv" \
+        "Check that you may write there, and build again." \
+        venv/bin/python -I -c '
+import shutil, sys, sysconfig
+shutil.copytree("tools/tarnveil_recomp", sysconfig.get_path("purelib") + "/tarnveil_recomp",
+                ignore=shutil.ignore_patterns("__pycache__"))
+with open("venv/tarnveil-tools", "w") as stamp:
+    stamp.write(sys.argv[1] + "\n")
+' "$tools_id" || exit 1
+    if [ -d build/ccache ]; then
+        mv build/ccache venv/ccache
+    fi
+fi
+echo "PROGRESS 2 3"
+
+compile=$cc
+ccache=
+if [ "$compiler_name" != ccache ] && command -v ccache >/dev/null 2>&1; then
+    ccache=ccache
+    compile="ccache $cc"
+    # Relative paths and no working folder in the keys: a fresh copy of the tree hits the cache.
+    # The depend mode keys on the sources and the headers the compiler names, so a miss costs one
+    # compile and no run of the preprocessor.
+    CCACHE_DIR="$tree/venv/ccache"
+    CCACHE_BASEDIR="$tree"
+    CCACHE_NOHASHDIR=1
+    CCACHE_DEPEND=1
+    export CCACHE_DIR CCACHE_BASEDIR CCACHE_NOHASHDIR CCACHE_DEPEND
+    printf '%s\n' "Compiler cache: $(command -v ccache), in venv/ccache"
+else
+    echo "Compiler cache: none (sudo apt install ccache makes rebuilds fast)"
+fi
+jobs=$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || echo 1)
+if command -v ninja >/dev/null 2>&1; then
+    builder="ninja"
+elif command -v make >/dev/null 2>&1; then
+    builder="make"
+else
+    echo "ERROR Neither ninja nor make found. Install make with: sudo apt install build-essential (Debian, Ubuntu) or sudo dnf install make (Fedora), and build again."
+    exit 1
+fi
+echo "Compiling with $builder, $jobs jobs at a time"
+echo "PROGRESS 3 3"
+
+echo "STEP Recompiling the game's code"
+run "Recompiling the game's code failed" \
+    "Let Steam verify the game's files, and build again." \
+    venv/bin/python -I -m tarnveil_recomp "$original" build/recomp --size "$size" || exit 1
 
 echo "STEP Compiling the game"
-rm -rf build
-mkdir -p "$objects" || {
-    printf '%s\n' "ERROR Could not create the build folder in $tree."
-    exit 1
-}
-total=0
-for source in $sources; do
-    total=$((total + 1))
-done
-done_count=0
-echo "PROGRESS 0 $total"
-for source in $sources; do
-    object="$objects/$(basename "$source" .c).o"
-    echo "cc -c $source"
-    # shellcheck disable=SC2086
-    if ! $cc ${CFLAGS:--O2} -std=c99 -Wall -c "$source" -o "$object" 2>&1; then
-        echo "ERROR Compiling $source failed; the build log shows the compiler's messages."
-        exit 1
+set -- game/*.c build/recomp/*.c
+total=$#
+# Each compile prints "compiled FILE" when it is done; `follow` counts them. ninja prints each
+# command's output in one piece and make does with --output-sync, so lines are never cut.
+# shellcheck disable=SC2016 # the build files' own variables
+write_build_file() {
+    if [ "$builder" = ninja ]; then
+        {
+            printf '%s\n' "builddir = build" "rule cc" \
+                '  command = $$COMPILE -c $in -o $out && echo "compiled $in"' \
+                '  description = cc $in'
+            for source; do
+                object=${source##*/}
+                printf 'build build/objects/%s.o: cc %s\n' "${object%.c}" "$source"
+            done
+        } >build/build.ninja
+    else
+        {
+            printf '.SUFFIXES:\nall:\n'
+            for source; do
+                object=${source##*/}
+                object=build/objects/${object%.c}.o
+                printf 'all: %s\n%s: %s\n\t@$$COMPILE -c $< -o $@ && echo "compiled $<"\n' \
+                    "$object" "$object" "$source"
+            done
+        } >build/Makefile
     fi
-    done_count=$((done_count + 1))
-    echo "PROGRESS $done_count $total"
-done
+}
+compile_all() {
+    if [ "$builder" = ninja ]; then
+        quiet=
+        if ninja --help 2>&1 | grep -q -- --quiet; then
+            quiet=--quiet
+        fi
+        ninja -f build/build.ninja -j "$jobs" $quiet
+    else
+        make -f build/Makefile -j "$jobs" --output-sync=target --no-print-directory
+    fi
+}
+run "Could not write the build file" "Check that you may write to $tree, and build again." \
+    write_build_file "$@" || exit 1
+COMPILE="$compile ${CFLAGS:--O2} -std=c99 -Wall -Igame"
+export COMPILE
+if [ -n "$ccache" ]; then
+    ccache --zero-stats >/dev/null 2>&1
+fi
+echo "PROGRESS 0 $total"
+run "Compiling the game failed" \
+    "The build log has the compiler's messages. Check CC and CFLAGS, or install the C development files with: sudo apt install build-essential (Debian, Ubuntu), and build again." \
+    compile_all || exit 1
+if [ -n "$ccache" ]; then
+    ccache --print-stats 2>/dev/null | awk -F '\t' '
+        $1 ~ /^(direct|preprocessed)_cache_hit$/ { hits += $2 }
+        $1 == "cache_miss" { misses += $2 }
+        END { if (NR) printf "Compiler cache: %d hits, %d misses\n", hits, misses }'
+fi
 
 echo "STEP Linking"
-mkdir -p "$app/Contents/MacOS"
+link_advice="The build log has the linker's messages. Check LDFLAGS, or install the C development files with: sudo apt install build-essential (Debian, Ubuntu), and build again."
+run "Linking the game failed" "$link_advice" mkdir -p "$app/Contents/MacOS" || exit 1
 # shellcheck disable=SC2086
-if ! $cc ${LDFLAGS-} "$objects"/*.o -o "$app/Contents/MacOS/TarnveilRemastered" 2>&1; then
-    echo "ERROR Linking the game failed; the build log shows the linker's messages."
-    exit 1
-fi
+run "Linking the game failed" "$link_advice" \
+    $cc ${LDFLAGS-} build/objects/*.o -o "$app/Contents/MacOS/TarnveilRemastered" || exit 1
 echo "PROGRESS 1 1"
 
 echo "STEP Finishing the app bundle"
 version=$(cat VERSION 2>/dev/null)
-cat > "$app/Contents/Info.plist" <<PLIST
+write_info_plist() {
+    cat >"$app/Contents/Info.plist" <<PLIST
 <?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0">
@@ -94,5 +309,8 @@ cat > "$app/Contents/Info.plist" <<PLIST
 </dict>
 </plist>
 PLIST
+}
+run "Could not write the app bundle's Info.plist" "Check that you may write to $tree, and build again." \
+    write_info_plist || exit 1
 echo "PROGRESS 1 1"
 printf '%s\n' "Built $tree/$app"

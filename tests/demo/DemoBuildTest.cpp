@@ -1,0 +1,202 @@
+// The shipped demo tree's build script, run as the launcher runs it: the tools it keeps in venv/
+// from build to build, the compile with either build tool, and the failures it explains.
+
+#include "BuildOutput.h"
+#include "DemoTree.h"
+#include "PrivateMount.h"
+#include "Sandbox.h"
+#include "Unprivileged.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr auto npos = std::string::npos;
+
+// How many files the compile stage of a build's output counted.
+std::string compiledFiles(const std::string& output) {
+    return restOfLine(progressOfStage(output, "Compiling the game"), "PROGRESS 0 ");
+}
+
+std::string programPath(const std::string& name) {
+    std::string path = outputOf("/bin/sh", {"-c", "command -v " + name});
+    while (!path.empty() && path.back() == '\n') {
+        path.pop_back();
+    }
+    return path;
+}
+
+void makeExecutable(const std::string& path, const std::string& script) {
+    writeFile(path, "#!/bin/sh\n" + script);
+    fs::permissions(path, fs::perms::owner_all);
+}
+
+// The last line of a build's output.
+std::string lastLine(std::string output) {
+    if (!output.empty() && output.back() == '\n') {
+        output.pop_back();
+    }
+    return output.substr(output.rfind('\n') + 1);
+}
+
+} // namespace
+
+TEST(DemoTree, KeepsItsToolsAndCompilerCacheInVenvSoARebuildCompilesNothing) {
+    if (programPath("ccache").empty()) {
+        GTEST_SKIP() << "no ccache";
+    }
+    DemoTree tree;
+    ASSERT_TRUE(tree.stage());
+    const auto cold = tree.build();
+    ASSERT_EQ(cold.status, 0) << cold.output;
+    const std::string files = compiledFiles(cold.output);
+    ASSERT_FALSE(files.empty()) << cold.output;
+    EXPECT_NE(cold.output.find("\nMaking the Python environment in venv\n"), npos);
+    EXPECT_NE(cold.output.find("\nCompiler cache: 0 hits, " + files + " misses\n"), npos)
+        << cold.output;
+    const std::string game = outputOf(tree.builtGame(), {});
+    EXPECT_NE(game.find("\nRecompiled code: "), npos) << game;
+
+    // A new version of the tree with the same tools: every file comes from the cache.
+    writeFile(tree.shipped() + "/VERSION", "1.0.1\n");
+    ASSERT_TRUE(tree.stage());
+    const auto newVersion = tree.build();
+    ASSERT_EQ(newVersion.status, 0) << newVersion.output;
+    EXPECT_NE(newVersion.output.find("\nThe Python environment in venv is up to date\n"), npos);
+    EXPECT_NE(newVersion.output.find("\nCompiler cache: " + files + " hits, 0 misses\n"), npos)
+        << newVersion.output;
+    EXPECT_NE(readFile(tree.srcDir() + "/build/Tarnveil Remastered.app/Contents/Info.plist")
+                  .find("<string>1.0.1</string>"),
+              npos);
+    EXPECT_EQ(outputOf(tree.builtGame(), {}), game);
+
+    // New tools make a new environment; the cache outlives it, and the same code still hits.
+    const std::string recompiler = tree.shipped() + "/tools/tarnveil_recomp/__init__.py";
+    writeFile(recompiler, readFile(recompiler) + "# Reworded.\n");
+    ASSERT_TRUE(tree.stage());
+    const auto newTools = tree.build();
+    ASSERT_EQ(newTools.status, 0) << newTools.output;
+    EXPECT_NE(newTools.output.find("\nMaking the Python environment in venv\n"), npos);
+    EXPECT_NE(newTools.output.find("\nCompiler cache: " + files + " hits, 0 misses\n"), npos)
+        << newTools.output;
+}
+
+TEST(DemoTree, CompilesWithMakeWhereNinjaIsMissingAndWithoutACacheWhereCcacheIs) {
+    DemoTree tree;
+    ASSERT_TRUE(tree.stage());
+    const auto run = tree.build({{"PATH", tree.programsWithout({"ninja", "ccache"})}});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("\nCompiling with make, "), npos) << run.output;
+    EXPECT_NE(run.output.find("\nCompiler cache: none"), npos) << run.output;
+    // Lines from parallel jobs come whole: each file is counted once.
+    const std::string files = compiledFiles(run.output);
+    ASSERT_FALSE(files.empty()) << run.output;
+    EXPECT_EQ(progressOfStage(run.output, "Compiling the game"), countedOneByOne(std::stoi(files)));
+    EXPECT_NE(outputOf(tree.builtGame(), {}).find("\nRecompiled code: "), npos);
+}
+
+TEST(DemoTree, FailuresEndWithAnErrorLineThatSaysWhatToDo) {
+    // Each case prepares the tree and returns the build's environment.
+    using Prepare = std::function<std::map<std::string, std::string>(const DemoTree&)>;
+    const struct {
+        const char* name;
+        Prepare prepare;
+        std::vector<std::string> message; // the ERROR line's start, then other parts of it
+    } cases[] = {
+        {"no python3",
+         [](const DemoTree& tree) -> std::map<std::string, std::string> {
+             return {{"PATH", tree.programsWithout({"python3"})}};
+         },
+         {"No python3 found. Install it with: sudo apt install python3 python3-venv (Debian, "
+          "Ubuntu)"}},
+        {"a python3 without its venv module",
+         [](const DemoTree& tree) -> std::map<std::string, std::string> {
+             writeFile(tree.root() + "/no-venv/venv.py",
+                       "raise ModuleNotFoundError(\"No module named 'venv'\")\n");
+             const std::string programs = tree.programsWithout({"python3"});
+             makeExecutable(programs + "/python3", "PYTHONPATH='" + tree.root() +
+                                                       "/no-venv' exec '" + programPath("python3") +
+                                                       "' \"$@\"\n");
+             return {{"PATH", programs}};
+         },
+         {"Could not make the Python environment in ", "/src/venv: ", "No module named 'venv'",
+          "sudo apt install python3-venv (Debian, Ubuntu)"}},
+        {"neither ninja nor make",
+         [](const DemoTree& tree) -> std::map<std::string, std::string> {
+             return {{"PATH", tree.programsWithout({"ninja", "make"})}};
+         },
+         {"Neither ninja nor make found. Install make with: sudo apt install build-essential"}},
+        {"code that does not compile",
+         [](const DemoTree& tree) -> std::map<std::string, std::string> {
+             const std::string source = tree.shipped() + "/game/options.c";
+             writeFile(source, readFile(source) + "int broken(void) { return }\n");
+             return {};
+         },
+         {"Compiling the game failed: game/options.c:", " error: ",
+          "sudo apt install build-essential (Debian, Ubuntu)"}},
+        {"a library the linker cannot find",
+         [](const DemoTree&) -> std::map<std::string, std::string> {
+             return {{"LDFLAGS", "-ltarnveil-missing"}};
+         },
+         {"Linking the game failed: ", "cannot find -ltarnveil-missing", "Check LDFLAGS"}},
+        {"an unknown size",
+         [](const DemoTree&) -> std::map<std::string, std::string> {
+             return {{"TARNVEIL_DEMO_SIZE", "huge"}};
+         },
+         {"TARNVEIL_DEMO_SIZE is \"huge\"; set it to small or full, or unset it"}},
+    };
+    for (const auto& c : cases) {
+        DemoTree tree;
+        const auto environment = c.prepare(tree);
+        ASSERT_TRUE(tree.stage()) << c.name;
+        const auto run = tree.build(environment);
+        EXPECT_EQ(run.status, 1) << c.name;
+        const std::string error = lastLine(run.output);
+        EXPECT_TRUE(error.starts_with("ERROR " + c.message.front())) << c.name << "\n"
+                                                                     << run.output;
+        for (const std::string& part : c.message) {
+            EXPECT_NE(error.find(part), npos) << c.name << ": " << part << "\n" << error;
+        }
+        EXPECT_FALSE(fileExists(tree.builtGame())) << c.name;
+    }
+}
+
+TEST(DemoTree, AGameExecutableThatCannotBeReadIsNamed) {
+    DemoTree tree;
+    ASSERT_TRUE(tree.stage());
+    asUnprivilegedUser({tree.root()}, [&] {
+        ASSERT_EQ(::chmod(tree.original().c_str(), 0), 0);
+        const auto run = tree.build();
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(lastLine(run.output),
+                  "ERROR Cannot read the game's executable \"" + tree.original() +
+                      "\". Check that your user may read it (ls -l shows who may), or let Steam "
+                      "verify the game's files, and build again.");
+    });
+}
+
+TEST(DemoTree, AFullDiskIsNamed) {
+    DemoTree tree;
+    makeFolders(tree.srcDir());
+    if (const std::string reason = mountPrivateTmpfs(tree.srcDir(), "16m"); !reason.empty()) {
+        GTEST_SKIP() << reason;
+    }
+    ASSERT_TRUE(tree.stage());
+    // The disk fills up once the compile has begun.
+    const std::string compiler = tree.root() + "/filling-cc";
+    makeExecutable(compiler, "head -c 64M /dev/zero > '" + tree.srcDir() +
+                                 "/filler' 2>/dev/null\nexec cc \"$@\"\n");
+    const auto run = tree.build({{"CC", compiler}});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(lastLine(run.output),
+              "ERROR The disk is full (No space left on device). Free some space on the disk "
+              "that holds " +
+                  tree.srcDir() + ", and build again.")
+        << run.output;
+}

@@ -1,8 +1,8 @@
 #include "core/Locations.h"
 #include "core/Model.h"
 #include "pipeline/BuildLog.h"
+#include "pipeline/BuildSession.h"
 #include "pipeline/BuildStamp.h"
-#include "pipeline/LineSplitter.h"
 #include "pipeline/OutputProtocol.h"
 #include "pipeline/OutputReader.h"
 #include "platform/ChildProcess.h"
@@ -12,7 +12,6 @@
 #include "platform/TrimAndCompare.h"
 
 #include <fcntl.h>
-#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -20,32 +19,6 @@ namespace {
 
 constexpr const char* defaultFailure = "The build failed (see the build log)";
 constexpr const char* stoppedMessage = "The build was stopped";
-
-// The main thread's share of one build: output not yet cut into lines, and the message the last
-// ERROR line left for a failure. Lives as long as the build's jobs.
-struct BuildOutput {
-    LineSplitter lines;
-    std::optional<std::string> pendingError;
-};
-
-// Calls `handleLine` with each line that `split` hands out, then, in a headless run, hands them
-// all to `echo` at once.
-template <typename Split, typename HandleLine>
-void handleLines(Split&& split, HandleLine&& handleLine,
-                 const std::function<void(std::string_view)>& echo) {
-    std::string echoed;
-    const bool echoing = headless && echo;
-    split([&](std::string_view line) {
-        handleLine(line);
-        if (echoing) {
-            echoed.append(line);
-            echoed.push_back('\n');
-        }
-    });
-    if (!echoed.empty()) {
-        echo(echoed);
-    }
-}
 
 } // namespace
 
@@ -119,32 +92,27 @@ void Model::startBuild() {
     }
 
     buildGroup_ = child.pid;
-    auto output = std::make_shared<BuildOutput>();
+    // The handlers run as jobs on the main thread and find the model gone once it has ended.
+    BuildSession::Handlers handlers;
+    handlers.line = [model = weakRef()](std::string_view line,
+                                        std::optional<std::string>& pendingError) {
+        if (const auto self = model.lock()) {
+            (**self).handle(line, pendingError);
+        }
+    };
+    handlers.ended = [model = weakRef()](bool exitedCleanly,
+                                         const std::optional<std::string>& pendingError) {
+        if (const auto self = model.lock()) {
+            (**self).finishBuild(exitedCleanly, pendingError);
+        }
+    };
+    if (headless) {
+        handlers.echo = lineEcho_;
+    }
+    auto session = std::make_shared<BuildSession>(std::move(lock), std::move(handlers));
     reader.follow(child.pid, logFd,
-                  {[model = weakRef(), output](const std::string& text) {
-                       if (const auto self = model.lock()) {
-                           Model& owner = **self;
-                           handleLines([&](auto&& onLine) { output->lines.feed(text, onLine); },
-                                       [&](std::string_view line) {
-                                           owner.handle(line, output->pendingError);
-                                       },
-                                       owner.lineEcho_);
-                       }
-                   },
-                   [model = weakRef(), output, lock](ExitStatus status) mutable {
-                       if (const auto self = model.lock()) {
-                           Model& owner = **self;
-                           // All output has been handed over: what follows the last line end is the
-                           // last line.
-                           handleLines([&](auto&& onLine) { output->lines.finish(onLine); },
-                                       [&](std::string_view line) {
-                                           owner.handle(line, output->pendingError);
-                                       },
-                                       owner.lineEcho_);
-                           owner.finishBuild(status.succeeded(), output->pendingError);
-                       }
-                       lock->releaseEverywhere();
-                   }});
+                  {[session](const std::string& text) { session->receive(text); },
+                   [session](ExitStatus status) { session->end(status); }});
 }
 
 void Model::handle(std::string_view line, std::optional<std::string>& pendingError) {

@@ -8,7 +8,8 @@ packages=(
     libgtest-dev libbenchmark-dev
     unicode-data locales fonts-dejavu-core bc
     desktop-file-utils appstream dbus-daemon libglib2.0-bin xvfb xauth
-    help2man dpkg-dev file
+    help2man dpkg-dev file lintian
+    qt6-l10n-tools qt6-translations-l10n fonts-ipafont-gothic
 )
 
 as_root=()

@@ -2,7 +2,8 @@
 # Renders the window in its main states to PNG files under <build folder>/screenshots, on Qt's
 # offscreen platform: first start with the build tools missing, checking, ok and built, building
 # with progress and the log open, failed with a long message, running, a game that quit with a
-# failure, and an unsupported game with an outdated build.
+# failure, an unsupported game with an outdated build, and the question asked on closing during a
+# build; in English, in each translation ("de-" files, ...) and under a dark palette ("dark-").
 #   scripts/screenshots.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."

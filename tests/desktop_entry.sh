@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the launcher into a throwaway prefix and validates its desktop integration there: the
-# desktop entry, the AppStream metadata and the icon, all named by the launcher's id.
+# desktop entry, the AppStream metadata and the icon, all named by the launcher's id, and both
+# texts speaking every language the window has a translation for.
 #   tests/desktop_entry.sh <build folder> <id>
 set -euo pipefail
 build=$1
@@ -19,5 +20,20 @@ grep -qx "Icon=$id" "$entry" || { echo "the desktop entry names another icon"; e
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     { echo "the metadata names another desktop entry"; exit 1; }
 grep -q '<svg' "$icon" || { echo "the icon is no SVG"; exit 1; }
+
+languages=$(find "$prefix/share/tarnveil-launcher/translations" -name 'tarnveil-launcher_*.qm' |
+    sed 's|.*/tarnveil-launcher_||; s|\.qm$||')
+[ -n "$languages" ] || { echo "no translations installed"; exit 1; }
+for language in $languages; do
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=" "$entry" ||
+            { echo "the desktop entry has no $key[$language]"; exit 1; }
+    done
+    for element in summary p li; do
+        grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
+            { echo "the metadata has no $element in $language"; exit 1; }
+    done
+done
+
 desktop-file-validate "$entry"
 appstreamcli validate --no-net "$metainfo"

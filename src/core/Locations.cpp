@@ -80,6 +80,11 @@ const std::string& bundledSrc() {
     return value;
 }
 
+const std::string& translationsDir() {
+    static const std::string value = joinPath(findResourceFolder(), "translations");
+    return value;
+}
+
 const std::string& settingsFile() {
     static const std::string value =
         joinPath(xdgFolder("XDG_CONFIG_HOME", ".config"), "TarnveilRecomp/TarnveilRecomp.conf");

@@ -17,6 +17,8 @@ const std::string& steamDefaultFolder(); // ~/.local/share/Steam
 // Every place Steam keeps its own folder, in the order they are searched: the default folder
 // first, then ~/.steam/steam, the Flatpak's and the Snap's.
 const std::vector<std::string>& steamRoots();
+// The window's translations: <executable's folder>/../share/tarnveil-launcher/translations
+const std::string& translationsDir();
 
 } // namespace locations
 

@@ -67,7 +67,12 @@ class Model {
     std::string version() const;
     void updateBuildState();
     static bool commandLineToolsInstalled();
-    void installCommandLineTools();
+    // Starts the desktop's installer for a C compiler without waiting for it; false when it could
+    // not be started (then `compilerInstallCommand` tells the user what to run instead).
+    bool installCommandLineTools();
+    // The command that installs a C compiler on this system, as its package manager takes it;
+    // empty where the system is not known.
+    static std::string compilerInstallCommand();
     void startBuild();
     // Ends the running build's processes: SIGTERM to the script and everything it started now,
     // SIGKILL to whatever is left of them after `buildStopGrace`. The build ends failed, without a
@@ -75,6 +80,9 @@ class Model {
     void stopBuild();
     // Whether a process of the last build is still alive (also after the script has ended).
     bool buildProcessesRemain() const;
+    // While a build runs: whether it was asked to stop, and when it started.
+    bool buildStopRequested() const { return buildStopped_; }
+    std::chrono::steady_clock::time_point buildStartedAt() const { return buildStartedAt_; }
 
     // Launch.
     std::map<std::string, std::string> environment() const;
@@ -131,6 +139,7 @@ class Model {
     int buildNumber_ = 0;             // tells a stop's late kill whether its build still runs
     bool buildStopped_ = false;
     std::string buildStartStamp_; // the version and game digest the running build started with
+    std::chrono::steady_clock::time_point buildStartedAt_;
 };
 
 // True in a headless run; the build output handler then echoes every line to standard output.

@@ -51,6 +51,8 @@ void Model::startBuild() {
     if (gameState_ != GameState::ok) {
         return;
     }
+    buildStopped_ = false;
+    buildStartedAt_ = std::chrono::steady_clock::now();
     publish(build_, BuildState::building());
     publish(step_, std::string("Preparing"));
     publish(progress_, std::optional<double>{});
@@ -115,7 +117,6 @@ void Model::startBuild() {
     }
 
     buildGroup_ = child.pid;
-    buildStopped_ = false;
     auto output = std::make_shared<BuildOutput>();
     reader.follow(child.pid, logFd,
                   {[model = weakRef(), output](const std::string& text) {

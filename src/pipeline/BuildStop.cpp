@@ -8,6 +8,7 @@ void Model::stopBuild() {
         return;
     }
     buildStopped_ = true;
+    announce();
     const pid_t group = *buildGroup_;
     signalGroup(group, SIGTERM);
     // Helpers the script left behind count too, also once the script itself has ended.

@@ -30,6 +30,16 @@ class Descriptor {
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            if (fd_ >= 0) {
+                ::close(fd_);
+            }
+            fd_ = other.release();
+        }
+        return *this;
+    }
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
     int release() {
@@ -48,14 +58,15 @@ struct Entry {
 };
 
 // Lists the open folder `fd`, which it takes over (a failed duplicate gives -1 and fails here).
-FileError listEntries(int fd, const std::string& path, std::vector<Entry>& entries) {
+// Returns 0, or the system's error.
+int readEntries(int fd, std::vector<Entry>& entries) {
     DIR* folder = fd < 0 ? nullptr : ::fdopendir(fd);
     if (folder == nullptr) {
         const int error = errno;
         if (fd >= 0) {
             ::close(fd);
         }
-        return describe(error, path);
+        return error;
     }
     errno = 0;
     while (const dirent* entry = ::readdir(folder)) {
@@ -67,7 +78,7 @@ FileError listEntries(int fd, const std::string& path, std::vector<Entry>& entri
     }
     const int error = errno;
     ::closedir(folder);
-    return error == 0 ? FileError{} : describe(error, path);
+    return error;
 }
 
 int duplicate(int fd) {
@@ -93,13 +104,12 @@ unsigned char typeOf(const struct stat& info) {
     }
 }
 
-FileError removeAt(int folder, const Entry& entry, const std::string& path);
-
-// Whether the open folder `inner`, an entry of the open folder `outer`, is where another file
-// system (or another view of one, a bind mount) is mounted. Removal never crosses into it.
-bool isMountPoint(int outer, int inner) {
+// Whether the entry `name` of the open folder `outer` is where another file system (or another
+// view of one, a bind mount) is mounted. Looked at before the entry is opened or changed in any
+// way: nothing of another file system is ever touched.
+bool isMountPoint(int outer, const char* name) {
     struct statx innerInfo {};
-    if (::statx(inner, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &innerInfo) != 0) {
+    if (::statx(outer, name, AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &innerInfo) != 0) {
         return false;
     }
     if ((innerInfo.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
@@ -122,47 +132,138 @@ void makeOwnFolderWritable(int folder, const char* name) {
     }
 }
 
-FileError removeContents(int folder, const std::string& path) {
-    std::vector<Entry> entries;
-    if (FileError error = listEntries(duplicate(folder), path, entries)) {
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> identityOf(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return std::nullopt;
+    }
+    return Identity{info.st_dev, info.st_ino};
+}
+
+// Walks hold a fixed number of descriptors and no call-stack frame per level, however deep the
+// tree: only the folder being worked on is open. Each level remembers its name, its identity and
+// the entries still to handle; the way back up is "..", checked against the identity, so a
+// folder moved during the walk ends it instead of leading it elsewhere. Paths are put together
+// only for a message.
+struct Level {
+    std::string name;
+    Identity identity;
+    std::vector<Entry> pending;
+    Identity copyIdentity; // copying: the copy's folder
+    mode_t mode = 0;       // copying: the source folder's permissions, set once it is complete
+};
+
+// The path of `last` in the deepest level, or of that level itself; `root` is the first level's
+// path (and the path of `last` while no level has been entered).
+std::string pathOf(const std::string& root, const std::vector<Level>& levels,
+                   const std::string& last = {}) {
+    if (levels.empty()) {
+        return root;
+    }
+    std::string path = root;
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+        path = joinPath(path, levels[i].name);
+    }
+    return last.empty() ? path : joinPath(path, last);
+}
+
+// The system's current error with a path that is put together only now (which may change errno).
+template <typename MakePath> std::string describeCurrent(MakePath&& makePath) {
+    const int error = errno;
+    return describe(error, makePath());
+}
+
+// Opens the folder above the open folder `fd`, which must be the one with `expected` identity.
+int openParent(int fd, const Identity& expected) {
+    const int parent = openFolderAt(fd, "..");
+    if (parent >= 0 && identityOf(parent) != expected) {
+        ::close(parent);
+        errno = ESTALE;
+        return -1;
+    }
+    return parent;
+}
+
+// Removes the folder `name` of the open folder `root` with everything under it; `path` names it
+// in messages.
+FileError removeFolder(int root, const std::string& name, const std::string& path) {
+    std::vector<Level> levels;
+    Descriptor current(duplicate(root));
+    const auto enter = [&](const std::string& entry) -> FileError {
+        if (isMountPoint(current.get(), entry.c_str())) {
+            return "Is a mount point: " + pathOf(path, levels, entry);
+        }
+        makeOwnFolderWritable(current.get(), entry.c_str());
+        Descriptor inner(openFolderAt(current.get(), entry.c_str()));
+        if (!inner.valid()) {
+            return describeCurrent([&] { return pathOf(path, levels, entry); });
+        }
+        Level level{entry, identityOf(inner.get()).value_or(Identity{}), {}, {}, 0};
+        if (const int error = readEntries(duplicate(inner.get()), level.pending)) {
+            return describe(error, pathOf(path, levels, entry));
+        }
+        levels.push_back(std::move(level));
+        current = std::move(inner);
+        return {};
+    };
+    if (FileError error = enter(name)) {
         return error;
     }
-    for (const Entry& entry : entries) {
-        if (FileError error = removeAt(folder, entry, joinPath(path, entry.name))) {
-            return error;
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (!level.pending.empty()) {
+            const Entry entry = std::move(level.pending.back());
+            level.pending.pop_back();
+            if (entry.type != DT_DIR) {
+                if (::unlinkat(current.get(), entry.name.c_str(), 0) == 0) {
+                    continue;
+                }
+                // A folder: EISDIR on Linux, EPERM where POSIX allows it.
+                if (errno != EISDIR && errno != EPERM) {
+                    return describeCurrent([&] { return pathOf(path, levels, entry.name); });
+                }
+            }
+            if (FileError error = enter(entry.name)) {
+                return error;
+            }
+            continue;
         }
+        Descriptor parent(levels.size() == 1
+                              ? duplicate(root)
+                              : openParent(current.get(), levels[levels.size() - 2].identity));
+        if (!parent.valid()) {
+            return describeCurrent([&] { return pathOf(path, levels); });
+        }
+        if (::unlinkat(parent.get(), level.name.c_str(), AT_REMOVEDIR) != 0) {
+            return describeCurrent([&] { return pathOf(path, levels); });
+        }
+        current = std::move(parent);
+        levels.pop_back();
     }
     return {};
 }
 
-FileError removeAt(int folder, const Entry& entry, const std::string& path) {
-    int unlinkError = 0;
-    if (entry.type != DT_DIR) {
-        if (::unlinkat(folder, entry.name.c_str(), 0) == 0) {
-            return {};
-        }
-        // A folder: EISDIR on Linux, EPERM where POSIX allows it.
-        if (errno != EISDIR && errno != EPERM) {
-            return describe(errno, path);
-        }
-        unlinkError = errno;
+FileError removeAt(int folder, const std::string& name, const std::string& path) {
+    if (::unlinkat(folder, name.c_str(), 0) == 0) {
+        return {};
     }
-    makeOwnFolderWritable(folder, entry.name.c_str());
-    Descriptor inner(openFolderAt(folder, entry.name.c_str()));
-    if (!inner.valid()) {
-        const bool notAFolder = errno == ENOTDIR || errno == ELOOP;
-        return describe(notAFolder && unlinkError != 0 ? unlinkError : errno, path);
+    const int unlinkError = errno;
+    // A folder: EISDIR on Linux, EPERM where POSIX allows it.
+    if (unlinkError != EISDIR && unlinkError != EPERM) {
+        return describe(unlinkError, path);
     }
-    if (isMountPoint(folder, inner.get())) {
-        return "Is a mount point: " + path;
+    struct stat info {};
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !S_ISDIR(info.st_mode)) {
+        return describe(unlinkError, path);
     }
-    if (FileError error = removeContents(inner.get(), path)) {
-        return error;
-    }
-    if (::unlinkat(folder, entry.name.c_str(), AT_REMOVEDIR) != 0) {
-        return describe(errno, path);
-    }
-    return {};
+    return removeFolder(folder, name, path);
 }
 
 bool copyBytes(int in, int out, off_t size) {
@@ -189,45 +290,50 @@ bool copyBytes(int in, int out, off_t size) {
     return copied >= size || copyRest(in, out);
 }
 
-struct Paths {
-    std::string from, to;
+// Where a copy step failed: the system's error and whether it concerns the copy or the source.
+struct CopyFailure {
+    int error;
+    bool atDestination;
 };
+using CopyResult = std::optional<CopyFailure>;
 
-FileError copyAt(int fromFolder, int toFolder, const Entry& entry, const Paths& paths);
+CopyResult fromSource() {
+    return CopyFailure{errno, false};
+}
+CopyResult atDestination() {
+    return CopyFailure{errno, true};
+}
 
-FileError copyFile(int fromFolder, int toFolder, const char* name, const Paths& paths) {
+CopyResult copyFile(int fromFolder, int toFolder, const char* name) {
     Descriptor in(::openat(fromFolder, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!in.valid()) {
-        return describe(errno, paths.from);
+        return fromSource();
     }
     struct stat info {};
     if (::fstat(in.get(), &info) != 0) {
-        return describe(errno, paths.from);
+        return fromSource();
     }
     const mode_t mode = info.st_mode & 07777;
     Descriptor out(::openat(toFolder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (!out.valid()) {
-        return describe(errno, paths.to);
+        return atDestination();
     }
     if (!copyBytes(in.get(), out.get(), info.st_size)) {
-        return describe(errno, paths.to);
+        return atDestination();
     }
     // The creation mode passed through the umask; set the source's permissions exactly.
-    if (::fchmod(out.get(), mode) != 0) {
-        return describe(errno, paths.to);
-    }
-    if (::close(out.release()) != 0) {
-        return describe(errno, paths.to);
+    if (::fchmod(out.get(), mode) != 0 || ::close(out.release()) != 0) {
+        return atDestination();
     }
     return {};
 }
 
-FileError copyLink(int fromFolder, int toFolder, const char* name, const Paths& paths) {
+CopyResult copyLink(int fromFolder, int toFolder, const char* name) {
     std::string target(PATH_MAX, '\0');
     for (;;) {
         const ssize_t length = ::readlinkat(fromFolder, name, target.data(), target.size());
         if (length < 0) {
-            return describe(errno, paths.from);
+            return fromSource();
         }
         if (static_cast<size_t>(length) < target.size()) {
             target.resize(static_cast<size_t>(length));
@@ -236,85 +342,129 @@ FileError copyLink(int fromFolder, int toFolder, const char* name, const Paths& 
         target.resize(target.size() * 2);
     }
     if (::symlinkat(target.c_str(), toFolder, name) != 0) {
-        return describe(errno, paths.to);
+        return atDestination();
     }
     return {};
 }
 
-FileError copyFolder(int fromFolder, int toFolder, const char* name, const Paths& paths) {
-    Descriptor in(openFolderAt(fromFolder, name));
-    if (!in.valid()) {
-        return describe(errno, paths.from);
-    }
+CopyResult copyFifo(int fromFolder, int toFolder, const char* name) {
     struct stat info {};
-    if (::fstat(in.get(), &info) != 0) {
-        return describe(errno, paths.from);
+    if (::fstatat(fromFolder, name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        return fromSource();
     }
-    // Owner access while filling it; the source's permissions once it is complete.
-    if (::mkdirat(toFolder, name, 0700) != 0) {
-        return describe(errno, paths.to);
+    if (::mkfifoat(toFolder, name, info.st_mode & 07777) != 0) {
+        return atDestination();
     }
-    Descriptor out(openFolderAt(toFolder, name));
-    if (!out.valid()) {
-        return describe(errno, paths.to);
-    }
-    std::vector<Entry> entries;
-    if (FileError error = listEntries(duplicate(in.get()), paths.from, entries)) {
+    return {};
+}
+
+// Copies the entry `name` of the open folder `fromRoot` into the open folder `toRoot`; `fromPath`
+// and `toPath` name the entry and its copy in messages.
+FileError copyTree(int fromRoot, int toRoot, const std::string& name, const std::string& fromPath,
+                   const std::string& toPath) {
+    std::vector<Level> levels;
+    Descriptor from(duplicate(fromRoot));
+    Descriptor to(duplicate(toRoot));
+    const auto failed = [&](const CopyFailure& failure, const std::string& entry) {
+        return describe(failure.error,
+                        pathOf(failure.atDestination ? toPath : fromPath, levels, entry));
+    };
+    // Owner access while a folder is filled; the source's permissions once it is complete.
+    const auto enter = [&](const std::string& entry) -> FileError {
+        Descriptor innerFrom(openFolderAt(from.get(), entry.c_str()));
+        struct stat info {};
+        if (!innerFrom.valid() || ::fstat(innerFrom.get(), &info) != 0) {
+            return failed(*fromSource(), entry);
+        }
+        if (::mkdirat(to.get(), entry.c_str(), 0700) != 0) {
+            return failed(*atDestination(), entry);
+        }
+        Descriptor innerTo(openFolderAt(to.get(), entry.c_str()));
+        if (!innerTo.valid()) {
+            return failed(*atDestination(), entry);
+        }
+        Level level{entry,
+                    Identity{info.st_dev, info.st_ino},
+                    {},
+                    identityOf(innerTo.get()).value_or(Identity{}),
+                    info.st_mode & 07777};
+        if (const int error = readEntries(duplicate(innerFrom.get()), level.pending)) {
+            return describe(error, pathOf(fromPath, levels, entry));
+        }
+        levels.push_back(std::move(level));
+        from = std::move(innerFrom);
+        to = std::move(innerTo);
+        return {};
+    };
+    const auto copyOne = [&](const Entry& entry) -> FileError {
+        unsigned char type = entry.type;
+        if (type == DT_UNKNOWN) {
+            struct stat info {};
+            if (::fstatat(from.get(), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+                return failed(*fromSource(), entry.name);
+            }
+            type = typeOf(info);
+        }
+        CopyResult result;
+        switch (type) {
+        case DT_DIR:
+            return enter(entry.name);
+        case DT_REG:
+            result = copyFile(from.get(), to.get(), entry.name.c_str());
+            break;
+        case DT_LNK:
+            result = copyLink(from.get(), to.get(), entry.name.c_str());
+            break;
+        case DT_FIFO:
+            result = copyFifo(from.get(), to.get(), entry.name.c_str());
+            break;
+        default:
+            result = CopyFailure{EOPNOTSUPP, false};
+        }
+        return result ? failed(*result, entry.name) : FileError{};
+    };
+
+    if (FileError error = copyOne({name, DT_UNKNOWN})) {
         return error;
     }
-    for (const Entry& entry : entries) {
-        const Paths inner{joinPath(paths.from, entry.name), joinPath(paths.to, entry.name)};
-        if (FileError error = copyAt(in.get(), out.get(), entry, inner)) {
-            return error;
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (!level.pending.empty()) {
+            const Entry entry = std::move(level.pending.back());
+            level.pending.pop_back();
+            if (FileError error = copyOne(entry)) {
+                return error;
+            }
+            continue;
         }
-    }
-    if (::fchmod(out.get(), info.st_mode & 07777) != 0) {
-        return describe(errno, paths.to);
+        if (::fchmod(to.get(), level.mode) != 0) {
+            return describeCurrent([&] { return pathOf(toPath, levels); });
+        }
+        const bool atTop = levels.size() == 1;
+        Descriptor fromParent(atTop ? duplicate(fromRoot)
+                                    : openParent(from.get(), levels[levels.size() - 2].identity));
+        if (!fromParent.valid()) {
+            return describeCurrent([&] { return pathOf(fromPath, levels); });
+        }
+        Descriptor toParent(atTop ? duplicate(toRoot)
+                                  : openParent(to.get(), levels[levels.size() - 2].copyIdentity));
+        if (!toParent.valid()) {
+            return describeCurrent([&] { return pathOf(toPath, levels); });
+        }
+        from = std::move(fromParent);
+        to = std::move(toParent);
+        levels.pop_back();
     }
     return {};
-}
-
-FileError copyAt(int fromFolder, int toFolder, const Entry& entry, const Paths& paths) {
-    unsigned char type = entry.type;
-    if (type == DT_UNKNOWN) {
-        struct stat info {};
-        if (::fstatat(fromFolder, entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-            return describe(errno, paths.from);
-        }
-        type = typeOf(info);
-    }
-    switch (type) {
-    case DT_REG:
-        return copyFile(fromFolder, toFolder, entry.name.c_str(), paths);
-    case DT_DIR:
-        return copyFolder(fromFolder, toFolder, entry.name.c_str(), paths);
-    case DT_LNK:
-        return copyLink(fromFolder, toFolder, entry.name.c_str(), paths);
-    case DT_FIFO: {
-        struct stat info {};
-        if (::fstatat(fromFolder, entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-            return describe(errno, paths.from);
-        }
-        if (::mkfifoat(toFolder, entry.name.c_str(), info.st_mode & 07777) != 0) {
-            return describe(errno, paths.to);
-        }
-        return {};
-    }
-    default:
-        return describe(EOPNOTSUPP, paths.from);
-    }
 }
 
 } // namespace
 
 FileError listFolder(const std::string& folder, std::vector<std::string>& names) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return describe(errno, folder);
-    }
     std::vector<Entry> entries;
-    if (FileError error = listEntries(fd, folder, entries)) {
-        return error;
+    if (const int error =
+            readEntries(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), entries)) {
+        return describe(error, folder);
     }
     for (Entry& entry : entries) {
         names.push_back(std::move(entry.name));
@@ -327,7 +477,34 @@ FileError removeEntry(const std::string& folder, const std::string& name) {
     if (!at.valid()) {
         return describe(errno, folder);
     }
-    return removeAt(at.get(), {name, DT_UNKNOWN}, joinPath(folder, name));
+    return removeAt(at.get(), name, joinPath(folder, name));
+}
+
+bool liesWithin(const std::string& inner, const std::string& outer) {
+    struct stat outerInfo {};
+    if (::stat(outer.c_str(), &outerInfo) != 0) {
+        return false;
+    }
+    std::string existing = inner;
+    struct stat info {};
+    while (::stat(existing.c_str(), &info) != 0) {
+        const std::string parent = removeLastPathComponent(existing);
+        if (parent.empty() || parent == existing) {
+            return false;
+        }
+        existing = parent;
+    }
+    for (std::string path = resolvedPath(existing);;) {
+        if (::stat(path.c_str(), &info) == 0 && info.st_dev == outerInfo.st_dev &&
+            info.st_ino == outerInfo.st_ino) {
+            return true;
+        }
+        const std::string parent = removeLastPathComponent(path);
+        if (parent.empty() || parent == path) {
+            return false;
+        }
+        path = parent;
+    }
 }
 
 FileError makeOwnFolder(const std::string& folder) {
@@ -353,6 +530,6 @@ FileError copyEntry(const std::string& fromFolder, const std::string& toFolder,
     if (!to.valid()) {
         return describe(errno, toFolder);
     }
-    return copyAt(from.get(), to.get(), {name, DT_UNKNOWN},
-                  {joinPath(fromFolder, name), joinPath(toFolder, name)});
+    return copyTree(from.get(), to.get(), name, joinPath(fromFolder, name),
+                    joinPath(toFolder, name));
 }

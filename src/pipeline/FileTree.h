@@ -14,6 +14,11 @@ using FileError = std::optional<std::string>;
 // system lists them. Fails when the folder cannot be listed.
 FileError listFolder(const std::string& folder, std::vector<std::string>& names);
 
+// Whether `inner` is the folder `outer` or lies somewhere inside it, judged by identity (device
+// and inode) with every link resolved. A path that does not exist yet counts by its nearest
+// existing parent; a missing `outer` holds nothing.
+bool liesWithin(const std::string& inner, const std::string& outer);
+
 // Creates `folder` and its missing parents, replacing a symbolic link at `folder` itself (never
 // what it points to) with a new folder. Links among the parents are followed.
 FileError makeOwnFolder(const std::string& folder);

@@ -9,6 +9,12 @@
 
 std::optional<std::string> stageSourceTree(const std::string& shippedTree,
                                            const std::string& stagedTree) {
+    // Emptying the working copy would then remove the launcher's own sources, or copying them
+    // would copy them into themselves.
+    if (liesWithin(stagedTree, shippedTree) || liesWithin(shippedTree, stagedTree)) {
+        return "The working copy " + stagedTree + " and the shipped sources " + shippedTree +
+               " are the same folder or lie one inside the other; nothing was changed";
+    }
     if (FileError error = makeOwnFolder(stagedTree)) {
         return error;
     }

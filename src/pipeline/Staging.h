@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-// Replaces the working copy at `stagedTree` with a fresh copy of `shippedTree`: creates the
+// Replaces the working copy at `stagedTree` with a fresh copy of `shippedTree`. Refuses, touching
+// nothing, when the two are the same folder or one lies inside the other. Otherwise creates the
 // folder (a symbolic link in its place is replaced, what it points to is left alone), removes
 // every top-level entry but one named "venv", then copies every top-level entry of the shipped
 // tree. Nothing outside `stagedTree` is removed: a mount point inside it ends staging. The first

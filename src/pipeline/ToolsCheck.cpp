@@ -13,7 +13,7 @@ bool Model::commandLineToolsInstalled() {
 }
 
 // Asks PackageKit to install a C compiler; the desktop's own dialogs take it from there.
-void Model::installCommandLineTools() {
+bool Model::installCommandLineTools() {
     ChildSpec installer;
     installer.program = "pkcon";
     installer.arguments = {"install", "--noninteractive", "gcc"};
@@ -21,4 +21,5 @@ void Model::installCommandLineTools() {
     if (child.started()) {
         whenExited(child.pid, [](ExitStatus) {});
     }
+    return child.started();
 }

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,21 +126,71 @@ bool copyRest(int from, int to) {
     }
 }
 
+namespace {
+
+// Temporary files of an atomic write: ".tmp-" and six characters, in the target's folder.
+constexpr std::string_view temporaryPrefix = ".tmp-";
+constexpr std::size_t temporarySuffixLength = 6;
+
+// Removes what earlier writes left in `folder` when they were cut short (a crash, a full disk).
+// A temporary file that another write holds locked is in use and stays.
+void removeLeftoverTemporaryFiles(const std::string& folder) {
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr) {
+        return;
+    }
+    const int at = ::dirfd(listing);
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(temporaryPrefix) ||
+            name.size() != temporaryPrefix.size() + temporarySuffixLength) {
+            continue;
+        }
+        const int fd = ::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat info {};
+        if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlinkat(at, entry->d_name, 0);
+        }
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    ::closedir(listing);
+}
+
+// Makes a rename in `folder` last: the folder's entries reach the disk.
+void syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
 bool writeFileAtomically(const std::string& path, const std::string& content) {
-    std::string temporary = removeLastPathComponent(path);
-    temporary = joinPath(temporary.empty() ? "." : temporary, ".tmp-XXXXXX");
+    std::string folder = removeLastPathComponent(path);
+    folder = folder.empty() ? "." : folder;
+    removeLeftoverTemporaryFiles(folder);
+    std::string temporary = joinPath(folder, std::string(temporaryPrefix) + "XXXXXX");
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
+    // Held until the file is renamed, so that no other write takes it for a leftover.
+    ::flock(fd, LOCK_EX);
     const bool written =
         writeAll(fd, content.data(), content.size()) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
+        ::close(fd);
         return false;
     }
-    return true;
+    const bool closed = ::close(fd) == 0;
+    syncFolder(folder);
+    return closed;
 }
 
 std::optional<std::string> createFolders(const std::string& path) {

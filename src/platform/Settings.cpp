@@ -1,9 +1,8 @@
 #include "platform/Settings.h"
 
-#include <QSettings>
-#include <QVariant>
-
 #include "platform/Files.h"
+#include "platform/IniText.h"
+#include "platform/Paths.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,7 +12,7 @@
 
 namespace {
 
-// The names a damaged file is kept under: "<file>.damaged", then "<file>.damaged-2" and on.
+// The names a file's text is kept under: "<file>.damaged", then "<file>.damaged-2" and on.
 std::string backupName(const std::string& filePath, int number) {
     const std::string name = filePath + ".damaged";
     return number == 1 ? name : name + "-" + std::to_string(number);
@@ -36,27 +35,42 @@ bool moveAside(const std::string& filePath) {
     return false;
 }
 
-// Copies the regular file at `filePath` to the first free backup name; never replaces an older
-// backup.
-bool copyAside(const std::string& filePath) {
-    const int from = openRegularFile(filePath);
-    if (from < 0) {
-        return false;
+// The whole regular file, its bytes as they are; nothing when there is none or it cannot be read.
+std::optional<std::string> readBytes(const std::string& path) {
+    const int fd = openRegularFile(path);
+    if (fd < 0) {
+        return std::nullopt;
     }
-    int to = -1;
-    for (int number = 1; to < 0 && number <= backupNamesTried; ++number) {
-        to = ::open(backupName(filePath, number).c_str(),
-                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (to < 0 && errno != EEXIST) {
-            break;
+    std::string bytes;
+    char buffer[16384];
+    long got = 0;
+    while ((got = readSome(fd, buffer, sizeof buffer)) > 0 && bytes.size() < textFileLimit) {
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    if (got < 0) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// Writes `text` under the first free backup name, unless a backup already holds exactly it: a
+// text is kept once, however often the launcher starts, and older backups are never replaced.
+bool keepAside(const std::string& filePath, const std::string& text) {
+    for (int number = 1; number <= backupNamesTried; ++number) {
+        const std::string backup = backupName(filePath, number);
+        if (readBytes(backup) == text) {
+            return true;
         }
+        const int to =
+            ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (to < 0 && errno == EEXIST) {
+            continue;
+        }
+        const bool written = to >= 0 && writeAll(to, text.data(), text.size()) && ::fsync(to) == 0;
+        return to >= 0 && ::close(to) == 0 && written;
     }
-    const bool copied = to >= 0 && copyRest(from, to) && ::fsync(to) == 0;
-    ::close(from);
-    if (to >= 0 && ::close(to) != 0) {
-        return false;
-    }
-    return copied;
+    return false;
 }
 
 // Something other than a regular file, after following links: a FIFO, a device, a folder.
@@ -67,85 +81,59 @@ bool isSomethingElseThanAFile(const std::string& path) {
 
 } // namespace
 
-SettingsStore::SettingsStore(std::string filePath) : filePath_(std::move(filePath)) {
-    // Such an entry holds no settings, and opening it could wait forever (a FIFO) or never end
-    // (a device); writing over it would replace what a link points to. Treat it like a damaged
-    // file, without opening it: it is moved aside before the first write.
-    if (isSomethingElseThanAFile(filePath_)) {
-        damaged_ = true;
-        return;
-    }
-    settings_ =
-        std::make_unique<QSettings>(QString::fromStdString(filePath_), QSettings::IniFormat);
-    // A damaged file still gives every value that could be read.
-    damaged_ = settings_->status() == QSettings::FormatError;
-}
+SettingsStore::SettingsStore(std::string filePath) : filePath_(std::move(filePath)) {}
 
 SettingsStore::~SettingsStore() = default;
 
-QVariant SettingsStore::stored(const char* key) const {
-    return settings_ ? settings_->value(QLatin1String(key)) : QVariant();
+std::optional<std::string> SettingsStore::stored(const char* key) const {
+    // Such an entry holds no settings, and opening it could wait forever (a FIFO).
+    if (isSomethingElseThanAFile(filePath_)) {
+        return std::nullopt;
+    }
+    const auto text = readBytes(filePath_);
+    return text ? iniValue(*text, key) : std::nullopt;
 }
 
 std::string SettingsStore::read(const TextSetting& setting) const {
-    const QVariant value = stored(setting.key);
-    if (value.typeId() != QMetaType::QString) {
-        return setting.defaultValue;
-    }
-    return value.toString().toStdString();
+    return stored(setting.key).value_or(setting.defaultValue);
 }
 
 bool SettingsStore::read(const BoolSetting& setting) const {
-    const QVariant value = stored(setting.key);
-    if (value.typeId() == QMetaType::Bool) {
-        return value.toBool();
+    const auto text = stored(setting.key);
+    if (text == "true") {
+        return true;
     }
-    if (value.typeId() == QMetaType::QString) {
-        const QString text = value.toString();
-        if (text == QLatin1String("true")) {
-            return true;
-        }
-        if (text == QLatin1String("false")) {
-            return false;
-        }
+    if (text == "false") {
+        return false;
     }
     return setting.defaultValue;
 }
 
 void SettingsStore::write(const TextSetting& setting, const std::string& value) {
-    if (!prepareForWrite()) {
-        return;
-    }
-    settings_->setValue(QLatin1String(setting.key), QString::fromStdString(value));
-    settings_->sync();
+    store(setting.key, value);
 }
 
 void SettingsStore::write(const BoolSetting& setting, bool value) {
-    if (!prepareForWrite()) {
-        return;
-    }
-    settings_->setValue(QLatin1String(setting.key), value);
-    settings_->sync();
+    store(setting.key, value ? "true" : "false");
 }
 
-bool SettingsStore::prepareForWrite() {
-    if (!damaged_) {
-        return true;
+void SettingsStore::store(const char* key, const std::string& value) {
+    // What stands in place of the file (a FIFO, a folder, a link to one) is moved aside, never
+    // written through.
+    if (isSomethingElseThanAFile(filePath_) &&
+        (!moveAside(filePath_) || isSomethingElseThanAFile(filePath_))) {
+        return; // it could not be moved aside, so nothing can be stored
     }
-    if (settings_) {
-        // The next write replaces the file with what could be read; its text is kept first.
-        if (!copyAside(filePath_)) {
-            return false;
+    const std::string text = readBytes(filePath_).value_or(std::string{});
+    // Lines are kept as they are, but a text that another program writing this file would not
+    // keep (comments, notes, bytes that are not UTF-8) is also kept aside once, before the first
+    // write: nothing the user wrote can be lost without a copy.
+    if (!textKeptAside_ && iniHasUnkeptText(text)) {
+        if (!keepAside(filePath_, text)) {
+            return;
         }
-        damaged_ = false;
-        return true;
     }
-    // The entry itself is moved, never what a link points to.
-    if (!moveAside(filePath_) || isSomethingElseThanAFile(filePath_)) {
-        return false; // it could not be moved aside, so nothing can be stored
-    }
-    settings_ =
-        std::make_unique<QSettings>(QString::fromStdString(filePath_), QSettings::IniFormat);
-    damaged_ = false;
-    return true;
+    textKeptAside_ = true;
+    createFolders(removeLastPathComponent(filePath_));
+    writeFileAtomically(filePath_, withIniValue(text, key, value));
 }

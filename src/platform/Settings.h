@@ -1,10 +1,7 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
-
-class QSettings;
-class QVariant;
 
 // One declared setting: its key, type and default, named once.
 struct TextSetting {
@@ -16,13 +13,14 @@ struct BoolSetting {
     bool defaultValue;
 };
 
-// The per-user settings store, an INI file. Reading returns the stored value, or the default when
-// none is stored or the stored one cannot be read; reading never writes. Every write reaches the
-// disk at once. A damaged file gives every value that could be read; before the first write over
-// it, its text is kept beside it (".damaged", or ".damaged-2" and on where older backups are), so
-// nothing the user had is lost silently. A FIFO, a link or a folder in its place reads as
-// defaults and is moved aside the same way before the first write.
-// Main thread only.
+// The per-user settings store, an INI file. Reading returns the stored value, exactly the text
+// that was written (a value with commas included), or the default when none is stored; reading
+// never writes. Every write replaces the file atomically at once, changing only the line of its
+// key. A file holding what other programs writing it would drop or change (comments, notes,
+// bytes that are not UTF-8) is kept beside it before the first write (".damaged", or
+// ".damaged-2" and on where older backups are), once for each such text. A FIFO, a link or a
+// folder in its place reads as defaults and is moved aside the same way before the first write. The path keeps its exact
+// bytes. Main thread only.
 class SettingsStore {
   public:
     explicit SettingsStore(std::string filePath);
@@ -38,12 +36,10 @@ class SettingsStore {
     const std::string& filePath() const { return filePath_; }
 
   private:
-    // Moves a damaged file aside before the first write; false when nothing can be stored.
-    bool prepareForWrite();
-    // The value stored under `key`; invalid when there is none or no file could be opened.
-    QVariant stored(const char* key) const;
+    // The text stored under `key`; nothing when there is none or no file could be read.
+    std::optional<std::string> stored(const char* key) const;
+    void store(const char* key, const std::string& value);
 
     std::string filePath_;
-    std::unique_ptr<QSettings> settings_;
-    bool damaged_ = false;
+    bool textKeptAside_ = false;
 };

@@ -3,17 +3,21 @@
 #include "core/Model.h"
 #include "ui/BuildLogView.h"
 #include "ui/Controls.h"
+#include "ui/ElapsedTime.h"
 #include "ui/Localized.h"
 #include "ui/QtText.h"
 #include "ui/StatusLabel.h"
 #include "ui/Style.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -69,7 +73,8 @@ int barValue(double fraction) {
 BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidget* parent)
     : QWidget(parent), model_(model), status_(new StatusLabel(this)),
       build_(makeButton(localized("Build"), this)), progress_(new QProgressBar(this)),
-      disclosure_(new QToolButton(this)), log_(new BuildLogView(this)) {
+      elapsed_(new QLabel(this)), stop_(makeButton(localized("Stop"), this)),
+      clock_(new QTimer(this)), disclosure_(new QToolButton(this)), log_(new BuildLogView(this)) {
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(8);
@@ -80,7 +85,15 @@ BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidge
 
     progress_->setTextVisible(false);
     progress_->setAccessibleName(localized("Build progress"));
-    stack->addWidget(progress_);
+    style::makeSecondary(elapsed_);
+    elapsed_->setAccessibleDescription(localized("Time since the build started"));
+    auto* progressRow = new QHBoxLayout;
+    progressRow->addWidget(progress_, 1);
+    progressRow->addWidget(elapsed_);
+    progressRow->addWidget(stop_);
+    stack->addLayout(progressRow);
+    clock_->setInterval(1000);
+    connect(clock_, &QTimer::timeout, this, [this] { showElapsedTime(); });
 
     disclosure_->setAutoRaise(true);
     disclosure_->setArrowType(Qt::RightArrow);
@@ -96,7 +109,17 @@ BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidge
             model_.startBuild();
         }
     });
+    connect(stop_, &QPushButton::clicked, this, [this] { model_.stopBuild(); });
     connect(disclosure_, &QToolButton::clicked, this, std::move(toggleLog));
+}
+
+void BuildSection::showElapsedTime() {
+    const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::steady_clock::now() - model_.buildStartedAt());
+    const QString text = elapsedText(elapsed);
+    if (elapsed_->text() != text) {
+        elapsed_->setText(text);
+    }
 }
 
 void BuildSection::refresh(bool showLog) {
@@ -107,6 +130,17 @@ void BuildSection::refresh(bool showLog) {
 
     const bool building = build.is(BuildState::Kind::building);
     progress_->setVisible(building);
+    elapsed_->setVisible(building);
+    stop_->setVisible(building);
+    stop_->setEnabled(building && !model_.buildStopRequested());
+    if (building) {
+        showElapsedTime();
+        if (!clock_->isActive()) {
+            clock_->start();
+        }
+    } else {
+        clock_->stop();
+    }
     if (building) {
         if (const auto fraction = model_.progress()) {
             progress_->setRange(0, progressSteps);

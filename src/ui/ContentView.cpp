@@ -66,7 +66,8 @@ ContentView::ContentView(Model& model, SceneActions actions)
     stack->addWidget(toolsWarning_);
     gameBox_ = boxAround(localized("Game"), gameSection_, column);
     stack->addWidget(gameBox_);
-    stack->addWidget(boxAround(localized("Build"), buildSection_, column));
+    stack->addWidget(boxAround(localized("Build", "title of the box that shows the build"),
+                               buildSection_, column));
     stack->addWidget(boxAround(localized("Settings"), settingsSection_, column));
     bottomRow_->setParent(column);
     stack->addWidget(bottomRow_);

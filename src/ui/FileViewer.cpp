@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -13,21 +14,26 @@
 
 namespace {
 
-void openFolder(const QString& folder) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+// A file URI that keeps the path's exact bytes, also those that are not UTF-8 (percent-encoded).
+QByteArray fileUri(const std::string& path) {
+    return QByteArrayLiteral("file://") +
+           QByteArray::fromStdString(path).toPercentEncoding(QByteArrayLiteral("/"));
+}
+
+void openFolder(const QByteArray& folderUri) {
+    QDesktopServices::openUrl(QUrl::fromEncoded(folderUri));
 }
 
 } // namespace
 
 void showFileInViewer(const std::string& path) {
-    const QString file = QString::fromStdString(path);
-    const QString folder = QString::fromStdString(removeLastPathComponent(path));
+    const QByteArray folder = fileUri(removeLastPathComponent(path));
 
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.FileManager1"),
         QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    call << QStringList{QString::fromUtf8(QUrl::fromLocalFile(file).toEncoded())} << QString();
+    call << QStringList{QString::fromLatin1(fileUri(path))} << QString();
 
     const QDBusPendingCall pending = QDBusConnection::sessionBus().asyncCall(call);
     // Without a bus the call has finished already, and a watcher would never report it.

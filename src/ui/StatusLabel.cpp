@@ -1,6 +1,7 @@
 #include "ui/StatusLabel.h"
 
 #include "ui/ClampedText.h"
+#include "ui/Localized.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -30,7 +31,8 @@ void StatusLabel::show(const Look& look) {
     if (look.symbol && look.tint) {
         symbol_->setAccessibleName(symbolMeaning(*look.symbol));
         symbol_->setVisible(true);
-        setAccessibleName(symbolMeaning(*look.symbol) + QStringLiteral(": ") + look.title);
+        //: A symbol's meaning, then the text beside it, read out together.
+        setAccessibleName(localized("%1: %2").arg(symbolMeaning(*look.symbol), look.title));
     } else {
         symbol_->setVisible(false);
         setAccessibleName(look.title);

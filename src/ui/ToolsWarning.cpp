@@ -4,16 +4,21 @@
 #include "ui/Controls.h"
 #include "ui/Localized.h"
 #include "ui/PlatformTexts.h"
+#include "ui/Style.h"
 #include "ui/Symbols.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QVBoxLayout>
 
 ToolsWarning::ToolsWarning(Model& model, QWidget* parent)
     : QGroupBox(parent), install_(makeButton(localized("Install\u2026"), this)),
-      checkAgain_(makeButton(localized("Check Again"), this)) {
-    auto* row = new QHBoxLayout(this);
+      checkAgain_(makeButton(localized("Check Again"), this)), hint_(new QLabel(this)),
+      command_(new QLabel(this)) {
+    auto* stack = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    stack->addLayout(row);
     auto* symbol = new QLabel(this);
     style::followPalette(symbol, [this, symbol] {
         const int side = fontMetrics().height();
@@ -22,13 +27,41 @@ ToolsWarning::ToolsWarning(Model& model, QWidget* parent)
     });
     symbol->setAccessibleName(symbolMeaning(Symbol::warningTriangleFilled));
     row->addWidget(symbol);
-    row->addWidget(new QLabel(localized(platformText::toolsMissing), this));
+    // The text takes the row's free space and wraps there when a language needs more room.
+    auto* text = new QLabel(localized(platformText::toolsMissing), this);
+    text->setWordWrap(true);
+    row->addWidget(text, 1);
     setAccessibleName(localized(platformText::toolsMissing));
-    row->addStretch(1);
     row->addWidget(install_);
     row->addWidget(checkAgain_);
 
-    connect(install_, &QPushButton::clicked, this, [&model] { model.installCommandLineTools(); });
+    hint_->setWordWrap(true);
+    hint_->hide();
+    stack->addWidget(hint_);
+    command_->setFont(style::monospacedCaptionFont());
+    command_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    command_->hide();
+    stack->addWidget(command_);
+
+    connect(install_, &QPushButton::clicked, this, [this, &model] {
+        if (!model.installCommandLineTools()) {
+            showInstallHint();
+        }
+    });
     connect(checkAgain_, &QPushButton::clicked, this,
             [&model] { model.setToolsInstalled(Model::commandLineToolsInstalled()); });
+}
+
+void ToolsWarning::showInstallHint() {
+    const QString command = QString::fromStdString(Model::compilerInstallCommand());
+    if (command.isEmpty()) {
+        hint_->setText(localized("The installer could not be started. Install a C compiler, such "
+                                 "as gcc or clang, with your system\u2019s package manager."));
+    } else {
+        hint_->setText(localized("The installer could not be started. To install a C compiler, "
+                                 "run this in a terminal:"));
+        command_->setText(command);
+    }
+    hint_->show();
+    command_->setVisible(!command.isEmpty());
 }

@@ -3,6 +3,7 @@
 #include "ui/DisplayStart.h"
 #include "ui/LauncherApp.h"
 #include "ui/SingleInstance.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,6 +13,7 @@
 
 void runWindow(int argc, char** argv) {
     const auto app = connectToDisplay(argc, argv);
+    installTranslations(*app);
     QGuiApplication::setDesktopFileName(QStringLiteral(TARNVEIL_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TARNVEIL_APP_ID)));
     LauncherApp scene;

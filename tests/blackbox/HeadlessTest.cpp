@@ -93,3 +93,32 @@ TEST(Headless, ABuildGoesOnWhenNobodyReadsItsOutputAnyMore) {
     EXPECT_EQ(runWithOutputTo(sandbox, sandbox.executable(), {"--build"}, output[1]), 0);
     EXPECT_TRUE(fileExists(builtExecutablePath(sandbox.supportDir())));
 }
+
+// Scripts read the headless lines and the usage: they are English whatever the desktop's
+// language, though the launcher beside them holds the window's translations.
+TEST(Headless, PrintsTheSameEnglishLinesWhateverTheDesktopLanguage) {
+    const std::map<std::string, std::string> desktops[] = {
+        {{"LANGUAGE", "de"}, {"LANG", "de_DE.UTF-8"}},
+        {{"LC_ALL", "de_DE.UTF-8"}},
+        {{"LANGUAGE", "ja:fr:es"}, {"LANG", "C.UTF-8"}},
+    };
+    const std::string usage = Sandbox().run({"--help"}, {{"LANG", "C"}}).output;
+    ASSERT_NE(usage.find("Usage: tarnveil-launcher"), std::string::npos);
+    for (const auto& desktop : desktops) {
+        const std::string named = desktop.begin()->first + "=" + desktop.begin()->second;
+        Sandbox sandbox;
+        EXPECT_EQ(sandbox.run({"--help"}, desktop).output, usage) << named;
+
+        const auto missing = sandbox.run({"--build"}, desktop);
+        EXPECT_EQ(missing.output, "game:  (missing)\nbuild: notBuilt\n") << named;
+        EXPECT_EQ(missing.status, 1) << named;
+
+        const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
+        const auto played = sandbox.run({"--build", "--play"}, desktop);
+        EXPECT_EQ(played.output, "game: " + contents + " (ok)\n" +
+                                     readFile(sandbox.logDir() + "/build.log") + "build: built\n" +
+                                     "playing (log: " + sandbox.logDir() + "/game.log)\n")
+            << named;
+        EXPECT_EQ(played.status, 0) << named;
+    }
+}

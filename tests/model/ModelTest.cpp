@@ -62,13 +62,15 @@ TEST_F(ModelTest, StartsWithTheSavedSettingsAndDefaults) {
     EXPECT_NE(readFile(model.settings().filePath()).find("noVsync=false"), std::string::npos);
 }
 
-TEST_F(ModelTest, ReadsOddStoredValuesAsAbsent) {
+// A value reads as the text that was written, commas included; a switch that is neither true
+// nor false reads as its default.
+TEST_F(ModelTest, ReadsStoredValuesAsTheirText) {
     writeFile(home() + "/.config/TarnveilRecomp/TarnveilRecomp.conf",
               "[General]\nnoVsync=maybe\nfillScreen=true\nextraEnv=A=1, B=2\nscreen=\"x, y\"\n");
     Model model;
     EXPECT_FALSE(model.settings().read(settingKeys::noVsync));
     EXPECT_TRUE(model.settings().read(settingKeys::fillScreen));
-    EXPECT_EQ(model.settings().read(settingKeys::extraEnv), "");
+    EXPECT_EQ(model.settings().read(settingKeys::extraEnv), "A=1, B=2");
     EXPECT_EQ(model.settings().read(settingKeys::screen), "x, y");
 }
 

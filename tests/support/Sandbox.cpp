@@ -40,6 +40,11 @@ Sandbox::Sandbox(const std::string& tree) : home_(folder_.path("home")) {
     fs::create_directories(home_);
     fs::copy_file(TARNVEIL_LAUNCHER_EXE, executable());
     fs::copy(tree, shippedTree(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    // The translations the build laid out beside its own executable.
+    const fs::path translations = fs::path(TARNVEIL_LAUNCHER_EXE).parent_path().parent_path() /
+                                  "share/tarnveil-launcher/translations";
+    fs::copy(translations, root() + "/install/share/tarnveil-launcher/translations",
+             fs::copy_options::recursive);
 }
 
 std::string installDemoGame(const std::string& libraryFolder) {

@@ -10,8 +10,8 @@
 std::string installDemoGame(const std::string& libraryFolder);
 
 // A throwaway install of the launcher for black-box tests: X/bin/tarnveil-launcher beside
-// X/share/tarnveil-launcher/src, and a home folder of its own. Everything lives under one
-// temporary folder that is removed when the sandbox goes away.
+// X/share/tarnveil-launcher/src and the window's translations, and a home folder of its own.
+// Everything lives under one temporary folder that is removed when the sandbox goes away.
 class Sandbox {
   public:
     // `shippedTree`: the source tree to install; by default the project's own.

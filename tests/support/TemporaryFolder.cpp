@@ -6,8 +6,11 @@
 
 namespace fs = std::filesystem;
 
-TemporaryFolder::TemporaryFolder(const std::string& prefix) {
-    std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+TemporaryFolder::TemporaryFolder(const std::string& prefix)
+    : TemporaryFolder(prefix, fs::temp_directory_path().string()) {}
+
+TemporaryFolder::TemporaryFolder(const std::string& prefix, const std::string& base) {
+    std::string pattern = (fs::path(base) / (prefix + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot create a temporary folder");
     }

@@ -7,6 +7,8 @@
 class TemporaryFolder {
   public:
     explicit TemporaryFolder(const std::string& prefix = "tarnveil-test");
+    // Under `base` instead of the system's temporary folder.
+    TemporaryFolder(const std::string& prefix, const std::string& base);
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;

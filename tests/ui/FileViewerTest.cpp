@@ -111,6 +111,18 @@ TEST(FileViewer, AsksTheFileManagerToShowTheFileSelected) {
     EXPECT_TRUE(opened.urls.empty());
 }
 
+// A path whose bytes are not UTF-8 reaches the file manager with those bytes, percent-encoded.
+TEST(FileViewer, KeepsThePathsExactBytes) {
+    OpenedUrls opened;
+    FakeFileManager manager(false);
+    ASSERT_TRUE(manager.registered);
+    showFileInViewer("/tmp/K\xf6ln/game.log");
+    ASSERT_TRUE(eventually([&] { return !manager.calls.empty(); }));
+    EXPECT_EQ(manager.calls.front().at(0).toStringList(),
+              QStringList{QStringLiteral("file:///tmp/K%F6ln/game.log")});
+    callTheFileManagerAfterTheLauncher();
+}
+
 TEST(FileViewer, OpensTheContainingFolderWhenTheFileManagerFails) {
     OpenedUrls opened;
     FakeFileManager manager(true);

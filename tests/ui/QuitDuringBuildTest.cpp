@@ -5,6 +5,7 @@
 #include "core/Locations.h"
 #include "ui/BuildSection.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include <cstdlib>
@@ -134,3 +135,35 @@ TEST_P(AnswerAfterTheBuildEnded, IsCarriedOutAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(QuitDuringBuildTest, AnswerAfterTheBuildEnded, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Quit" : "Keep"; });
+
+// "Stop" beside the progress bar ends the build the way quitting does, and the time the build has
+// taken shows beside it while it runs.
+TEST_F(QuitDuringBuildTest, StopEndsTheBuildWithoutAStamp) {
+    installDemoGame();
+    ContentView* window = open();
+    serveUntil([&] { return model().gameState() != GameState::checking; });
+    settle();
+    BuildSection* build = window->buildSection();
+    EXPECT_FALSE(build->stopButton()->isVisible());
+    EXPECT_FALSE(build->elapsedTime()->isVisible());
+    startSlowBuild(window);
+    settle();
+    EXPECT_TRUE(build->stopButton()->isVisible());
+    EXPECT_TRUE(build->stopButton()->isEnabled());
+    EXPECT_EQ(build->stopButton()->text().toStdString(), "Stop");
+    EXPECT_TRUE(build->elapsedTime()->isVisible());
+    EXPECT_TRUE(build->elapsedTime()->text().startsWith(QStringLiteral("0:0")))
+        << build->elapsedTime()->text().toStdString();
+
+    build->stopButton()->click();
+    settle();
+    EXPECT_FALSE(build->stopButton()->isEnabled()) << "asked once";
+    serveUntil([&] { return !model().build().is(BuildState::Kind::building); });
+    EXPECT_EQ(model().build(), BuildState::failed("The build was stopped"));
+    EXPECT_FALSE(fs::exists(locations::supportDir() + "/build.stamp"));
+    serveUntil([&] { return readFile(marks()) == "stopped\n"; });
+    settle();
+    EXPECT_FALSE(build->stopButton()->isVisible());
+    EXPECT_FALSE(build->elapsedTime()->isVisible());
+    EXPECT_TRUE(window->isVisible());
+}

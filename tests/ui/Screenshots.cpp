@@ -1,18 +1,24 @@
 // Renders the launcher window in its main states to PNG files, for people to look at.
 // Usage: ui_screenshots <output folder>. Each state is drawn with the default palette and again
-// with a dark one ("dark-" files). Runs against a throwaway home folder and a PATH without a
-// C compiler, so the first picture shows a first start with the build tools missing.
+// with a dark one ("dark-" files), then in each translation ("de-" files and so on), with the
+// question asked when the last window is closed during a build. Runs against a throwaway home
+// folder and a PATH without a C compiler, so the first picture shows a first start with the
+// build tools missing.
 
 #include "DarkPalette.h"
+#include "DesktopLanguage.h"
 #include "ModelTestAccess.h"
 
 #include "ui/BuildSection.h"
 #include "ui/ContentView.h"
 #include "ui/LauncherApp.h"
+#include "ui/StopBuildQuestion.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QPixmap>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cstdio>
@@ -31,16 +37,36 @@ void settle() {
     }
 }
 
-void save(ContentView* window, const QString& folder, const QString& prefix, const char* name) {
-    window->refresh();
-    settle();
+void savePicture(QWidget* widget, const QString& folder, const QString& prefix, const char* name) {
     const QString path =
         folder + QLatin1Char('/') + prefix + QString::fromLatin1(name) + QStringLiteral(".png");
-    if (!window->grab().save(path)) {
+    if (!widget->grab().save(path)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
         std::exit(1);
     }
-    std::printf("%s (%dx%d)\n", qPrintable(path), window->width(), window->height());
+    std::printf("%s (%dx%d)\n", qPrintable(path), widget->width(), widget->height());
+}
+
+void save(ContentView* window, const QString& folder, const QString& prefix, const char* name) {
+    window->refresh();
+    settle();
+    savePicture(window, folder, prefix, name);
+}
+
+// The question over `window` whether to quit and stop a running build, pictured, then answered
+// "keep the window".
+void saveStopQuestion(ContentView* window, const QString& folder, const QString& prefix) {
+    QTimer::singleShot(100, window, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            std::fprintf(stderr, "the question did not open\n");
+            std::exit(1);
+        }
+        settle();
+        savePicture(dialog, folder, prefix, "9-stop-question");
+        dialog->reject();
+    });
+    askToStopTheBuild(window);
 }
 
 std::string buildLog(int lines) {
@@ -96,6 +122,7 @@ void renderStates(const QString& folder, const std::string& home, const QString&
     ModelTestAccess::setBuild(model, BuildState::outdated());
     ModelTestAccess::setRunning(model, false, std::nullopt);
     save(window, folder, prefix, "8-unsupported-outdated");
+    saveStopQuestion(window, folder, prefix);
 }
 
 } // namespace
@@ -121,6 +148,11 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     renderStates(folder, home, QString());
+    // The same states in each translation, as a desktop set to its language shows them.
+    for (const std::string& language : translatedLanguages()) {
+        const DesktopLanguage desktop(language.c_str(), "C.UTF-8");
+        renderStates(folder, home, QString::fromStdString(language + "-"));
+    }
     // The same states under a dark palette, on windows made after the palette is set.
     QApplication::setPalette(darkPalette());
     renderStates(folder, home, QStringLiteral("dark-"));

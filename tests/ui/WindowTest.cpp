@@ -128,6 +128,34 @@ TEST_F(WindowTest, ToolsWarningStandsBetweenHeaderAndGameUntilCheckAgainFindsThe
     EXPECT_LT(window->height(), withWarning);
 }
 
+// Without PackageKit the install button cannot start an installer; the row then says what to
+// run instead, selectable so that it can be copied into a terminal.
+TEST_F(WindowTest, InstallWithoutAnInstallerSaysWhichCommandInstallsACompiler) {
+    setCompilerOnPath(false);
+    ContentView* window = open();
+    ToolsWarning* warning = window->toolsWarning();
+    EXPECT_FALSE(shown(warning->installHint()));
+    warning->installButton()->click();
+    settle();
+    ASSERT_TRUE(shown(warning->installHint()));
+    const std::string command = Model::compilerInstallCommand();
+    if (command.empty()) {
+        EXPECT_EQ(warning->installHint()->text().toStdString(),
+                  "The installer could not be started. Install a C compiler, such as gcc or "
+                  "clang, with your system\u2019s package manager.");
+        EXPECT_FALSE(shown(warning->installCommand()));
+    } else {
+        EXPECT_EQ(warning->installHint()->text().toStdString(),
+                  "The installer could not be started. To install a C compiler, run this in a "
+                  "terminal:");
+        EXPECT_TRUE(shown(warning->installCommand()));
+        EXPECT_EQ(warning->installCommand()->text().toStdString(), command);
+        EXPECT_TRUE(warning->installCommand()->textInteractionFlags() &
+                    Qt::TextSelectableByKeyboard);
+    }
+    EXPECT_LE(window->width(), 580 + 2 * 20);
+}
+
 TEST_F(WindowTest, GameLogIsEnabledOnceTheLogFileExistsAndShowsIt) {
     ContentView* window = open();
     FileViewerStub viewer;

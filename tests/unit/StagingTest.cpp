@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <random>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -189,9 +191,15 @@ TEST(Staging, StopsAtAMountPointInsideTheWorkingCopy) {
         GTEST_SKIP() << reason;
     }
     writeFile(mounted + "/on another disk", "keep");
+    // A folder of ours without owner access gets it back before it is emptied; a mount point is
+    // refused before anything about it changes.
+    setMode(mounted, 0500);
 
     EXPECT_EQ(stageSourceTree(shipped, staged), "Is a mount point: " + mounted);
     EXPECT_EQ(readFile(mounted + "/on another disk"), "keep");
+    struct stat info {};
+    ASSERT_EQ(::stat(mounted.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0500u);
 }
 
 TEST(Staging, FailsWithTheReasonAndThePath) {
@@ -258,4 +266,110 @@ TEST(Staging, RestagesOverACopyOfAReadOnlyTree) {
         setMode(shipped, 0755);
         setMode(shipped + "/game", 0755);
     });
+}
+
+namespace {
+
+// A chain of `depth` folders named "d" under `root`, made one level at a time through
+// descriptors, as no path could name the deepest of them.
+void makeDeepTree(const std::string& root, int depth) {
+    makeFolders(root);
+    int at = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(at, 0);
+    for (int level = 0; level < depth; ++level) {
+        ASSERT_EQ(::mkdirat(at, "d", 0755), 0) << level;
+        const int inner = ::openat(at, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(at);
+        ASSERT_GE(inner, 0) << level;
+        at = inner;
+    }
+    const int file = ::openat(at, "bottom", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ::close(file);
+    ::close(at);
+}
+
+// How many "d" folders lie below `root`, and whether the deepest holds the file "bottom".
+std::pair<int, bool> depthOf(const std::string& root) {
+    int at = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int depth = 0;
+    for (int inner; at >= 0 && (inner = ::openat(at, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) >= 0;
+         ++depth) {
+        ::close(at);
+        at = inner;
+    }
+    const bool bottom = at >= 0 && ::faccessat(at, "bottom", F_OK, 0) == 0;
+    ::close(at);
+    return {depth, bottom};
+}
+
+// Lowers the limit of open descriptors while it lives.
+class DescriptorLimit {
+  public:
+    explicit DescriptorLimit(rlim_t limit) {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = limit;
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+    DescriptorLimit(const DescriptorLimit&) = delete;
+    DescriptorLimit& operator=(const DescriptorLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+};
+
+} // namespace
+
+// Removal and copying hold a few descriptors and no stack frame per level, whatever the depth:
+// a deep tree a build left behind is removed, a deep shipped tree is copied, with few descriptors.
+TEST(Staging, WalksTreesOfAnyDepthWithFewDescriptors) {
+    constexpr int depth = 100000;
+    // Memory-backed where there is such a folder: a disk's journal makes 100,000 folders slow.
+    const bool inMemory = ::access("/dev/shm", W_OK) == 0;
+    const Scratch scratch = inMemory ? Scratch("tarnveil-test", "/dev/shm") : Scratch();
+    const std::string shipped = scratch.path("shipped");
+    const std::string staged = scratch.path("src");
+    writeFile(shipped + "/VERSION", "1");
+    makeDeepTree(shipped + "/deep", depth);
+    makeDeepTree(staged + "/left by a build", depth);
+    {
+        const DescriptorLimit limit(256);
+        EXPECT_EQ(stageSourceTree(shipped, staged), std::nullopt);
+    }
+    EXPECT_FALSE(fs::exists(staged + "/left by a build"));
+    EXPECT_EQ(depthOf(staged + "/deep"), std::make_pair(depth, true));
+    EXPECT_EQ(removeEntry(staged, "deep"), std::nullopt);
+    EXPECT_EQ(removeEntry(shipped, "deep"), std::nullopt);
+}
+
+// The working copy must never be the shipped tree, nor lie inside it or hold it: staging would
+// remove the launcher's own sources or copy them into themselves. Nothing is touched.
+TEST(Staging, RefusesWhenTheWorkingCopyAndTheShippedTreeOverlap) {
+    const struct {
+        const char* name;
+        const char* staged;  // relative to the scratch folder
+        const char* support; // a link made at "support" to this, if any
+    } cases[] = {
+        {"the same folder through a link", "support/src", "share"},
+        {"the working copy inside the shipped tree", "share/src/inside", nullptr},
+        {"the shipped tree inside the working copy", "share", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scratch scratch;
+        const std::string shipped = scratch.path("share/src");
+        writeFile(shipped + "/VERSION", "1");
+        writeFile(shipped + "/tools/launcher_build.sh", "echo build\n");
+        if (c.support != nullptr) {
+            fs::create_directory_symlink(scratch.path(c.support), scratch.path("support"));
+        }
+        const std::string staged = scratch.path(c.staged);
+        const auto before = describeTree(scratch.path("share"));
+        const auto error = stageSourceTree(shipped, staged);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_NE(error->find(staged), std::string::npos) << *error;
+        EXPECT_NE(error->find(shipped), std::string::npos) << *error;
+        EXPECT_EQ(describeTree(scratch.path("share")), before);
+    }
 }

@@ -1,0 +1,273 @@
+#include "platform/IniText.h"
+
+#include "platform/Text.h"
+
+#include <vector>
+
+namespace {
+
+constexpr std::string_view blanks = " \t\r";
+constexpr std::string_view general = "General";
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// One line of the file without its line feed, read for what it says.
+struct Line {
+    enum class Kind { blank, comment, section, setting, unreadable };
+    Kind kind = Kind::blank;
+    std::string_view name;  // the section's name, or the setting's key
+    std::string_view value; // the setting's text after "=", blanks around it removed
+};
+
+Line readLine(std::string_view raw) {
+    const std::string_view line = trimmed(raw);
+    if (line.empty()) {
+        return {};
+    }
+    if (line.front() == ';' || line.front() == '#') {
+        return {Line::Kind::comment, {}, {}};
+    }
+    if (line.front() == '[') {
+        if (line.back() != ']' || line.size() < 2) {
+            return {Line::Kind::unreadable, {}, {}};
+        }
+        return {Line::Kind::section, line.substr(1, line.size() - 2), {}};
+    }
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos || trimmed(line.substr(0, equals)).empty()) {
+        return {Line::Kind::unreadable, {}, {}};
+    }
+    return {Line::Kind::setting, trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1))};
+}
+
+// The file's lines without their line feeds; a last line without one counts too.
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const auto end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+void appendCodePoint(std::string& out, unsigned long codePoint) {
+    if (codePoint < 0x80) {
+        out.push_back(static_cast<char>(codePoint));
+    } else if (codePoint < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
+        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | ((codePoint >> 12) & 0x0F)));
+        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    }
+}
+
+// Resolves quotes and backslash escapes as the settings libraries write them.
+std::string unescaped(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c == '"') {
+            continue; // quotes only protect what they hold
+        }
+        if (c != '\\' || i + 1 == value.size()) {
+            out.push_back(c);
+            continue;
+        }
+        const char escaped = value[++i];
+        switch (escaped) {
+        case 'a':
+            out.push_back('\a');
+            break;
+        case 'b':
+            out.push_back('\b');
+            break;
+        case 'f':
+            out.push_back('\f');
+            break;
+        case 'n':
+            out.push_back('\n');
+            break;
+        case 'r':
+            out.push_back('\r');
+            break;
+        case 't':
+            out.push_back('\t');
+            break;
+        case 'v':
+            out.push_back('\v');
+            break;
+        case 'x': {
+            unsigned long codePoint = 0;
+            std::size_t digits = 0;
+            while (i + 1 < value.size() && digits < 4 && hexDigit(value[i + 1]) >= 0) {
+                codePoint = codePoint * 16 + static_cast<unsigned long>(hexDigit(value[++i]));
+                ++digits;
+            }
+            appendCodePoint(out, codePoint);
+            break;
+        }
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7': {
+            unsigned long codePoint = static_cast<unsigned long>(escaped - '0');
+            for (int digits = 1;
+                 digits < 3 && i + 1 < value.size() && value[i + 1] >= '0' && value[i + 1] <= '7';
+                 ++digits) {
+                codePoint = codePoint * 8 + static_cast<unsigned long>(value[++i] - '0');
+            }
+            appendCodePoint(out, codePoint);
+            break;
+        }
+        default:
+            out.push_back(escaped); // \" \\ \' \? and anything else: the character itself
+        }
+    }
+    return out;
+}
+
+// The value as a line's text that `unescaped` turns back into it, quoted where a reader could
+// otherwise take it apart (a comma, a semicolon, "=", blanks at either end).
+std::string escaped(std::string_view value) {
+    std::string out;
+    bool quote = !value.empty() && (value.front() == ' ' || value.back() == ' ');
+    for (const char c : value) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                static constexpr char hex[] = "0123456789abcdef";
+                out += "\\x";
+                out.push_back(hex[(c >> 4) & 0xF]);
+                out.push_back(hex[c & 0xF]);
+            } else {
+                quote = quote || c == ',' || c == ';' || c == '=' || c == '#';
+                out.push_back(c);
+            }
+        }
+    }
+    return quote ? "\"" + out + "\"" : out;
+}
+
+bool isTopLevel(std::string_view section, bool inAnySection) {
+    return !inAnySection || section == general;
+}
+
+} // namespace
+
+std::optional<std::string> iniValue(std::string_view text, std::string_view key) {
+    std::optional<std::string> value;
+    std::string_view section;
+    bool inAnySection = false;
+    for (const std::string_view raw : splitLines(text)) {
+        const Line line = readLine(raw);
+        if (line.kind == Line::Kind::section) {
+            section = line.name;
+            inAnySection = true;
+        } else if (line.kind == Line::Kind::setting && line.name == key &&
+                   isTopLevel(section, inAnySection)) {
+            value = unescaped(line.value);
+        }
+    }
+    return value;
+}
+
+std::string withIniValue(std::string_view text, std::string_view key, std::string_view value) {
+    constexpr std::size_t none = std::string_view::npos;
+    const std::vector<std::string_view> lines = splitLines(text);
+    const std::string newLine = std::string(key) + "=" + escaped(value);
+    std::size_t setting = none;   // the line that sets the key now
+    std::size_t lastKeyed = none; // the last line of the top-level keys
+    std::size_t header = none;    // the "[General]" line
+    std::string_view section;
+    bool inAnySection = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Line line = readLine(lines[i]);
+        if (line.kind == Line::Kind::section) {
+            section = line.name;
+            inAnySection = true;
+            if (section == general && header == none) {
+                header = i;
+            }
+        } else if (line.kind == Line::Kind::setting && isTopLevel(section, inAnySection)) {
+            lastKeyed = i;
+            if (line.name == key) {
+                setting = i;
+            }
+        }
+    }
+
+    std::string out;
+    out.reserve(text.size() + newLine.size() + 16);
+    if (setting == none && lastKeyed == none && header == none) {
+        out += "[General]\n" + newLine + "\n";
+    }
+    const std::size_t insertAfter = setting != none ? none : lastKeyed != none ? lastKeyed : header;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        out += i == setting ? std::string_view(newLine) : lines[i];
+        out.push_back('\n');
+        if (i == insertAfter) {
+            out += newLine + "\n";
+        }
+    }
+    return out;
+}
+
+bool iniHasUnkeptText(std::string_view text) {
+    if (!isValidUtf8(text)) {
+        return true;
+    }
+    for (const std::string_view raw : splitLines(text)) {
+        const Line::Kind kind = readLine(raw).kind;
+        if (kind == Line::Kind::comment || kind == Line::Kind::unreadable) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,106 @@
+#include "platform/Languages.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+bool isCLocale(std::string_view name) {
+    return name == "C" || name == "POSIX";
+}
+
+// A locale name's parts: language[_TERRITORY][.codeset][@modifier].
+struct LocaleName {
+    std::string language;
+    std::string territory;
+    std::string modifier;
+};
+
+LocaleName partsOf(std::string_view name) {
+    LocaleName parts;
+    if (const auto at = name.find('@'); at != std::string_view::npos) {
+        parts.modifier = name.substr(at + 1);
+        name = name.substr(0, at);
+    }
+    name = name.substr(0, name.find('.'));
+    const auto underscore = name.find('_');
+    parts.language = name.substr(0, underscore);
+    if (underscore != std::string_view::npos) {
+        parts.territory = name.substr(underscore + 1);
+    }
+    return parts;
+}
+
+// The names to try for one entry, most specific first.
+std::vector<std::string> candidatesFor(const LocaleName& parts) {
+    std::vector<std::string> names;
+    const std::string withTerritory =
+        parts.territory.empty() ? std::string() : parts.language + "_" + parts.territory;
+    if (!parts.modifier.empty()) {
+        if (!withTerritory.empty()) {
+            names.push_back(withTerritory + "@" + parts.modifier);
+        }
+        names.push_back(parts.language + "@" + parts.modifier);
+    }
+    if (!withTerritory.empty()) {
+        names.push_back(withTerritory);
+    }
+    names.push_back(parts.language);
+    return names;
+}
+
+} // namespace
+
+LanguageSettings languageSettingsFromEnvironment() {
+    return {variable("LANGUAGE"), variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG")};
+}
+
+std::vector<std::string> preferredLanguages(const LanguageSettings& settings) {
+    std::string locale = "C";
+    for (const std::string* value : {&settings.lcAll, &settings.lcMessages, &settings.lang}) {
+        if (!value->empty()) {
+            locale = *value;
+            break;
+        }
+    }
+    if (isCLocale(locale)) {
+        return {locale};
+    }
+    std::vector<std::string> languages;
+    std::string_view rest = settings.language;
+    while (!rest.empty()) {
+        const auto colon = rest.find(':');
+        if (const std::string_view entry = rest.substr(0, colon); !entry.empty()) {
+            languages.emplace_back(entry);
+        }
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    }
+    if (languages.empty()) {
+        languages.push_back(locale);
+    }
+    return languages;
+}
+
+std::string chosenTranslation(const std::vector<std::string>& preferred,
+                              const std::function<bool(const std::string& name)>& hasTranslation) {
+    for (const std::string& entry : preferred) {
+        const LocaleName parts = partsOf(entry);
+        if (isCLocale(entry) || parts.language == "en") {
+            return {};
+        }
+        if (parts.language.empty()) {
+            continue;
+        }
+        for (const std::string& name : candidatesFor(parts)) {
+            if (hasTranslation(name)) {
+                return name;
+            }
+        }
+    }
+    return {};
+}

@@ -1,0 +1,93 @@
+// Settings written by hand: read as written, never lost without a copy, wherever the home is.
+
+#include "BuiltGame.h"
+#include "Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A game that prints what it received of the environment the user asked for.
+const char* const printingGame = "echo \"M=$MANGOHUD_CONFIG D=$DXVK_HUD C=$CITY\"\n";
+
+std::string settingsBackup(const Sandbox& sandbox, const char* suffix = "") {
+    return sandbox.settingsFile() + ".damaged" + suffix;
+}
+
+} // namespace
+
+TEST(SettingsFile, AValueWithCommasReachesTheGameAsWritten) {
+    BuiltSandbox built(printingGame);
+    writeFile(built.sandbox.settingsFile(),
+              "[General]\nextraEnv=MANGOHUD_CONFIG=fps,cpu_temp DXVK_HUD=1\n");
+    const std::string before = readFile(built.sandbox.settingsFile());
+    const auto run = built.sandbox.run({"--play"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(readFile(built.gameLog()), "M=fps,cpu_temp D=1 C=\n");
+    EXPECT_EQ(readFile(built.sandbox.settingsFile()).find(before), 0u)
+        << readFile(built.sandbox.settingsFile());
+}
+
+// A note, a comment and bytes that are not UTF-8 are kept in place and, before the first write,
+// in a copy; a second copy of the same text is never made.
+TEST(SettingsFile, TextAnotherWriterWouldDropIsKeptOnceBeforeTheFirstWrite) {
+    Sandbox sandbox;
+    const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
+    const std::string written = "# my overlay settings\n[General]\nremember: the city below\n"
+                                "extraEnv=CITY=K\xf6ln\ngamePath=/nowhere\n";
+    writeFile(sandbox.settingsFile(), written);
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(sandbox.run({"--play"}).output.substr(0, 6), "game: ") << run;
+        if (run == 0) {
+            EXPECT_NE(readFile(sandbox.settingsFile()).find("gamePath=" + contents + "\n"),
+                      std::string::npos);
+            writeFile(sandbox.settingsFile(), written); // the same text again
+        }
+    }
+    EXPECT_EQ(readFile(settingsBackup(sandbox)), written);
+    EXPECT_FALSE(fileExists(settingsBackup(sandbox, "-2")));
+    const std::string now = readFile(sandbox.settingsFile());
+    EXPECT_EQ(now.find("# my overlay settings\n[General]\nremember: the city below\n"
+                       "extraEnv=CITY=K\xf6ln\n"),
+              0u)
+        << now;
+}
+
+// A home folder whose name is not UTF-8: the settings are read and written there, and nothing
+// is made beside it.
+TEST(SettingsFile, AHomeWhoseNameIsNotUtf8KeepsItsSettings) {
+    Sandbox sandbox;
+    const std::string home = sandbox.root() + "/K\xf6ln home";
+    const std::string settings = home + "/.config/TarnveilRecomp/TarnveilRecomp.conf";
+    const std::string contents = sandbox.installDemoGame(home + "/.local/share/Steam");
+    writeFile(settings, "[General]\nextraEnv=CITY=yes\n");
+    const auto run = sandbox.run({"--play"}, {{"HOME", home}});
+    EXPECT_EQ(run.output.substr(0, run.output.find('\n')), "game: " + contents + " (ok)");
+    EXPECT_EQ(readFile(settings), "[General]\nextraEnv=CITY=yes\ngamePath=" + contents + "\n");
+    std::vector<std::string> besideHome;
+    for (const auto& entry : fs::directory_iterator(sandbox.root())) {
+        besideHome.push_back(entry.path().filename().string());
+    }
+    std::sort(besideHome.begin(), besideHome.end());
+    EXPECT_EQ(besideHome, (std::vector<std::string>{"K\xf6ln home", "home", "install"}));
+}
+
+// A write cut short leaves a temporary file; the next write removes it.
+TEST(SettingsFile, TheNextWriteRemovesWhatAnInterruptedOneLeft) {
+    Sandbox sandbox;
+    sandbox.installDemoGame(sandbox.steamFolder());
+    const std::string folder = sandbox.home() + "/.config/TarnveilRecomp";
+    writeFile(folder + "/.tmp-a1B2c3", "[General]\ngamePath=/half");
+    writeFile(folder + "/.tmp-keep-this", "not ours");
+    sandbox.run({"--play"});
+    EXPECT_FALSE(fileExists(folder + "/.tmp-a1B2c3"));
+    EXPECT_TRUE(fileExists(folder + "/.tmp-keep-this"));
+    EXPECT_TRUE(fileExists(sandbox.settingsFile()));
+}

@@ -1,0 +1,208 @@
+// The window in each language: a desktop set to German gets German texts, every text the window
+// looks up is in each translation, and in every language the window keeps its 580-point width
+// with nothing cut off.
+
+#include "DesktopLanguage.h"
+#include "WindowFixture.h"
+
+#include "core/Locations.h"
+#include "ui/BottomRow.h"
+#include "ui/BuildSection.h"
+#include "ui/GameSection.h"
+#include "ui/Header.h"
+#include "ui/SettingsSection.h"
+#include "ui/StatusLabel.h"
+#include "ui/StopBuildQuestion.h"
+#include "ui/ToolsWarning.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <functional>
+#include <set>
+
+namespace {
+
+// Serves as a language's translation, loaded from the launcher's translations folder, and notes
+// every window text the translation lacks. Installed for as long as it lives.
+class MissNotingTranslator : public QTranslator {
+  public:
+    explicit MissNotingTranslator(const std::string& language) {
+        loaded_ = translation_.load(QString::fromStdString("tarnveil-launcher_" + language),
+                                    QFile::decodeName(locations::translationsDir().c_str()));
+        QCoreApplication::installTranslator(this);
+    }
+    ~MissNotingTranslator() override { QCoreApplication::removeTranslator(this); }
+    MissNotingTranslator(const MissNotingTranslator&) = delete;
+    MissNotingTranslator& operator=(const MissNotingTranslator&) = delete;
+
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        QString translated = translation_.translate(context, source, disambiguation, n);
+        if (translated.isEmpty() && qstrcmp(context, "TarnveilLauncher") == 0) {
+            misses_.insert(std::string(source) +
+                           (disambiguation != nullptr ? std::string(" | ") + disambiguation : ""));
+        }
+        return translated;
+    }
+    bool isEmpty() const override { return false; }
+
+    bool loaded() const { return loaded_; }
+    const std::set<std::string>& misses() const { return misses_; }
+
+  private:
+    QTranslator translation_;
+    bool loaded_ = false;
+    mutable std::set<std::string> misses_;
+};
+
+class TranslationsTest : public WindowFixture {
+  protected:
+    // Opens the window and takes it through its states: tools missing with no game found, the
+    // game being checked, unsupported, then a build (log open, empty, then with output) that
+    // ends built, a failure, the game running and its unexpected end. `look` is called in each.
+    void visitEveryState(const std::function<void(const char* state)>& look) {
+        setCompilerOnPath(false);
+        ContentView* window = open();
+        serveUntil([&] { return model().gameState() != GameState::checking; });
+        settle();
+        look("tools missing, game missing");
+
+        const std::string game = "/games/Tarnveil Remastered/Tarnveil Remastered.app/Contents";
+        model().setToolsInstalled(true);
+        ModelTestAccess::setGame(model(), game, GameState::checking);
+        look("checking");
+        ModelTestAccess::setGame(model(), game, GameState::unsupported);
+        ModelTestAccess::setBuild(model(), BuildState::outdated());
+        look("unsupported, outdated");
+
+        ModelTestAccess::setGame(model(), game, GameState::ok);
+        ModelTestAccess::setBuild(model(), BuildState::notBuilt());
+        look("ok, not built");
+        ModelTestAccess::setBuild(model(), BuildState::building());
+        ModelTestAccess::setStep(model(), "", std::nullopt);
+        window->buildSection()->logDisclosure()->click();
+        look("building, log open and empty");
+        ModelTestAccess::setStep(model(), "Compiling recompiled functions", 0.4);
+        ModelTestAccess::setBuildLog(model(), "STEP Compiling recompiled functions\n");
+        look("building with progress");
+        ModelTestAccess::setBuild(model(), BuildState::built());
+        look("built");
+        ModelTestAccess::setBuild(
+            model(), BuildState::failed("The compiler stopped in src/recomp/func_1187.c."));
+        look("failed");
+        ModelTestAccess::setBuild(model(), BuildState::built());
+        ModelTestAccess::setRunning(model(), true, std::nullopt);
+        look("running");
+        ModelTestAccess::setRunning(model(), false, "The game quit unexpectedly (status 11).");
+        look("quit unexpectedly");
+    }
+
+    // Every shown part of the window lies within it, and every control or label whose text
+    // cannot wrap has the room its text asks for.
+    static void expectNothingCutOff(const QWidget* window, const std::string& where) {
+        EXPECT_EQ(window->width(), 580) << where;
+        const QRect bounds = window->rect();
+        for (const QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(window) || widget->window() != window) {
+                continue;
+            }
+            const QString name = widget->accessibleName().isEmpty()
+                                     ? QString::fromLatin1(widget->metaObject()->className())
+                                     : widget->accessibleName();
+            const QRect inWindow(widget->mapTo(window, QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(bounds.contains(inWindow)) << where << ": " << name.toStdString();
+            const auto* label = qobject_cast<const QLabel*>(widget);
+            const bool unwrapped = qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+                                   qobject_cast<const QComboBox*>(widget) != nullptr ||
+                                   (label != nullptr && !label->wordWrap());
+            if (unwrapped) {
+                EXPECT_GE(widget->width(), widget->sizeHint().width())
+                    << where << ": " << name.toStdString();
+            }
+            if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
+                EXPECT_GE(box->width(), box->minimumSizeHint().width())
+                    << where << ": " << box->title().toStdString();
+            }
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(TranslationsTest, AGermanDesktopGetsTheWindowInGerman) {
+    const DesktopLanguage desktop("de", "de_DE.UTF-8");
+    ASSERT_EQ(desktop.translation(), "de");
+    setCompilerOnPath(false);
+    ContentView* window = open();
+    serveUntil([&] { return model().gameState() != GameState::checking; });
+    settle();
+
+    EXPECT_EQ(window->windowTitle().toStdString(), "Tarnveil Zozezo");
+    EXPECT_EQ(window->header()->versionView()->text().toStdString(),
+              "Native Rekompilierung \u00B7 " + model().version());
+    EXPECT_EQ(window->toolsWarning()->accessibleName().toStdString(),
+              "Zum Erstellen wird ein C-Compiler benötigt.");
+    EXPECT_EQ(window->toolsWarning()->checkAgainButton()->text().toStdString(), "Erneut prüfen");
+    EXPECT_EQ(window->gameBox()->title().toStdString(), "Spiel");
+    EXPECT_EQ(window->gameSection()->status()->accessibleName().toStdString(),
+              "Unbekannt: Nicht gefunden. Installieren Sie es mit Steam oder wählen Sie es aus.");
+    EXPECT_EQ(window->buildSection()->buildButton()->text().toStdString(), "Erstellen");
+    const auto* buildBox = qobject_cast<const QGroupBox*>(window->buildSection()->parentWidget());
+    ASSERT_NE(buildBox, nullptr);
+    EXPECT_EQ(buildBox->title().toStdString(), "Build") << "the box's title, not the verb";
+    EXPECT_EQ(window->settingsSection()->testProfileBox()->text().toStdString(),
+              "Testprofil (getrennte Spielstände)");
+    EXPECT_EQ(window->settingsSection()->extraEnvironmentField()->placeholderText().toStdString(),
+              "NAME=Wert \u2026");
+    EXPECT_EQ(window->bottomRow()->playButton()->text().toStdString(), "Spielen");
+    // Qt's own texts follow, where the system has them: the standard dialogs' buttons.
+    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                      QStringLiteral("/qtbase_de.qm"))) {
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(),
+                  "Abbrechen");
+    }
+}
+
+TEST_F(TranslationsTest, EachTranslationHasEveryTextTheWindowLooksUp) {
+    for (const std::string& language : translatedLanguages()) {
+        SCOPED_TRACE(language);
+        const MissNotingTranslator translator(language);
+        ASSERT_TRUE(translator.loaded());
+        visitEveryState([](const char*) { settle(); });
+        // The question asked when the last window is closed during a build.
+        QTimer::singleShot(0, window_, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialog->reject();
+            }
+        });
+        EXPECT_FALSE(askToStopTheBuild(window_));
+        EXPECT_TRUE(translator.misses().empty())
+            << "untranslated: " << *translator.misses().begin();
+    }
+}
+
+TEST_F(TranslationsTest, InEveryLanguageTheWindowKeepsItsWidthAndShowsEveryTextWhole) {
+    std::vector<std::string> languages = {"en"};
+    languages.insert(languages.end(), translatedLanguages().begin(), translatedLanguages().end());
+    for (const std::string& language : languages) {
+        const DesktopLanguage desktop(language.c_str(), "C.UTF-8");
+        ASSERT_EQ(desktop.translation(), language == "en" ? "" : language);
+        visitEveryState([&](const char* state) {
+            settle();
+            expectNothingCutOff(window_, language + ", " + state);
+        });
+    }
+}

@@ -1,0 +1,80 @@
+#include "platform/IniText.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+TEST(IniText, ReadsAValueAsTheTextThatWasWritten) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::optional<std::string> value;
+    } cases[] = {
+        {"plain", "[General]\nextraEnv=A=1\n", "A=1"},
+        {"commas written by hand stay",
+         "[General]\nextraEnv=MANGOHUD_CONFIG=fps,cpu_temp DXVK_HUD=1\n",
+         "MANGOHUD_CONFIG=fps,cpu_temp DXVK_HUD=1"},
+        {"blanks around the value go", "[General]\nextraEnv =  A=1 B  \n", "A=1 B"},
+        {"quotes keep blanks and protect commas", "[General]\nextraEnv=\" a, b \"\n", " a, b "},
+        {"escapes", "[General]\nextraEnv=\"K\\\"x\\\\y\\tz\"\n", "K\"x\\y\tz"},
+        {"bytes that are not UTF-8 stay", "[General]\nextraEnv=CITY=K\xf6ln\n", "CITY=K\xf6ln"},
+        {"UTF-8 stays", "[General]\nextraEnv=CITY=K\xc3\xb6ln\n", "CITY=K\xc3\xb6ln"},
+        {"keys before any header are top-level", "extraEnv=A=1\n[Other]\nextraEnv=B=2\n", "A=1"},
+        {"another section's key is not ours", "[Other]\nextraEnv=B=2\n", std::nullopt},
+        {"the last line that sets it counts", "[General]\nextraEnv=A\nextraEnv=B\n", "B"},
+        {"no line feed at the end", "[General]\nextraEnv=A", "A"},
+        {"CR LF line ends", "[General]\r\nextraEnv=A\r\n", "A"},
+        {"an empty value", "[General]\nextraEnv=\n", ""},
+        {"notes and comments are skipped", "; note\n[General]\njust a note\nextraEnv=A\n", "A"},
+        {"absent", "[General]\nrenderer=gl\n", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(iniValue(c.text, "extraEnv"), c.value) << c.name;
+    }
+}
+
+TEST(IniText, AChangeTouchesOnlyItsOwnLineAndReadsBack) {
+    const struct {
+        const char* name;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"a new file", "", "[General]\nextraEnv=\"A=1\"\n"},
+        {"replaced in place, the rest byte for byte",
+         "# mine\n[General]\nrenderer=gl\nextraEnv=old\nnote without equals\n[Other]\nx=\xff\n",
+         "# mine\n[General]\nrenderer=gl\nextraEnv=\"A=1\"\nnote without equals\n[Other]\nx=\xff\n"},
+        {"added after the top-level keys", "[General]\nrenderer=gl\n[Other]\nx=1\n",
+         "[General]\nrenderer=gl\nextraEnv=\"A=1\"\n[Other]\nx=1\n"},
+        {"added below an empty header", "[General]\n[Other]\nx=1\n",
+         "[General]\nextraEnv=\"A=1\"\n[Other]\nx=1\n"},
+        {"a header made before other sections", "[Other]\nx=1\n",
+         "[General]\nextraEnv=\"A=1\"\n[Other]\nx=1\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(withIniValue(c.before, "extraEnv", "A=1"), c.after) << c.name;
+    }
+    for (const std::string value : {"A=1,B=2", " blanks ", "quote \" back\\slash", "tab\tnew\nline",
+                                    "K\xc3\xb6ln", "K\xf6ln", ";#=,", ""}) {
+        EXPECT_EQ(iniValue(withIniValue("[General]\nx=1\n", "extraEnv", value), "extraEnv"), value)
+            << value;
+    }
+}
+
+TEST(IniText, TellsWhatAnotherWriterWouldNotKeep) {
+    const struct {
+        std::string text;
+        bool unkept;
+    } cases[] = {
+        {"[General]\nextraEnv=\"A=1\"\n\n", false},
+        {"", false},
+        {"[General]\nnote without equals\n", true},
+        {"; a comment\n[General]\n", true},
+        {"# a comment\n", true},
+        {"[General\nx=1\n", true},
+        {"[General]\nextraEnv=K\xf6ln\n", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(iniHasUnkeptText(c.text), c.unkept) << c.text;
+    }
+}

@@ -1,0 +1,296 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>TarnveilLauncher</name>
+    <message>
+        <location filename="../src/ui/BottomRow.cpp" line="+14"/>
+        <source>Game Log</source>
+        <translation>Spielprotokoll</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+18"/>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Running…</source>
+        <translation>Läuft…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/BuildLogView.cpp" line="+48"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+101"/>
+        <location line="+2"/>
+        <source>Build log</source>
+        <translation>Buildprotokoll</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/BuildSection.cpp" line="-70"/>
+        <source>Not built yet. Building takes a few minutes.</source>
+        <translation>Noch nicht erstellt. Das Erstellen dauert einige Minuten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Needs rebuilding (the launcher or the game was updated).</source>
+        <translation>Muss neu erstellt werden (der Launcher oder das Spiel wurde aktualisiert).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../src/ui/DesktopBuildReport.cpp" line="+51"/>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+53"/>
+        <source>Build</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <source>Stop</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Build progress</source>
+        <translation>Buildfortschritt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time since the build started</source>
+        <translation>Zeit seit Beginn des Builds</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Rebuild</source>
+        <translation>Neu erstellen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ContentView.cpp" line="+47"/>
+        <location filename="../src/ui/DesktopBuildReport.cpp" line="-18"/>
+        <location filename="../src/ui/StopBuildQuestion.cpp" line="+11"/>
+        <source>Tarnveil Zozezo</source>
+        <translation>Tarnveil Zozezo</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Build</source>
+        <comment>title of the box that shows the build</comment>
+        <translation>Build</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DesktopBuildReport.cpp" line="+1"/>
+        <location filename="../src/ui/Header.cpp" line="+13"/>
+        <source>Tarnveil Remastered</source>
+        <translation>Tarnveil Remastered</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/GameSection.cpp" line="+21"/>
+        <source>Checking…</source>
+        <translation>Wird geprüft…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not found. Install it with Steam, or choose it.</source>
+        <translation>Nicht gefunden. Installieren Sie es mit Steam oder wählen Sie es aus.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This version of the game isn’t supported.</source>
+        <translation>Diese Version des Spiels wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Supported version</source>
+        <translation>Unterstützte Version</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Choose…</source>
+        <translation>Auswählen…</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Busy</source>
+        <translation>Beschäftigt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PlatformTexts.h" line="+12"/>
+        <source>Building needs Apple’s Command Line Tools.</source>
+        <translation>Zum Erstellen werden die Befehlszeilen-Entwicklerwerkzeuge von Apple benötigt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Native Apple Silicon recompilation · </source>
+        <translation>Native Rekompilierung für Apple Silicon · </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Building needs a C compiler.</source>
+        <translation>Zum Erstellen wird ein C-Compiler benötigt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Native recompilation · </source>
+        <translation>Native Rekompilierung · </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/SettingsSection.cpp" line="+20"/>
+        <source>Metal (recommended)</source>
+        <translation>Metal (empfohlen)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>OpenGL</source>
+        <translation>OpenGL</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>MetalFX</source>
+        <translation>MetalFX</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Main display</source>
+        <translation>Hauptbildschirm</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+15"/>
+        <source>Renderer</source>
+        <translation>Renderer</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Display</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Upscaling</source>
+        <translation>Hochskalierung</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Fill screens narrower than 16:9 (no letterbox)</source>
+        <translation>Bildschirme schmaler als 16:9 ganz ausfüllen (ohne schwarze Balken)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turn off vertical sync</source>
+        <translation>Vertikale Synchronisation ausschalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test profile (separate saves)</source>
+        <translation>Testprofil (getrennte Spielstände)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Resolution, anti-aliasing and other game options are in the game’s own Settings menu.</source>
+        <translation>Auflösung, Kantenglättung und weitere Spieloptionen finden Sie im Einstellungsmenü des Spiels selbst.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>NAME=value …</source>
+        <translation>NAME=Wert …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Extra environment</source>
+        <translation>Zusätzliche Umgebung</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/StatusLabel.cpp" line="+35"/>
+        <source>%1: %2</source>
+        <extracomment>A symbol&apos;s meaning, then the text beside it, read out together.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/StopBuildQuestion.cpp" line="+1"/>
+        <source>A build is running.</source>
+        <translation>Ein Build läuft gerade.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quitting stops the build; the game is then not built. A running game is not affected.</source>
+        <translation>Beim Beenden wird der Build abgebrochen; das Spiel ist dann nicht erstellt. Ein laufendes Spiel ist davon nicht betroffen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quit and Stop the Build</source>
+        <translation>Beenden und Build abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep the Window</source>
+        <translation>Fenster offen lassen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Symbols.cpp" line="+169"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ToolsWarning.cpp" line="+16"/>
+        <source>Install…</source>
+        <translation>Installieren…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check Again</source>
+        <translation>Erneut prüfen</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The installer could not be started. Install a C compiler, such as gcc or clang, with your system’s package manager.</source>
+        <translation>Das Installationsprogramm konnte nicht gestartet werden. Installieren Sie einen C-Compiler wie gcc oder clang mit der Paketverwaltung Ihres Systems.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The installer could not be started. To install a C compiler, run this in a terminal:</source>
+        <translation>Das Installationsprogramm konnte nicht gestartet werden. Um einen C-Compiler zu installieren, führen Sie dies in einem Terminal aus:</translation>
+    </message>
+</context>
+</TS>

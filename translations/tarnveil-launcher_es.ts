@@ -1,0 +1,296 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>TarnveilLauncher</name>
+    <message>
+        <location filename="../src/ui/BottomRow.cpp" line="+14"/>
+        <source>Game Log</source>
+        <translation>Registro del juego</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+18"/>
+        <source>Play</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Running…</source>
+        <translation>En ejecución…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/BuildLogView.cpp" line="+48"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+101"/>
+        <location line="+2"/>
+        <source>Build log</source>
+        <translation>Registro de compilación</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>(empty)</source>
+        <translation>(vacío)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/BuildSection.cpp" line="-70"/>
+        <source>Not built yet. Building takes a few minutes.</source>
+        <translation>Aún no se ha compilado. La compilación tarda unos minutos.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Needs rebuilding (the launcher or the game was updated).</source>
+        <translation>Hay que volver a compilar (se ha actualizado el lanzador o el juego).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../src/ui/DesktopBuildReport.cpp" line="+51"/>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+53"/>
+        <source>Build</source>
+        <translation>Compilar</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Build progress</source>
+        <translation>Progreso de la compilación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time since the build started</source>
+        <translation>Tiempo desde el inicio de la compilación</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Rebuild</source>
+        <translation>Recompilar</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ContentView.cpp" line="+47"/>
+        <location filename="../src/ui/DesktopBuildReport.cpp" line="-18"/>
+        <location filename="../src/ui/StopBuildQuestion.cpp" line="+11"/>
+        <source>Tarnveil Zozezo</source>
+        <translation>Tarnveil Zozezo</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Game</source>
+        <translation>Juego</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Build</source>
+        <comment>title of the box that shows the build</comment>
+        <translation>Compilación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DesktopBuildReport.cpp" line="+1"/>
+        <location filename="../src/ui/Header.cpp" line="+13"/>
+        <source>Tarnveil Remastered</source>
+        <translation>Tarnveil Remastered</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/GameSection.cpp" line="+21"/>
+        <source>Checking…</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not found. Install it with Steam, or choose it.</source>
+        <translation>No se ha encontrado. Instálelo con Steam o elíjalo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This version of the game isn’t supported.</source>
+        <translation>Esta versión del juego no es compatible.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Supported version</source>
+        <translation>Versión compatible</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Choose…</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Busy</source>
+        <translation>Ocupado</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PlatformTexts.h" line="+12"/>
+        <source>Building needs Apple’s Command Line Tools.</source>
+        <translation>Para compilar se necesitan las herramientas de línea de comandos de Apple.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Native Apple Silicon recompilation · </source>
+        <translation>Recompilación nativa para Apple Silicon · </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Building needs a C compiler.</source>
+        <translation>Compilar requiere un compilador de&#xa0;C.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Native recompilation · </source>
+        <translation>Recompilación nativa · </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/SettingsSection.cpp" line="+20"/>
+        <source>Metal (recommended)</source>
+        <translation>Metal (recomendado)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>OpenGL</source>
+        <translation>OpenGL</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>MetalFX</source>
+        <translation>MetalFX</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bilinear</source>
+        <translation>Bilineal</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Main display</source>
+        <translation>Pantalla principal</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+15"/>
+        <source>Renderer</source>
+        <translation>Renderizador</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Display</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Upscaling</source>
+        <translation>Escalado</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Fill screens narrower than 16:9 (no letterbox)</source>
+        <translation>Llenar las pantallas más estrechas que 16:9 (sin franjas negras)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turn off vertical sync</source>
+        <translation>Desactivar la sincronización vertical</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test profile (separate saves)</source>
+        <translation>Perfil de prueba (partidas guardadas aparte)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Resolution, anti-aliasing and other game options are in the game’s own Settings menu.</source>
+        <translation>La resolución, el suavizado de bordes y otras opciones del juego están en el menú de configuración del propio juego.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>NAME=value …</source>
+        <translation>NOMBRE=valor …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Extra environment</source>
+        <translation>Entorno adicional</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/StatusLabel.cpp" line="+35"/>
+        <source>%1: %2</source>
+        <extracomment>A symbol&apos;s meaning, then the text beside it, read out together.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/StopBuildQuestion.cpp" line="+1"/>
+        <source>A build is running.</source>
+        <translation>Hay una compilación en curso.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quitting stops the build; the game is then not built. A running game is not affected.</source>
+        <translation>Si sale, la compilación se detendrá y el juego quedará sin compilar. Un juego en ejecución no se verá afectado.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quit and Stop the Build</source>
+        <translation>Salir y detener la compilación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep the Window</source>
+        <translation>Mantener la ventana</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Symbols.cpp" line="+169"/>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ToolsWarning.cpp" line="+16"/>
+        <source>Install…</source>
+        <translation>Instalar…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check Again</source>
+        <translation>Volver a comprobar</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The installer could not be started. Install a C compiler, such as gcc or clang, with your system’s package manager.</source>
+        <translation>No se pudo iniciar el instalador. Instale un compilador de&#xa0;C, como gcc o clang, con el gestor de paquetes de su sistema.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The installer could not be started. To install a C compiler, run this in a terminal:</source>
+        <translation>No se pudo iniciar el instalador. Para instalar un compilador de&#xa0;C, ejecute esto en una terminal:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,296 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>TarnveilLauncher</name>
+    <message>
+        <location filename="../src/ui/BottomRow.cpp" line="+14"/>
+        <source>Game Log</source>
+        <translation>Journal du jeu</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+18"/>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Running…</source>
+        <translation>En cours…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/BuildLogView.cpp" line="+48"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+101"/>
+        <location line="+2"/>
+        <source>Build log</source>
+        <translation>Journal de compilation</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>(empty)</source>
+        <translation>(vide)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/BuildSection.cpp" line="-70"/>
+        <source>Not built yet. Building takes a few minutes.</source>
+        <translation>Pas encore compilé. La compilation prend quelques minutes.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Needs rebuilding (the launcher or the game was updated).</source>
+        <translation>À recompiler (le lanceur ou le jeu a été mis à jour).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../src/ui/DesktopBuildReport.cpp" line="+51"/>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+53"/>
+        <source>Build</source>
+        <translation>Compiler</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Build progress</source>
+        <translation>Progression de la compilation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time since the build started</source>
+        <translation>Temps écoulé depuis le début de la compilation</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Rebuild</source>
+        <translation>Recompiler</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ContentView.cpp" line="+47"/>
+        <location filename="../src/ui/DesktopBuildReport.cpp" line="-18"/>
+        <location filename="../src/ui/StopBuildQuestion.cpp" line="+11"/>
+        <source>Tarnveil Zozezo</source>
+        <translation>Tarnveil Zozezo</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Game</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Build</source>
+        <comment>title of the box that shows the build</comment>
+        <translation>Compilation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DesktopBuildReport.cpp" line="+1"/>
+        <location filename="../src/ui/Header.cpp" line="+13"/>
+        <source>Tarnveil Remastered</source>
+        <translation>Tarnveil Remastered</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/GameSection.cpp" line="+21"/>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not found. Install it with Steam, or choose it.</source>
+        <translation>Introuvable. Installez-le avec Steam ou choisissez-le.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This version of the game isn’t supported.</source>
+        <translation>Cette version du jeu n’est pas prise en charge.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Supported version</source>
+        <translation>Version prise en charge</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Busy</source>
+        <translation>Occupé</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PlatformTexts.h" line="+12"/>
+        <source>Building needs Apple’s Command Line Tools.</source>
+        <translation>La compilation nécessite les outils de développement en ligne de commande d’Apple.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Native Apple Silicon recompilation · </source>
+        <translation>Recompilation native pour Apple Silicon · </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Building needs a C compiler.</source>
+        <translation>La compilation nécessite un compilateur&#xa0;C.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Native recompilation · </source>
+        <translation>Recompilation native · </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/SettingsSection.cpp" line="+20"/>
+        <source>Metal (recommended)</source>
+        <translation>Metal (recommandé)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>OpenGL</source>
+        <translation>OpenGL</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>MetalFX</source>
+        <translation>MetalFX</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bilinear</source>
+        <translation>Bilinéaire</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Main display</source>
+        <translation>Écran principal</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+15"/>
+        <source>Renderer</source>
+        <translation>Moteur de rendu</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Display</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Upscaling</source>
+        <translation>Mise à l’échelle</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Fill screens narrower than 16:9 (no letterbox)</source>
+        <translation>Remplir les écrans plus étroits que 16:9 (sans bandes noires)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turn off vertical sync</source>
+        <translation>Désactiver la synchronisation verticale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test profile (separate saves)</source>
+        <translation>Profil de test (sauvegardes séparées)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Resolution, anti-aliasing and other game options are in the game’s own Settings menu.</source>
+        <translation>La résolution, l’anticrénelage et les autres options du jeu se règlent dans le menu des paramètres du jeu lui-même.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>NAME=value …</source>
+        <translation>NOM=valeur …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Extra environment</source>
+        <translation>Environnement supplémentaire</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/StatusLabel.cpp" line="+35"/>
+        <source>%1: %2</source>
+        <extracomment>A symbol&apos;s meaning, then the text beside it, read out together.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/StopBuildQuestion.cpp" line="+1"/>
+        <source>A build is running.</source>
+        <translation>Une compilation est en cours.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quitting stops the build; the game is then not built. A running game is not affected.</source>
+        <translation>Quitter arrête la compilation&#x202f;; le jeu n’est alors pas compilé. Un jeu en cours d’exécution n’est pas affecté.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quit and Stop the Build</source>
+        <translation>Quitter et arrêter la compilation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep the Window</source>
+        <translation>Garder la fenêtre</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Symbols.cpp" line="+169"/>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ToolsWarning.cpp" line="+16"/>
+        <source>Install…</source>
+        <translation>Installer…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check Again</source>
+        <translation>Vérifier à nouveau</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The installer could not be started. Install a C compiler, such as gcc or clang, with your system’s package manager.</source>
+        <translation>Impossible de lancer le programme d’installation. Installez un compilateur&#xa0;C, comme gcc ou clang, avec le gestionnaire de paquets de votre système.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The installer could not be started. To install a C compiler, run this in a terminal:</source>
+        <translation>Impossible de lancer le programme d’installation. Pour installer un compilateur&#xa0;C, exécutez ceci dans un terminal&#xa0;:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,296 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>TarnveilLauncher</name>
+    <message>
+        <location filename="../src/ui/BottomRow.cpp" line="+14"/>
+        <source>Game Log</source>
+        <translation>ゲームログ</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+18"/>
+        <source>Play</source>
+        <translation>プレイ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Running…</source>
+        <translation>実行中…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/BuildLogView.cpp" line="+48"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+101"/>
+        <location line="+2"/>
+        <source>Build log</source>
+        <translation>ビルドログ</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>(empty)</source>
+        <translation>（空）</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/BuildSection.cpp" line="-70"/>
+        <source>Not built yet. Building takes a few minutes.</source>
+        <translation>まだビルドされていません。ビルドには数分かかります。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Needs rebuilding (the launcher or the game was updated).</source>
+        <translation>再ビルドが必要です（ランチャーまたはゲームが更新されました）。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../src/ui/DesktopBuildReport.cpp" line="+51"/>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+53"/>
+        <source>Build</source>
+        <translation>ビルド</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <source>Stop</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Build progress</source>
+        <translation>ビルドの進行状況</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time since the build started</source>
+        <translation>ビルド開始からの経過時間</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Rebuild</source>
+        <translation>再ビルド</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ContentView.cpp" line="+47"/>
+        <location filename="../src/ui/DesktopBuildReport.cpp" line="-18"/>
+        <location filename="../src/ui/StopBuildQuestion.cpp" line="+11"/>
+        <source>Tarnveil Zozezo</source>
+        <translation>Tarnveil Zozezo</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Game</source>
+        <translation>ゲーム</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Build</source>
+        <comment>title of the box that shows the build</comment>
+        <translation>ビルド</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DesktopBuildReport.cpp" line="+1"/>
+        <location filename="../src/ui/Header.cpp" line="+13"/>
+        <source>Tarnveil Remastered</source>
+        <translation>Tarnveil Remastered</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/GameSection.cpp" line="+21"/>
+        <source>Checking…</source>
+        <translation>確認中…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not found. Install it with Steam, or choose it.</source>
+        <translation>見つかりません。Steamでインストールするか、ゲームを選択してください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This version of the game isn’t supported.</source>
+        <translation>このバージョンのゲームには対応していません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Supported version</source>
+        <translation>対応バージョン</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Choose…</source>
+        <translation>選択…</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Busy</source>
+        <translation>処理中</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PlatformTexts.h" line="+12"/>
+        <source>Building needs Apple’s Command Line Tools.</source>
+        <translation>ビルドにはAppleのコマンドライン・デベロッパ・ツールが必要です。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Native Apple Silicon recompilation · </source>
+        <translation>Appleシリコン向けネイティブ再コンパイル版 · </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Building needs a C compiler.</source>
+        <translation>ビルドにはCコンパイラが必要です。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Native recompilation · </source>
+        <translation>ネイティブ再コンパイル版 · </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/SettingsSection.cpp" line="+20"/>
+        <source>Metal (recommended)</source>
+        <translation>Metal（推奨）</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>OpenGL</source>
+        <translation>OpenGL</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>MetalFX</source>
+        <translation>MetalFX</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bilinear</source>
+        <translation>バイリニア</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Main display</source>
+        <translation>メインディスプレイ</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+15"/>
+        <source>Renderer</source>
+        <translation>レンダラー</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Display</source>
+        <translation>ディスプレイ</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Upscaling</source>
+        <translation>アップスケーリング</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Fill screens narrower than 16:9 (no letterbox)</source>
+        <translation>16:9より狭い画面では全体に表示（黒帯なし）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turn off vertical sync</source>
+        <translation>垂直同期をオフにする</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test profile (separate saves)</source>
+        <translation>テストプロファイル（セーブデータを分ける）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Resolution, anti-aliasing and other game options are in the game’s own Settings menu.</source>
+        <translation>解像度、アンチエイリアスなどのゲームオプションは、ゲーム内の設定メニューで変更できます。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>NAME=value …</source>
+        <translation>NAME=value …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Extra environment</source>
+        <translation>追加の環境変数</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/StatusLabel.cpp" line="+35"/>
+        <source>%1: %2</source>
+        <extracomment>A symbol&apos;s meaning, then the text beside it, read out together.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/StopBuildQuestion.cpp" line="+1"/>
+        <source>A build is running.</source>
+        <translation>ビルドを実行中です。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quitting stops the build; the game is then not built. A running game is not affected.</source>
+        <translation>終了するとビルドが中止され、ゲームはビルドされません。実行中のゲームには影響しません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quit and Stop the Build</source>
+        <translation>終了してビルドを中止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep the Window</source>
+        <translation>ウィンドウを閉じない</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Symbols.cpp" line="+169"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ToolsWarning.cpp" line="+16"/>
+        <source>Install…</source>
+        <translation>インストール…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check Again</source>
+        <translation>再確認</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The installer could not be started. Install a C compiler, such as gcc or clang, with your system’s package manager.</source>
+        <translation>インストーラーを起動できませんでした。システムのパッケージマネージャーで、gccやclangなどのCコンパイラをインストールしてください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The installer could not be started. To install a C compiler, run this in a terminal:</source>
+        <translation>インストーラーを起動できませんでした。Cコンパイラをインストールするには、ターミナルで次を実行してください：</translation>
+    </message>
+</context>
+</TS>

@@ -3,8 +3,8 @@
 // timer while the build's output came in, and the most processor time the main thread itself
 // spent between two ticks (on a shared or virtual machine the first can include time the thread
 // was not running at all). With --no-window the same build runs on the model alone, started
-// directly, for comparison; with --no-probe no timer runs (the stall and work are then 0), for
-// timing a whole build. Prints one line:
+// directly, for comparison; with --no-probe no timer runs (the stall and work are then 0) and the
+// program looks for the build's end only every 50 ms, for timing a whole build. Prints one line:
 // "<longest stall in ms> <longest own work in ms> <build state> <last log line>".
 // Run it from an install layout whose shipped tree holds the build script to measure
 // (bench/window_build_log.sh makes one).
@@ -30,11 +30,15 @@
 namespace {
 
 constexpr std::chrono::milliseconds probeInterval(1);
+// How often the program looks whether the build has ended when no probe runs: seldom enough that
+// its own waking costs nothing beside the build's.
+constexpr std::chrono::milliseconds unprobedInterval(50);
 constexpr qint64 checkLimitMilliseconds = 60000;
 
-void serveWhile(const std::function<bool()>& condition) {
+void serveWhile(const std::function<bool()>& condition,
+                std::chrono::milliseconds interval = probeInterval) {
     while (condition()) {
-        waitWhileServingEvents(probeInterval);
+        waitWhileServingEvents(interval);
     }
 }
 
@@ -118,7 +122,8 @@ int main(int argc, char** argv) {
                      buildStateText(model.build()).c_str());
         return 1;
     }
-    serveWhile([&] { return model.build().is(BuildState::Kind::building); });
+    serveWhile([&] { return model.build().is(BuildState::Kind::building); },
+               withProbe ? probeInterval : unprobedInterval);
     probe.stop();
     std::printf("%lld %.0f %s %s\n", static_cast<long long>(longestStall), longestWork,
                 buildStateText(model.build()).c_str(), lastLine(model.buildLog()).c_str());

@@ -7,8 +7,9 @@
 # For each: the wall time, the processor time of everything that ran (GNU time), and, for the
 # launcher, its own processor time and peak memory (VmHWM), sampled every 0.1 s from /proc.
 # Prints each round and the medians of the ratios: the launcher's time over the direct run's
-# (wall, and processor time, which a busy machine disturbs less), and the rebuild's over the cold
-# build's.
+# (wall and processor time), the rebuild's over the cold build's, and the launcher's own processor
+# time over all the build's. On a shared machine the build's own times vary by several percent
+# from run to run; the last ratio is the launcher's cost whatever else the machine does.
 #   bench/real-build.sh [build folder]     ROUNDS=3 by default; SIZE=full by default (or small)
 # On a shared machine run it under the build lock. A round takes about three minutes on 2 cores.
 set -euo pipefail
@@ -63,6 +64,7 @@ fresh_copy() {
 }
 forget_builds() { rm -rf "$support" "$work/home/.local/state/TarnveilRecomp"; }
 ratio() { echo "scale=3; $1 / $2" | bc; }
+percent() { echo "scale=2; 100 * $1 / $2" | bc; }
 
 : >"$work/rows"
 for round in $(seq "$rounds"); do
@@ -102,6 +104,7 @@ for round in $(seq "$rounds"); do
     echo "$(ratio "$headless" "$direct") $(ratio "$window" "$direct")" \
         "$(ratio "$headless_cpu" "$direct_cpu") $(ratio "$window_cpu" "$direct_cpu")" \
         "$(ratio "$rebuild" "$headless") $headless_own $window_own" \
+        "$(percent "$headless_own" "$headless_cpu") $(percent "$window_own" "$window_cpu")" \
         "$(echo "$headless_peak / 1024" | bc -l) $(echo "$window_peak / 1024" | bc -l)" \
         >>"$work/rows"
 done
@@ -114,5 +117,6 @@ echo "demo build at its $TARNVEIL_DEMO_SIZE size ($functions recompiled function
 echo "  --build over direct:  wall $(median 1), processor $(median 3)   (target at most 1.02)"
 echo "  window over direct:   wall $(median 2), processor $(median 4)   (target at most 1.02)"
 echo "  rebuild after a new VERSION over the cold --build: $(median 5)   (target at most 0.2)"
-echo "  the launcher's own processor time: --build $(median 6) s, window $(median 7) s"
-echo "  the launcher's peak memory: --build $(median 8) MiB, window $(median 9) MiB"
+echo "  the launcher's own processor time: --build $(median 6) s, window $(median 7) s;" \
+    "in percent of the build's: --build $(median 8) %, window $(median 9) %"
+echo "  the launcher's peak memory: --build $(median 10) MiB, window $(median 11) MiB"

@@ -182,8 +182,9 @@ std::string escaped(std::string_view value) {
             break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
+                // All four digits a reader takes, so that a hex digit after it stays a letter.
                 static constexpr char hex[] = "0123456789abcdef";
-                out += "\\x";
+                out += "\\x00";
                 out.push_back(hex[(c >> 4) & 0xF]);
                 out.push_back(hex[c & 0xF]);
             } else {

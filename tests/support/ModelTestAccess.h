@@ -2,6 +2,7 @@
 
 #include "core/Model.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -13,7 +14,11 @@ class ModelTestAccess {
         model.publish(model.gamePath_, std::move(path));
         model.publish(model.gameState_, state);
     }
+    // A build set running starts now, as one started by the model does.
     static void setBuild(Model& model, BuildState build) {
+        if (build.is(BuildState::Kind::building)) {
+            model.buildStartedAt_ = std::chrono::steady_clock::now();
+        }
         model.publish(model.build_, std::move(build));
     }
     static void setStep(Model& model, std::string step, std::optional<double> progress) {

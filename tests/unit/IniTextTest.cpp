@@ -55,8 +55,11 @@ TEST(IniText, AChangeTouchesOnlyItsOwnLineAndReadsBack) {
     for (const auto& c : cases) {
         EXPECT_EQ(withIniValue(c.before, "extraEnv", "A=1"), c.after) << c.name;
     }
-    for (const std::string value : {"A=1,B=2", " blanks ", "quote \" back\\slash", "tab\tnew\nline",
-                                    "K\xc3\xb6ln", "K\xf6ln", ";#=,", ""}) {
+    // A control character before hex letters: its escape must not take them in.
+    const std::string controlThenHex("\0eD=1", 5);
+    for (const std::string& value : std::initializer_list<std::string>{
+             "A=1,B=2", " blanks ", "quote \" back\\slash", "tab\tnew\nline", "K\xc3\xb6ln",
+             "K\xf6ln", ";#=,", controlThenHex, ""}) {
         EXPECT_EQ(iniValue(withIniValue("[General]\nx=1\n", "extraEnv", value), "extraEnv"), value)
             << value;
     }

@@ -12,9 +12,9 @@
 #      program's name); $CFLAGS (default -O2) and $LDFLAGS are passed on.
 #   3. The tools: python3 makes a virtual environment in venv/ (nothing is downloaded) and the
 #      recompiler in tools/tarnveil_recomp is installed into it. venv/ is the one folder the
-#      launcher keeps from build to build, so it is made again only when the recompiler or the
-#      Python interpreter changed (venv/tarnveil-tools says for which it was made), and ccache,
-#      where installed, keeps its cache in it: a rebuild of the same code compiles nothing.
+#      launcher keeps from build to build, so it is made again only when the recompiler changed
+#      (venv/tarnveil-tools says for which it was made) or the environment no longer works, and
+#      ccache, where installed, keeps its cache in it: a rebuild of the same code compiles nothing.
 #   4. The recompiler turns the game's executable into C files in build/recomp.
 #   5. They and the game's runtime in game/ are compiled in parallel: by ninja where installed,
 #      else by make, one job per processor.
@@ -64,11 +64,14 @@ disk_nearly_full() {
     [ -n "$available" ] && [ "$available" -lt 10240 ]
 }
 
-# follow WHAT ADVICE: passes a command's output on line by line, up to the line "@status N" that
-# ends it. After each line "compiled FILE" it prints "PROGRESS <files so far> $total". If the
-# command failed (N is not 0) and printed no ERROR line itself, it prints one: a full disk (when a
-# line said so, or the disk is nearly full), or else WHAT, the first error the command reported,
-# and ADVICE. Returns N.
+# What `run` writes after a command's output, with the command's status: a mark no path holds.
+status_mark="@launcher-build-$$-status "
+
+# follow WHAT ADVICE: passes a command's output on line by line, up to the status mark that ends
+# it. After each line "compiled FILE" it prints "PROGRESS <files so far> $total". If the command
+# failed and printed no ERROR line itself, it prints one: a full disk (when a line said so, or the
+# disk is nearly full), or else WHAT, the first error the command reported, and ADVICE. Returns the
+# command's status.
 follow() {
     status=1
     detail=
@@ -77,22 +80,24 @@ follow() {
     compiled=0
     while IFS= read -r line || [ -n "$line" ]; do
         case $line in
-        *"@status "*)
-            # The command's last line may lack its line feed and run into the status.
-            status=${line##*"@status "}
-            line=${line%"@status "*}
+        *"$status_mark"*)
+            # The command's last line may lack its line feed and run into the mark.
+            status=${line##*"$status_mark"}
+            line=${line%"$status_mark"*}
             [ -n "$line" ] || continue
             ;;
         esac
-        printf '%s\n' "$line"
         case $line in
         "compiled "*)
             compiled=$((compiled + 1))
-            echo "PROGRESS $compiled $total"
+            # Both lines in one write: the launcher takes them in, and shows them, at once.
+            printf '%s\nPROGRESS %s %s\n' "$line" "$compiled" "$total"
+            continue
             ;;
         "ERROR "*) reported=yes ;;
         *"No space left on device"*) disk_full=yes ;;
         esac
+        printf '%s\n' "$line"
         if [ -z "$detail" ]; then
             case $line in
             *error:* | *Error:* | *"undefined reference"* | *"cannot find"* | *"multiple definition"* | \
@@ -117,7 +122,7 @@ run() {
     what=$1
     advice=$2
     shift 2
-    { "$@" 2>&1; echo "@status $?"; } | follow "$what" "$advice"
+    { "$@" 2>&1; echo "$status_mark$?"; } | follow "$what" "$advice"
 }
 
 echo "STEP Checking the game"

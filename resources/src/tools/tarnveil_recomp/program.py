@@ -24,8 +24,7 @@ class Function:
     """One function of the code segment: where it starts, its instruction words, and whether it is
     a leaf (calls nothing, so any function may call it without the calls nesting deeper)."""
 
-    def __init__(self, index, address, words, leaf):
-        self.index = index
+    def __init__(self, address, words, leaf):
         self.address = address
         self.words = words
         self.leaf = leaf
@@ -48,16 +47,16 @@ def instruction_words(image):
 
 def read_functions(image, size):
     """Cuts the code segment of `image` into the functions of the given size ("small", "full")."""
-    size = SIZES[size]
+    amount = SIZES[size]
     seed = int.from_bytes(hashlib.sha256(image).digest()[:4], "little")
-    count = size.count + seed % size.count_spread
+    count = amount.count + seed % amount.count_spread
     words = instruction_words(image)
     functions = []
     address = BASE_ADDRESS
-    for index in range(count):
+    for _ in range(count):
         header = next(words)
-        length = size.length + header % size.length_spread
+        length = amount.length + header % amount.length_spread
         body = [next(words) for _ in range(length)]
-        functions.append(Function(index, address, body, leaf=(header >> 8) % 4 == 0))
+        functions.append(Function(address, body, leaf=(header >> 8) % 4 == 0))
         address += 4 * (length + 1)
     return functions

@@ -46,7 +46,7 @@ int openRegularFile(const std::string& path) {
     return fd.release();
 }
 
-std::optional<std::string> readUtf8File(const std::string& path) {
+std::optional<std::string> readTextFileBytes(const std::string& path) {
     const Descriptor fd(openRegularFile(path));
     if (!fd.valid()) {
         return std::nullopt;
@@ -67,7 +67,15 @@ std::optional<std::string> readUtf8File(const std::string& path) {
         }
         content.append(buffer, static_cast<size_t>(got));
     }
-    if (failed || content.size() > textFileLimit || !isValidUtf8(content)) {
+    if (failed || content.size() > textFileLimit) {
+        return std::nullopt;
+    }
+    return content;
+}
+
+std::optional<std::string> readUtf8File(const std::string& path) {
+    auto content = readTextFileBytes(path);
+    if (content && !isValidUtf8(*content)) {
         return std::nullopt;
     }
     return content;

@@ -29,6 +29,9 @@ inline constexpr std::size_t textFileLimit = std::size_t{16} << 20;
 // a device, a folder), larger than `textFileLimit` or not valid UTF-8.
 std::optional<std::string> readUtf8File(const std::string& path);
 
+// The same file's bytes as they are, whether UTF-8 or not.
+std::optional<std::string> readTextFileBytes(const std::string& path);
+
 // Opens `path`, following links, for reading when it is a regular file, without waiting for a
 // FIFO's writer; -1 for anything else.
 int openRegularFile(const std::string& path);

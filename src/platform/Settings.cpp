@@ -35,31 +35,12 @@ bool moveAside(const std::string& filePath) {
     return false;
 }
 
-// The whole regular file, its bytes as they are; nothing when there is none or it cannot be read.
-std::optional<std::string> readBytes(const std::string& path) {
-    const int fd = openRegularFile(path);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    std::string bytes;
-    char buffer[16384];
-    long got = 0;
-    while ((got = readSome(fd, buffer, sizeof buffer)) > 0 && bytes.size() < textFileLimit) {
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    if (got < 0) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 // Writes `text` under the first free backup name, unless a backup already holds exactly it: a
 // text is kept once, however often the launcher starts, and older backups are never replaced.
 bool keepAside(const std::string& filePath, const std::string& text) {
     for (int number = 1; number <= backupNamesTried; ++number) {
         const std::string backup = backupName(filePath, number);
-        if (readBytes(backup) == text) {
+        if (readTextFileBytes(backup) == text) {
             return true;
         }
         const int to =
@@ -90,7 +71,7 @@ std::optional<std::string> SettingsStore::stored(const char* key) const {
     if (isSomethingElseThanAFile(filePath_)) {
         return std::nullopt;
     }
-    const auto text = readBytes(filePath_);
+    const auto text = readTextFileBytes(filePath_);
     return text ? iniValue(*text, key) : std::nullopt;
 }
 
@@ -124,7 +105,13 @@ void SettingsStore::store(const char* key, const std::string& value) {
         (!moveAside(filePath_) || isSomethingElseThanAFile(filePath_))) {
         return; // it could not be moved aside, so nothing can be stored
     }
-    const std::string text = readBytes(filePath_).value_or(std::string{});
+    const auto read = readTextFileBytes(filePath_);
+    // A file that cannot be read whole (too large to be settings, unreadable) is moved aside:
+    // a new file is never written from a part of it.
+    if (!read && ::access(filePath_.c_str(), F_OK) == 0 && !moveAside(filePath_)) {
+        return;
+    }
+    const std::string text = read.value_or(std::string{});
     // Lines are kept as they are, but a text that another program writing this file would not
     // keep (comments, notes, bytes that are not UTF-8) is also kept aside once, before the first
     // write: nothing the user wrote can be lost without a copy.

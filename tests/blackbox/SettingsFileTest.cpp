@@ -91,3 +91,19 @@ TEST(SettingsFile, TheNextWriteRemovesWhatAnInterruptedOneLeft) {
     EXPECT_TRUE(fileExists(folder + "/.tmp-keep-this"));
     EXPECT_TRUE(fileExists(sandbox.settingsFile()));
 }
+
+// A file too large to be settings is never rewritten from a part of it: it is kept whole aside.
+TEST(SettingsFile, AFileTooLargeToReadIsKeptWholeBeforeTheFirstWrite) {
+    Sandbox sandbox;
+    const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
+    std::string huge = "[General]\nextraEnv=CITY=yes\n";
+    const std::string line = "; " + std::string(1021, 'x') + "\n";
+    while (huge.size() <= (std::size_t{17} << 20)) {
+        huge += line;
+    }
+    writeFile(sandbox.settingsFile(), huge);
+    const auto run = sandbox.run({"--play"});
+    EXPECT_EQ(run.output.substr(0, run.output.find('\n')), "game: " + contents + " (ok)");
+    EXPECT_TRUE(readFile(settingsBackup(sandbox)) == huge);
+    EXPECT_EQ(readFile(sandbox.settingsFile()), "[General]\ngamePath=" + contents + "\n");
+}

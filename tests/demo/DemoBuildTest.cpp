@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -187,6 +188,11 @@ TEST(DemoTree, AFullDiskIsNamed) {
     if (const std::string reason = mountPrivateTmpfs(tree.srcDir(), "16m"); !reason.empty()) {
         GTEST_SKIP() << reason;
     }
+    // Gone before the temporary folder, which a mount point inside it would keep.
+    const struct Unmount {
+        std::string folder;
+        ~Unmount() { ::umount2(folder.c_str(), MNT_DETACH); }
+    } unmount{tree.srcDir()};
     ASSERT_TRUE(tree.stage());
     // The disk fills up once the compile has begun.
     const std::string compiler = tree.root() + "/filling-cc";

@@ -21,7 +21,7 @@
     </message>
     <message>
         <location filename="../src/ui/BuildLogView.cpp" line="+48"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+101"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+93"/>
         <location line="+2"/>
         <source>Build log</source>
         <translation>Registro de compilación</translation>
@@ -32,7 +32,7 @@
         <translation>(vacío)</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-70"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-62"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>Aún no se ha compilado. La compilación tarda unos minutos.</translation>
     </message>
@@ -43,12 +43,12 @@
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/ui/DesktopBuildReport.cpp" line="+51"/>
+        <location filename="../src/ui/DesktopBuildReport.cpp" line="+43"/>
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+25"/>
         <location line="+53"/>
         <source>Build</source>
         <translation>Compilar</translation>
@@ -74,14 +74,12 @@
         <translation>Recompilar</translation>
     </message>
     <message>
-        <location filename="../src/ui/ContentView.cpp" line="+47"/>
-        <location filename="../src/ui/DesktopBuildReport.cpp" line="-18"/>
-        <location filename="../src/ui/StopBuildQuestion.cpp" line="+11"/>
+        <location filename="../src/ui/ApplicationIdentity.cpp" line="+16"/>
         <source>Tarnveil Zozezo</source>
         <translation>Tarnveil Zozezo</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../src/ui/ContentView.cpp" line="+68"/>
         <source>Game</source>
         <translation>Juego</translation>
     </message>
@@ -97,7 +95,7 @@
         <translation>Configuración</translation>
     </message>
     <message>
-        <location filename="../src/ui/DesktopBuildReport.cpp" line="+1"/>
+        <location filename="../src/ui/DesktopBuildReport.cpp" line="-9"/>
         <location filename="../src/ui/Header.cpp" line="+13"/>
         <source>Tarnveil Remastered</source>
         <translation>Tarnveil Remastered</translation>
@@ -233,7 +231,7 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/StopBuildQuestion.cpp" line="+1"/>
+        <location filename="../src/ui/StopBuildQuestion.cpp" line="+13"/>
         <source>A build is running.</source>
         <translation>Hay una compilación en curso.</translation>
     </message>

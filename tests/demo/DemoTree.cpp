@@ -1,6 +1,7 @@
 #include "DemoTree.h"
 
 #include "Sandbox.h"
+#include "launch/LaunchEnvironment.h"
 #include "pipeline/Staging.h"
 #include "platform/ChildProcess.h"
 
@@ -54,21 +55,11 @@ Captured capture(ChildSpec request) {
 }
 
 std::vector<std::string> environmentWith(const std::map<std::string, std::string>& overrides) {
-    std::map<std::string, std::string> variables;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string text = *entry;
-        const auto equals = text.find('=');
-        variables[text.substr(0, equals)] =
-            equals == std::string::npos ? "" : text.substr(equals + 1);
-    }
+    auto variables = environmentFromEntries(environ);
     for (const auto& [name, value] : overrides) {
         variables[name] = value;
     }
-    std::vector<std::string> entries;
-    for (const auto& [name, value] : variables) {
-        entries.push_back(name + "=" + value);
-    }
-    return entries;
+    return environmentEntries(variables);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Sandbox.h"
 
+#include "launch/LaunchEnvironment.h"
 #include "platform/ChildProcess.h"
 
 #include <cstdlib>
@@ -57,13 +58,7 @@ std::string installDemoGame(const std::string& libraryFolder) {
 
 std::vector<std::string>
 Sandbox::environmentFor(const std::map<std::string, std::string>& environment) const {
-    std::map<std::string, std::string> variables;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string text = *entry;
-        const auto equals = text.find('=');
-        variables[text.substr(0, equals)] =
-            equals == std::string::npos ? "" : text.substr(equals + 1);
-    }
+    auto variables = environmentFromEntries(environ);
     for (const char* name : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME", "DISPLAY",
                              "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         variables.erase(name);
@@ -72,11 +67,7 @@ Sandbox::environmentFor(const std::map<std::string, std::string>& environment) c
     for (const auto& [name, value] : environment) {
         variables[name] = value;
     }
-    std::vector<std::string> entries;
-    for (const auto& [name, value] : variables) {
-        entries.push_back(name + "=" + value);
-    }
-    return entries;
+    return environmentEntries(variables);
 }
 
 Sandbox::Run Sandbox::run(const std::vector<std::string>& arguments,

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+// Copies the demo game's stand-in executable (whose digest the shipped tree expects) into a
+// Steam library at `libraryFolder`; returns the game bundle's Contents path.
 std::string installDemoGame(const std::string& libraryFolder);
 
 // A throwaway install of the launcher for black-box tests: X/bin/tarnveil-launcher beside
@@ -53,10 +55,6 @@ class Sandbox {
     TemporaryFolder folder_;
     std::string home_;
 };
-
-// Copies the demo game's stand-in executable (whose digest the shipped tree expects) into a
-// Steam library at `libraryFolder`; returns the game bundle's Contents path.
-std::string installDemoGame(const std::string& libraryFolder);
 
 // Small file helpers for tests. Writing makes the folders on the way; a write that fails throws,
 // so that a full temporary folder fails the test instead of leaving a short file.

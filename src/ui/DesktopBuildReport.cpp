@@ -15,14 +15,14 @@
 
 namespace {
 
-// The launcher's taskbar entry: its progress (0 to 1) and whether the progress is shown.
-void updateLauncherEntry(double progress, bool visible) {
+// The launcher's taskbar entry: its progress (0 to 1), or none shown.
+void updateLauncherEntry(std::optional<double> progress) {
     QDBusMessage update = QDBusMessage::createSignal(
         applicationObjectPath(), QStringLiteral("com.canonical.Unity.LauncherEntry"),
         QStringLiteral("Update"));
     update << QStringLiteral("application://") + applicationId() + QStringLiteral(".desktop")
-           << QVariantMap{{QStringLiteral("progress"), progress},
-                          {QStringLiteral("progress-visible"), visible}};
+           << QVariantMap{{QStringLiteral("progress"), progress.value_or(0)},
+                          {QStringLiteral("progress-visible"), progress.has_value()}};
     QDBusConnection::sessionBus().send(update);
 }
 
@@ -73,11 +73,11 @@ void DesktopBuildReport::refresh() {
         const auto progress = model_.progress();
         const long percent = progress ? wholeSteps(*progress, 100) : 0;
         if (!building_ || percent != shownPercent_) {
-            updateLauncherEntry(static_cast<double>(percent) / 100.0, true);
+            updateLauncherEntry(static_cast<double>(percent) / 100.0);
             shownPercent_ = percent;
         }
     } else if (building_) {
-        updateLauncherEntry(0, false);
+        updateLauncherEntry(std::nullopt);
         if (const auto outcome = outcomeOf(model_.build()); outcome && !windowActive_()) {
             notify(*outcome);
         }

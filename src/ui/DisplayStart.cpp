@@ -35,8 +35,11 @@ void holdStandardError() {
     std::fclose(holding);
 }
 
-// Puts standard error back; with `replay`, what was written meanwhile follows to it.
-void restoreStandardError(bool replay) {
+// What becomes of what was written to standard error while it was held.
+enum class WrittenMeanwhile { replayed, dropped };
+
+// Puts standard error back, and what was written meanwhile follows to it or is dropped.
+void restoreStandardError(WrittenMeanwhile meanwhile) {
     if (heldStandardError < 0) {
         return;
     }
@@ -50,7 +53,8 @@ void restoreStandardError(bool replay) {
     char buffer[4096];
     ssize_t got = 0;
     ::lseek(holding, 0, SEEK_SET);
-    while (replay && (got = ::read(holding, buffer, sizeof buffer)) > 0) {
+    while (meanwhile == WrittenMeanwhile::replayed &&
+           (got = ::read(holding, buffer, sizeof buffer)) > 0) {
         if (::write(STDERR_FILENO, buffer, static_cast<size_t>(got)) != got) {
             break;
         }
@@ -72,7 +76,7 @@ bool displayOrPlatformNamed() {
 
 void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
-        restoreStandardError(false);
+        restoreStandardError(WrittenMeanwhile::dropped);
         std::fprintf(stderr, "%s\n", noDisplayLine);
         if (displayOrPlatformNamed()) {
             for (const QString& held : heldMessages) {
@@ -93,7 +97,7 @@ std::unique_ptr<QApplication> connectToDisplay(int& argc, char** argv) {
     const QtMessageHandler previous = qInstallMessageHandler(holdOrGiveUp);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
-    restoreStandardError(true);
+    restoreStandardError(WrittenMeanwhile::replayed);
     for (const QString& message : heldMessages) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
     }

@@ -1,24 +1,18 @@
 #include "game/Digests.h"
 
 #include "platform/Characters.h"
+#include "platform/Descriptor.h"
 #include "platform/Files.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
 constexpr std::size_t hashBlockSize = std::size_t{4} << 20;
-
-struct FileCloser {
-    int fd;
-    ~FileCloser() { ::close(fd); }
-};
 
 } // namespace
 
@@ -28,12 +22,11 @@ std::string expectedDigestFromText(std::string_view text) {
 }
 
 std::string sha256OfFile(const std::string& filePath) {
-    const int fd = openRegularFile(filePath);
-    if (fd < 0) {
+    const Descriptor fd(openRegularFile(filePath));
+    if (!fd.valid()) {
         return {};
     }
-    const FileCloser closer{fd};
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
 
     // A hashing may still run when the process ends; OpenSSL must not tear down its tables
     // under it from an exit handler.
@@ -46,7 +39,7 @@ std::string sha256OfFile(const std::string& filePath) {
     }
     const auto block = std::make_unique_for_overwrite<unsigned char[]>(hashBlockSize);
     for (;;) {
-        const long got = readSome(fd, block.get(), hashBlockSize);
+        const long got = readSome(fd.get(), block.get(), hashBlockSize);
         if (got <= 0) {
             break;
         }

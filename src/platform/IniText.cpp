@@ -88,6 +88,10 @@ void appendCodePoint(std::string& out, unsigned long codePoint) {
     }
 }
 
+// The letters of the one-character escapes, and the characters they stand for.
+constexpr std::string_view escapeLetters = "abfnrtv";
+constexpr std::string_view escapedCharacters = "\a\b\f\n\r\t\v";
+
 // Resolves quotes and backslash escapes as the settings libraries write them.
 std::string unescaped(std::string_view value) {
     std::string out;
@@ -102,29 +106,9 @@ std::string unescaped(std::string_view value) {
             continue;
         }
         const char escaped = value[++i];
-        switch (escaped) {
-        case 'a':
-            out.push_back('\a');
-            break;
-        case 'b':
-            out.push_back('\b');
-            break;
-        case 'f':
-            out.push_back('\f');
-            break;
-        case 'n':
-            out.push_back('\n');
-            break;
-        case 'r':
-            out.push_back('\r');
-            break;
-        case 't':
-            out.push_back('\t');
-            break;
-        case 'v':
-            out.push_back('\v');
-            break;
-        case 'x': {
+        if (const auto at = escapeLetters.find(escaped); at != std::string_view::npos) {
+            out.push_back(escapedCharacters[at]);
+        } else if (escaped == 'x') {
             unsigned long codePoint = 0;
             std::size_t digits = 0;
             while (i + 1 < value.size() && digits < 4 && hexDigit(value[i + 1]) >= 0) {
@@ -132,16 +116,7 @@ std::string unescaped(std::string_view value) {
                 ++digits;
             }
             appendCodePoint(out, codePoint);
-            break;
-        }
-        case '0':
-        case '1':
-        case '2':
-        case '3':
-        case '4':
-        case '5':
-        case '6':
-        case '7': {
+        } else if (escaped >= '0' && escaped <= '7') {
             unsigned long codePoint = static_cast<unsigned long>(escaped - '0');
             for (int digits = 1;
                  digits < 3 && i + 1 < value.size() && value[i + 1] >= '0' && value[i + 1] <= '7';
@@ -149,9 +124,7 @@ std::string unescaped(std::string_view value) {
                 codePoint = codePoint * 8 + static_cast<unsigned long>(value[++i] - '0');
             }
             appendCodePoint(out, codePoint);
-            break;
-        }
-        default:
+        } else {
             out.push_back(escaped); // \" \\ \' \? and anything else: the character itself
         }
     }

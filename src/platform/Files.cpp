@@ -180,20 +180,19 @@ bool writeFileAtomically(const std::string& path, const std::string& content) {
     folder = folder.empty() ? "." : folder;
     removeLeftoverTemporaryFiles(folder);
     std::string temporary = joinPath(folder, std::string(temporaryPrefix) + "XXXXXX");
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
+    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!fd.valid()) {
         return false;
     }
     // Held until the file is renamed, so that no other write takes it for a leftover.
-    ::flock(fd, LOCK_EX);
-    const bool written =
-        writeAll(fd, content.data(), content.size()) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
+    ::flock(fd.get(), LOCK_EX);
+    const bool written = writeAll(fd.get(), content.data(), content.size()) &&
+                         ::fchmod(fd.get(), 0644) == 0 && ::fsync(fd.get()) == 0;
     if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
-        ::close(fd);
         return false;
     }
-    const bool closed = ::close(fd) == 0;
+    const bool closed = ::close(fd.release()) == 0;
     syncFolder(folder);
     return closed;
 }

@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 
+#include "platform/Descriptor.h"
 #include "platform/Files.h"
 #include "platform/IniText.h"
 #include "platform/Paths.h"
@@ -7,7 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -43,21 +43,18 @@ bool keepAside(const std::string& filePath, const std::string& text) {
         if (readTextFileBytes(backup) == text) {
             return true;
         }
-        const int to =
-            ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (to < 0 && errno == EEXIST) {
-            continue;
+        Descriptor to(
+            ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!to.valid()) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            return false;
         }
-        const bool written = to >= 0 && writeAll(to, text.data(), text.size()) && ::fsync(to) == 0;
-        return to >= 0 && ::close(to) == 0 && written;
+        const bool written = writeAll(to.get(), text.data(), text.size()) && ::fsync(to.get()) == 0;
+        return ::close(to.release()) == 0 && written;
     }
     return false;
-}
-
-// Something other than a regular file, after following links: a FIFO, a device, a folder.
-bool isSomethingElseThanAFile(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
 } // namespace
@@ -67,10 +64,6 @@ SettingsStore::SettingsStore(std::string filePath) : filePath_(std::move(filePat
 SettingsStore::~SettingsStore() = default;
 
 std::optional<std::string> SettingsStore::stored(const char* key) const {
-    // Such an entry holds no settings, and opening it could wait forever (a FIFO).
-    if (isSomethingElseThanAFile(filePath_)) {
-        return std::nullopt;
-    }
     const auto text = readTextFileBytes(filePath_);
     return text ? iniValue(*text, key) : std::nullopt;
 }
@@ -99,28 +92,24 @@ void SettingsStore::write(const BoolSetting& setting, bool value) {
 }
 
 void SettingsStore::store(const char* key, const std::string& value) {
-    // What stands in place of the file (a FIFO, a folder, a link to one) is moved aside, never
-    // written through.
-    if (isSomethingElseThanAFile(filePath_) &&
-        (!moveAside(filePath_) || isSomethingElseThanAFile(filePath_))) {
-        return; // it could not be moved aside, so nothing can be stored
+    auto text = readTextFileBytes(filePath_);
+    // What cannot be read whole in place of the file (a FIFO, a folder, a link to one, a file too
+    // large to be settings) is moved aside: never written through, never rewritten from a part.
+    if (!text) {
+        if (pathExists(filePath_) && (!moveAside(filePath_) || pathExists(filePath_))) {
+            return; // it could not be moved aside, so nothing can be stored
+        }
+        createFolders(removeLastPathComponent(filePath_));
+        text.emplace();
     }
-    const auto read = readTextFileBytes(filePath_);
-    // A file that cannot be read whole (too large to be settings, unreadable) is moved aside:
-    // a new file is never written from a part of it.
-    if (!read && ::access(filePath_.c_str(), F_OK) == 0 && !moveAside(filePath_)) {
-        return;
-    }
-    const std::string text = read.value_or(std::string{});
     // Lines are kept as they are, but a text that another program writing this file would not
     // keep (comments, notes, bytes that are not UTF-8) is also kept aside once, before the first
     // write: nothing the user wrote can be lost without a copy.
-    if (!textKeptAside_ && iniHasUnkeptText(text)) {
-        if (!keepAside(filePath_, text)) {
+    if (!textKeptAside_ && iniHasUnkeptText(*text)) {
+        if (!keepAside(filePath_, *text)) {
             return;
         }
     }
     textKeptAside_ = true;
-    createFolders(removeLastPathComponent(filePath_));
-    writeFileAtomically(filePath_, withIniValue(text, key, value));
+    writeFileAtomically(filePath_, withIniValue(*text, key, value));
 }

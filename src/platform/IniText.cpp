@@ -169,23 +169,16 @@ std::string escaped(std::string_view value) {
     return quote ? "\"" + out + "\"" : out;
 }
 
-bool isTopLevel(std::string_view section, bool inAnySection) {
-    return !inAnySection || section == general;
-}
-
 } // namespace
 
 std::optional<std::string> iniValue(std::string_view text, std::string_view key) {
     std::optional<std::string> value;
-    std::string_view section;
-    bool inAnySection = false;
+    std::string_view section = general; // keys before any section count as its own
     for (const std::string_view raw : splitLines(text)) {
         const Line line = readLine(raw);
         if (line.kind == Line::Kind::section) {
             section = line.name;
-            inAnySection = true;
-        } else if (line.kind == Line::Kind::setting && line.name == key &&
-                   isTopLevel(section, inAnySection)) {
+        } else if (line.kind == Line::Kind::setting && line.name == key && section == general) {
             value = unescaped(line.value);
         }
     }
@@ -196,20 +189,18 @@ std::string withIniValue(std::string_view text, std::string_view key, std::strin
     constexpr std::size_t none = std::string_view::npos;
     const std::vector<std::string_view> lines = splitLines(text);
     const std::string newLine = std::string(key) + "=" + escaped(value);
-    std::size_t setting = none;   // the line that sets the key now
-    std::size_t lastKeyed = none; // the last line of the top-level keys
-    std::size_t header = none;    // the "[General]" line
-    std::string_view section;
-    bool inAnySection = false;
+    std::size_t setting = none;         // the line that sets the key now
+    std::size_t lastKeyed = none;       // the last line of the top-level keys
+    std::size_t header = none;          // the "[General]" line
+    std::string_view section = general; // keys before any section count as its own
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Line line = readLine(lines[i]);
         if (line.kind == Line::Kind::section) {
             section = line.name;
-            inAnySection = true;
             if (section == general && header == none) {
                 header = i;
             }
-        } else if (line.kind == Line::Kind::setting && isTopLevel(section, inAnySection)) {
+        } else if (line.kind == Line::Kind::setting && section == general) {
             lastKeyed = i;
             if (line.name == key) {
                 setting = i;

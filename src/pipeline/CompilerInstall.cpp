@@ -1,6 +1,7 @@
 #include "pipeline/CompilerInstall.h"
 
 #include "core/Model.h"
+#include "platform/Characters.h"
 #include "platform/Files.h"
 
 #include <string>
@@ -45,22 +46,11 @@ std::string releaseField(std::string_view text, std::string_view name) {
     return {};
 }
 
-std::vector<std::string> words(const std::string& text) {
-    std::vector<std::string> found;
-    std::size_t start = 0;
-    while ((start = text.find_first_not_of(' ', start)) != std::string::npos) {
-        const auto end = text.find(' ', start);
-        found.push_back(text.substr(start, end - start));
-        start = end;
-    }
-    return found;
-}
-
 } // namespace
 
 std::string compilerInstallCommandFor(std::string_view osRelease) {
-    std::vector<std::string> systems = words(releaseField(osRelease, "ID"));
-    for (std::string& like : words(releaseField(osRelease, "ID_LIKE"))) {
+    std::vector<std::string> systems = splitAtCharacters(releaseField(osRelease, "ID"), {" "});
+    for (std::string& like : splitAtCharacters(releaseField(osRelease, "ID_LIKE"), {" "})) {
         systems.push_back(std::move(like));
     }
     for (const std::string& system : systems) {

@@ -1,5 +1,7 @@
 #include "platform/Languages.h"
 
+#include "platform/Characters.h"
+
 #include <cstdlib>
 #include <string_view>
 
@@ -71,15 +73,7 @@ std::vector<std::string> preferredLanguages(const LanguageSettings& settings) {
     if (isCLocale(locale)) {
         return {locale};
     }
-    std::vector<std::string> languages;
-    std::string_view rest = settings.language;
-    while (!rest.empty()) {
-        const auto colon = rest.find(':');
-        if (const std::string_view entry = rest.substr(0, colon); !entry.empty()) {
-            languages.emplace_back(entry);
-        }
-        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-    }
+    std::vector<std::string> languages = splitAtCharacters(settings.language, {":"});
     if (languages.empty()) {
         languages.push_back(locale);
     }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,31 +70,36 @@ unsigned char typeOf(const struct stat& info) {
     }
 }
 
-// Whether the entry `name` of the open folder `outer` is where another file system (or another
-// view of one, a bind mount) is mounted. Looked at before the entry is opened or changed in any
-// way: nothing of another file system is ever touched.
-bool isMountPoint(int outer, const char* name) {
-    struct statx innerInfo {};
-    if (::statx(outer, name, AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &innerInfo) != 0) {
-        return false;
+// The entry `name` of the open folder `outer` as it is, a link not followed; nothing when it cannot
+// be looked at.
+std::optional<struct statx> entryInfo(int outer, const char* name) {
+    struct statx info {};
+    if (::statx(outer, name, AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &info) != 0) {
+        return std::nullopt;
     }
-    if ((innerInfo.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
-        return (innerInfo.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    return info;
+}
+
+// Whether the entry of the open folder `outer` described by `inner` is where another file system
+// (or another view of one, a bind mount) is mounted. Looked at before the entry is opened or
+// changed in any way: nothing of another file system is ever touched.
+bool isMountPoint(int outer, const struct statx& inner) {
+    if ((inner.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
+        return (inner.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
     }
     struct statx outerInfo {};
     return ::statx(outer, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &outerInfo) == 0 &&
-           (innerInfo.stx_dev_major != outerInfo.stx_dev_major ||
-            innerInfo.stx_dev_minor != outerInfo.stx_dev_minor);
+           (inner.stx_dev_major != outerInfo.stx_dev_major ||
+            inner.stx_dev_minor != outerInfo.stx_dev_minor);
 }
 
 // A staged copy keeps the shipped tree's permissions, and a tree shipped read-only (as from a
 // read-only package store) would leave folders that the next staging cannot empty. A folder of
 // our own gets its owner's permissions back before it is emptied; others are left as they are.
-void makeOwnFolderWritable(int folder, const char* name) {
-    struct stat info {};
-    if (::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode) &&
-        info.st_uid == ::geteuid() && (info.st_mode & S_IRWXU) != S_IRWXU) {
-        ::fchmodat(folder, name, (info.st_mode & 07777) | S_IRWXU, AT_SYMLINK_NOFOLLOW);
+void makeOwnFolderWritable(int folder, const char* name, const struct statx& info) {
+    if (S_ISDIR(info.stx_mode) && info.stx_uid == ::geteuid() &&
+        (info.stx_mode & S_IRWXU) != S_IRWXU) {
+        ::fchmodat(folder, name, (info.stx_mode & 07777) | S_IRWXU, AT_SYMLINK_NOFOLLOW);
     }
 }
 
@@ -161,10 +167,12 @@ FileError removeFolder(int root, const std::string& name, const std::string& pat
     std::vector<Level> levels;
     Descriptor current(duplicate(root));
     const auto enter = [&](const std::string& entry) -> FileError {
-        if (isMountPoint(current.get(), entry.c_str())) {
-            return "Is a mount point: " + pathOf(path, levels, entry);
+        if (const auto info = entryInfo(current.get(), entry.c_str())) {
+            if (isMountPoint(current.get(), *info)) {
+                return "Is a mount point: " + pathOf(path, levels, entry);
+            }
+            makeOwnFolderWritable(current.get(), entry.c_str(), *info);
         }
-        makeOwnFolderWritable(current.get(), entry.c_str());
         Descriptor inner(openFolderAt(current.get(), entry.c_str()));
         if (!inner.valid()) {
             return describeCurrent([&] { return pathOf(path, levels, entry); });
@@ -262,10 +270,10 @@ struct CopyFailure {
 };
 using CopyResult = std::optional<CopyFailure>;
 
-CopyResult fromSource() {
+CopyFailure fromSource() {
     return CopyFailure{errno, false};
 }
-CopyResult atDestination() {
+CopyFailure atDestination() {
     return CopyFailure{errno, true};
 }
 
@@ -339,14 +347,14 @@ FileError copyTree(int fromRoot, int toRoot, const std::string& name, const std:
         Descriptor innerFrom(openFolderAt(from.get(), entry.c_str()));
         struct stat info {};
         if (!innerFrom.valid() || ::fstat(innerFrom.get(), &info) != 0) {
-            return failed(*fromSource(), entry);
+            return failed(fromSource(), entry);
         }
         if (::mkdirat(to.get(), entry.c_str(), 0700) != 0) {
-            return failed(*atDestination(), entry);
+            return failed(atDestination(), entry);
         }
         Descriptor innerTo(openFolderAt(to.get(), entry.c_str()));
         if (!innerTo.valid()) {
-            return failed(*atDestination(), entry);
+            return failed(atDestination(), entry);
         }
         Level level{entry,
                     Identity{info.st_dev, info.st_ino},
@@ -366,7 +374,7 @@ FileError copyTree(int fromRoot, int toRoot, const std::string& name, const std:
         if (type == DT_UNKNOWN) {
             struct stat info {};
             if (::fstatat(from.get(), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-                return failed(*fromSource(), entry.name);
+                return failed(fromSource(), entry.name);
             }
             type = typeOf(info);
         }

@@ -108,10 +108,7 @@ BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidge
 void BuildSection::showElapsedTime() {
     const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(
         std::chrono::steady_clock::now() - model_.buildStartedAt());
-    const QString text = elapsedText(elapsed);
-    if (elapsed_->text() != text) {
-        elapsed_->setText(text);
-    }
+    elapsed_->setText(elapsedText(elapsed));
 }
 
 void BuildSection::refresh(bool showLog) {
@@ -130,16 +127,14 @@ void BuildSection::refresh(bool showLog) {
         if (!clock_->isActive()) {
             clock_->start();
         }
-    } else {
-        clock_->stop();
-    }
-    if (building) {
         if (const auto fraction = model_.progress()) {
             progress_->setRange(0, progressSteps);
             progress_->setValue(wholeSteps(*fraction, progressSteps));
         } else {
             progress_->setRange(0, 0);
         }
+    } else {
+        clock_->stop();
     }
 
     disclosure_->setArrowType(showLog ? Qt::DownArrow : Qt::RightArrow);

@@ -38,15 +38,19 @@ std::string xdgFolder(const char* variable, const char* homeRelativeDefault) {
     return folder.empty() ? joinPath(locations::homeFolder(), homeRelativeDefault) : folder;
 }
 
-std::string findResourceFolder() {
-    char buffer[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0) {
-        return "/nonexistent/share/tarnveil-launcher";
-    }
-    const std::string executable(buffer, static_cast<size_t>(length));
-    const std::string prefix = removeLastPathComponent(removeLastPathComponent(executable));
-    return joinPath(prefix, "share/tarnveil-launcher");
+// <prefix>/share/tarnveil-launcher for the executable at <prefix>/bin; looked up once.
+const std::string& resourceFolder() {
+    static const std::string value = [] {
+        char buffer[PATH_MAX];
+        const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+        if (length <= 0) {
+            return std::string("/nonexistent/share/tarnveil-launcher");
+        }
+        const std::string executable(buffer, static_cast<size_t>(length));
+        const std::string prefix = removeLastPathComponent(removeLastPathComponent(executable));
+        return joinPath(prefix, "share/tarnveil-launcher");
+    }();
+    return value;
 }
 
 } // namespace
@@ -76,12 +80,12 @@ const std::string& logDir() {
 }
 
 const std::string& bundledSrc() {
-    static const std::string value = joinPath(findResourceFolder(), "src");
+    static const std::string value = joinPath(resourceFolder(), "src");
     return value;
 }
 
 const std::string& translationsDir() {
-    static const std::string value = joinPath(findResourceFolder(), "translations");
+    static const std::string value = joinPath(resourceFolder(), "translations");
     return value;
 }
 

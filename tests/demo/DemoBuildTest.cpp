@@ -46,6 +46,16 @@ std::string lastLine(std::string output) {
     return output.substr(output.rfind('\n') + 1);
 }
 
+// A build environment whose python3 lacks its venv module, as on a system without python3-venv.
+std::map<std::string, std::string> withoutTheVenvModule(const DemoTree& tree) {
+    writeFile(tree.root() + "/no-venv/venv.py",
+              "raise ModuleNotFoundError(\"No module named 'venv'\")\n");
+    const std::string programs = tree.programsWithout({"python3"});
+    makeExecutable(programs + "/python3", "PYTHONPATH='" + tree.root() + "/no-venv' exec '" +
+                                              programPath("python3") + "' \"$@\"\n");
+    return {{"PATH", programs}};
+}
+
 } // namespace
 
 TEST(DemoTree, KeepsItsToolsAndCompilerCacheInVenvSoARebuildCompilesNothing) {
@@ -86,6 +96,17 @@ TEST(DemoTree, KeepsItsToolsAndCompilerCacheInVenvSoARebuildCompilesNothing) {
     EXPECT_NE(newTools.output.find("\nMaking the Python environment in venv\n"), npos);
     EXPECT_NE(newTools.output.find("\nCompiler cache: " + files + " hits, 0 misses\n"), npos)
         << newTools.output;
+
+    // New tools where no environment can be made: that build fails, and the cache is still there
+    // for the next one.
+    writeFile(recompiler, readFile(recompiler) + "# Reworded again.\n");
+    ASSERT_TRUE(tree.stage());
+    ASSERT_EQ(tree.build(withoutTheVenvModule(tree)).status, 1);
+    ASSERT_TRUE(tree.stage());
+    const auto afterAFailure = tree.build();
+    ASSERT_EQ(afterAFailure.status, 0) << afterAFailure.output;
+    EXPECT_NE(afterAFailure.output.find("\nCompiler cache: " + files + " hits, 0 misses\n"), npos)
+        << afterAFailure.output;
 }
 
 TEST(DemoTree, CompilesWithMakeWhereNinjaIsMissingAndWithoutACacheWhereCcacheIs) {
@@ -117,15 +138,7 @@ TEST(DemoTree, FailuresEndWithAnErrorLineThatSaysWhatToDo) {
          {"No python3 found. Install it with: sudo apt install python3 python3-venv (Debian, "
           "Ubuntu)"}},
         {"a python3 without its venv module",
-         [](const DemoTree& tree) -> std::map<std::string, std::string> {
-             writeFile(tree.root() + "/no-venv/venv.py",
-                       "raise ModuleNotFoundError(\"No module named 'venv'\")\n");
-             const std::string programs = tree.programsWithout({"python3"});
-             makeExecutable(programs + "/python3", "PYTHONPATH='" + tree.root() +
-                                                       "/no-venv' exec '" + programPath("python3") +
-                                                       "' \"$@\"\n");
-             return {{"PATH", programs}};
-         },
+         withoutTheVenvModule,
          {"Could not make the Python environment in ", "/src/venv: ", "No module named 'venv'",
           "sudo apt install python3-venv (Debian, Ubuntu)"}},
         {"neither ninja nor make",

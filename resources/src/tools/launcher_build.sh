@@ -174,11 +174,13 @@ if [ "$(cat venv/tarnveil-tools 2>/dev/null)" = "$tools_id" ] &&
     echo "The Python environment in venv is up to date"
 else
     echo "Making the Python environment in venv"
-    # The compiler cache outlives the environment: it keys its entries on what it compiles.
-    if [ -d venv/ccache ]; then
-        mv venv/ccache build/ccache
+    # The compiler cache outlives the environment, even one that cannot be made again: it keys
+    # its entries on what it compiles.
+    if [ -d venv ] && [ ! -L venv ]; then
+        find venv -mindepth 1 -maxdepth 1 ! -name ccache -exec rm -rf {} +
+    else
+        rm -rf venv
     fi
-    rm -rf venv
     run "Could not make the Python environment in $tree/venv" \
         "Install Python's venv module with: sudo apt install python3-venv (Debian, Ubuntu), and build again." \
         python3 -m venv --without-pip venv || exit 1
@@ -191,9 +193,6 @@ shutil.copytree("tools/tarnveil_recomp", sysconfig.get_path("purelib") + "/tarnv
 with open("venv/tarnveil-tools", "w") as stamp:
     stamp.write(sys.argv[1] + "\n")
 ' "$tools_id" || exit 1
-    if [ -d build/ccache ]; then
-        mv build/ccache venv/ccache
-    fi
 fi
 echo "PROGRESS 2 3"
 

@@ -34,9 +34,8 @@ class Function:
         return "func_%08X" % self.address
 
 
-def instruction_words(image):
-    """The code segment seeded by the executable's bytes: an endless stream of 32-bit words."""
-    seed = hashlib.sha256(image).digest()
+def instruction_words(seed):
+    """The code segment grown from `seed`, the executable's digest: endless 32-bit words."""
     counter = 0
     while True:
         block = hashlib.sha256(seed + struct.pack("<Q", counter)).digest()
@@ -48,9 +47,9 @@ def instruction_words(image):
 def read_functions(image, size):
     """Cuts the code segment of `image` into the functions of the given size ("small", "full")."""
     amount = SIZES[size]
-    seed = int.from_bytes(hashlib.sha256(image).digest()[:4], "little")
-    count = amount.count + seed % amount.count_spread
-    words = instruction_words(image)
+    digest = hashlib.sha256(image).digest()
+    count = amount.count + int.from_bytes(digest[:4], "little") % amount.count_spread
+    words = instruction_words(digest)
     functions = []
     address = BASE_ADDRESS
     for _ in range(count):

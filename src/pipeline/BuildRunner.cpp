@@ -1,5 +1,6 @@
 #include "core/Locations.h"
 #include "core/Model.h"
+#include "pipeline/BuildEnvironment.h"
 #include "pipeline/BuildLog.h"
 #include "pipeline/BuildSession.h"
 #include "pipeline/BuildStamp.h"
@@ -81,6 +82,9 @@ void Model::startBuild() {
     // Everything the build starts holds the lock, so that a launcher killed without a chance to
     // stop its build leaves the build protected until its last process has ended.
     script.handedDescriptor = lock->descriptor();
+    if (headless) {
+        script.environment = withUntranslatedMessages(inheritedEnvironment());
+    }
     const StartedChild child =
         reader.error().empty() ? startChild(script) : StartedChild{-1, reader.error()};
     if (!child.started()) {

@@ -115,6 +115,7 @@ TEST_F(WindowTest, ToolsWarningStandsBetweenHeaderAndGameUntilCheckAgainFindsThe
     serveUntil([&] { return fileExists(home() + "/request"); });
     EXPECT_EQ(readFile(home() + "/request"), "install --noninteractive gcc\n");
     warning->checkAgainButton()->click();
+    serveUntil([&] { return !model().toolsCheckRunning(); });
     settle();
     EXPECT_TRUE(shown(warning));
     EXPECT_FALSE(model().toolsInstalled());
@@ -122,6 +123,7 @@ TEST_F(WindowTest, ToolsWarningStandsBetweenHeaderAndGameUntilCheckAgainFindsThe
 
     setCompilerOnPath(true);
     warning->checkAgainButton()->click();
+    serveUntil([&] { return !model().toolsCheckRunning(); });
     settle();
     EXPECT_TRUE(model().toolsInstalled());
     EXPECT_FALSE(shown(warning));

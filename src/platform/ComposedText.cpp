@@ -54,15 +54,14 @@ std::string composeText(std::string_view format,
 std::optional<std::vector<std::string>> composedArguments(std::string_view format,
                                                           std::string_view text) {
     const Pieces pieces = piecesOf(format);
+    if (pieces.places.empty()) {
+        return text == format ? std::optional(std::vector<std::string>{}) : std::nullopt;
+    }
     const std::string_view first = pieces.fixed.front();
     const std::string_view last = pieces.fixed.back();
     if (text.size() < first.size() + last.size() || !text.starts_with(first) ||
         !text.ends_with(last)) {
         return std::nullopt;
-    }
-    if (pieces.places.empty()) {
-        return text == format ? std::optional<std::vector<std::string>>(std::vector<std::string>{})
-                              : std::nullopt;
     }
     const std::string_view between =
         text.substr(first.size(), text.size() - first.size() - last.size());

@@ -9,7 +9,9 @@ packages=(
     unicode-data locales fonts-dejavu-core bc
     desktop-file-utils appstream dbus-daemon libglib2.0-bin xvfb xauth
     help2man dpkg-dev file lintian clang-format clang-tidy
-    qt6-l10n-tools qt6-translations-l10n fonts-ipafont-gothic
+    qt6-l10n-tools qt6-translations-l10n gettext
+    # Fonts for the window's Japanese, Chinese and Korean texts in tests and screenshots.
+    fonts-ipafont-gothic fonts-wqy-microhei fonts-nanum
 )
 
 as_root=()

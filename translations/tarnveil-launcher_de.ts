@@ -21,7 +21,7 @@
     </message>
     <message>
         <location filename="../src/ui/BuildLogView.cpp" line="+52"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+116"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+117"/>
         <location line="+2"/>
         <source>Build log</source>
         <translation>Buildprotokoll</translation>
@@ -32,7 +32,7 @@
         <translation>(leer)</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-82"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-83"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>Noch nicht erstellt. Das Erstellen dauert einige Minuten.</translation>
     </message>
@@ -48,8 +48,8 @@
         <translation>Bereit</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location line="+84"/>
+        <location line="+26"/>
+        <location line="+87"/>
         <source>Build</source>
         <translation>Erstellen</translation>
     </message>

@@ -30,6 +30,14 @@ TEST(ReadOnlyInstall, AnOrdinaryUserBuildsBeforeAndAfterAnUpdateAndMayRemoveTheW
     };
     buildAsTheUser("first build");
 
+    // What an older launcher and its build script left: a working copy and an environment
+    // without write permissions, as they copied them from the read-only tree.
+    const std::string srcDir = sandbox.supportDir() + "/src";
+    asUnprivilegedUser({}, [&] {
+        makeReadOnly(srcDir);
+        makeOwnerWritable(srcDir + "/venv/ccache");
+    });
+
     // An update that changes the recompiler, installed read-only like the first.
     makeOwnerWritable(sandbox.shippedTree());
     const std::string recompiler = sandbox.shippedTree() + "/tools/tarnveil_recomp/__init__.py";

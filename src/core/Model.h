@@ -62,7 +62,6 @@ class Model {
     static std::optional<std::string> findGame();
     void checkGame();
     static std::string expectedHash();
-    static std::string sha256(const std::string& filePath);
     void chooseGame();
 
     // Build.

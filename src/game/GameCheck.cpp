@@ -1,7 +1,9 @@
 #include "core/Locations.h"
 #include "core/Model.h"
 #include "core/SettingKeys.h"
+#include "game/DigestCache.h"
 #include "game/Digests.h"
+#include "platform/FileIdentity.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
@@ -12,23 +14,31 @@ std::string Model::expectedHash() {
     return expectedDigestFromText(text.value_or(std::string{}));
 }
 
-std::string Model::sha256(const std::string& filePath) {
-    return sha256OfFile(filePath);
-}
-
 void Model::checkGame() {
     settings_.write(settingKeys::gamePath, gamePath_);
     std::string executable = joinPath(gamePath_, gameExecutableRel);
-    if (gamePath_.empty() || !pathExists(executable)) {
+    const std::optional<FileIdentity> identity =
+        gamePath_.empty() ? std::nullopt : fileIdentityAt(executable);
+    if (!identity) {
         publish(gameState_, GameState::missing);
         updateBuildState();
         return;
     }
+    // An executable hashed before and unchanged since is not read again: the check is over
+    // before the caller goes on.
+    if (const auto digest = cachedDigest(locations::digestCacheFile(), *identity)) {
+        finishHashing(gamePath_, *digest, expectedHash());
+        return;
+    }
     publish(gameState_, GameState::checking);
     std::thread([model = weakRef(), checkedPath = gamePath_, executable = std::move(executable),
-                 expected = expectedHash()] {
-        std::string digest = sha256(executable);
-        postTo(model, [checkedPath, digest = std::move(digest), expected](Model& self) {
+                 expected = expectedHash(), cacheFile = locations::digestCacheFile()] {
+        FileDigest hashed = hashFile(executable);
+        if (hashed.identity) {
+            keepDigest(cacheFile,
+                       CachedDigest{.digest = hashed.digest, .identity = *hashed.identity});
+        }
+        postTo(model, [checkedPath, digest = std::move(hashed.digest), expected](Model& self) {
             self.finishHashing(checkedPath, digest, expected);
         });
     }).detach();

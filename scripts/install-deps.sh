@@ -4,12 +4,14 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build make gcc g++ pkg-config python3 python3-venv ccache
-    qt6-base-dev qt6-qpa-plugins qt6-wayland libssl-dev libutf8proc-dev
+    qt6-base-dev qt6-qpa-plugins qt6-wayland libssl-dev libutf8proc-dev zlib1g-dev
     libgtest-dev libbenchmark-dev
     unicode-data locales fonts-dejavu-core bc
     desktop-file-utils appstream dbus-daemon libglib2.0-bin xvfb xauth
     help2man dpkg-dev file lintian clang-format clang-tidy
-    qt6-l10n-tools qt6-translations-l10n fonts-ipafont-gothic
+    qt6-l10n-tools qt6-translations-l10n gettext
+    # Fonts for the window's Japanese, Chinese and Korean texts in tests and screenshots.
+    fonts-ipafont-gothic fonts-wqy-microhei fonts-nanum
 )
 
 as_root=()

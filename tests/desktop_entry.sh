@@ -25,13 +25,20 @@ languages=$(find "$prefix/share/tarnveil-launcher/translations" -name 'tarnveil-
     sed 's|.*/tarnveil-launcher_||; s|\.qm$||')
 [ -n "$languages" ] || { echo "no translations installed"; exit 1; }
 for language in $languages; do
-    for key in GenericName Comment Keywords; do
-        grep -q "^$key\[$language\]=" "$entry" ||
-            { echo "the desktop entry has no $key[$language]"; exit 1; }
+    for key in Name GenericName Comment Keywords; do
+        english=$(sed -n "s/^$key=//p" "$entry")
+        translated=$(sed -n "s/^$key\[$language\]=//p" "$entry")
+        [ -n "$translated" ] || { echo "the desktop entry has no $key[$language]"; exit 1; }
+        # The name is the product's; the other texts are the language's own.
+        if [ "$key" != Name ] && [ "$translated" = "$english" ]; then
+            echo "the desktop entry's $key[$language] is English"
+            exit 1
+        fi
     done
-    for element in summary p li; do
-        grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
-            { echo "the metadata has no $element in $language"; exit 1; }
+    for element in name summary p li; do
+        count=$(grep -c "<$element xml:lang=\"$language\">" "$metainfo" || true)
+        [ "$count" -eq "$(grep -c "<$element>" "$metainfo")" ] ||
+            { echo "the metadata has $count of its ${element}s in $language"; exit 1; }
     done
 done
 

@@ -49,12 +49,12 @@
     </message>
     <message>
         <location line="+25"/>
-        <location line="+53"/>
+        <location line="+50"/>
         <source>Build</source>
         <translation>Compilar</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-49"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
@@ -69,7 +69,7 @@
         <translation>Tiempo desde el inicio de la compilación</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Rebuild</source>
         <translation>Recompilar</translation>
     </message>

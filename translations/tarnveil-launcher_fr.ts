@@ -49,12 +49,12 @@
     </message>
     <message>
         <location line="+25"/>
-        <location line="+53"/>
+        <location line="+50"/>
         <source>Build</source>
         <translation>Compiler</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-49"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -69,7 +69,7 @@
         <translation>Temps écoulé depuis le début de la compilation</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Rebuild</source>
         <translation>Recompiler</translation>
     </message>

@@ -49,12 +49,12 @@
     </message>
     <message>
         <location line="+25"/>
-        <location line="+53"/>
+        <location line="+50"/>
         <source>Build</source>
         <translation>ビルド</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-49"/>
         <source>Stop</source>
         <translation>中止</translation>
     </message>
@@ -69,7 +69,7 @@
         <translation>ビルド開始からの経過時間</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>Rebuild</source>
         <translation>再ビルド</translation>
     </message>

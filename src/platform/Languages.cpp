@@ -2,7 +2,9 @@
 
 #include "platform/Characters.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -38,7 +40,21 @@ LocaleName partsOf(std::string_view name) {
     return parts;
 }
 
-// The names to try for one entry, most specific first.
+// Whether a Chinese entry asks for the simplified characters: named by its script ("zh_Hans",
+// "zh_Hans_CN"), by a territory that writes them (mainland China, Singapore, Malaysia), or by
+// the language alone, which most often means them. Traditional Chinese (zh_TW, zh_HK, zh_Hant)
+// does not.
+bool asksForSimplifiedChinese(const LocaleName& parts) {
+    static const std::string_view territories[] = {"", "CN", "SG", "MY"};
+    const std::string_view territory = parts.territory;
+    return parts.language == "zh" && (territory.substr(0, 4) == "Hans" ||
+                                      std::find(std::begin(territories), std::end(territories),
+                                                territory) != std::end(territories));
+}
+
+// The names to try for one entry, most specific first; last, the name of the translation that
+// serves the entry's language in its writing when that is not one of the entry's own names
+// (Simplified Chinese is zh_CN).
 std::vector<std::string> candidatesFor(const LocaleName& parts) {
     std::vector<std::string> names;
     const std::string withTerritory =
@@ -53,6 +69,9 @@ std::vector<std::string> candidatesFor(const LocaleName& parts) {
         names.push_back(withTerritory);
     }
     names.push_back(parts.language);
+    if (asksForSimplifiedChinese(parts) && parts.territory != "CN") {
+        names.emplace_back("zh_CN");
+    }
     return names;
 }
 

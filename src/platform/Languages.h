@@ -25,8 +25,10 @@ std::vector<std::string> preferredLanguages(const LanguageSettings& settings);
 
 // The name of the translation to use for `preferred`: each entry in turn is tried as
 // language_TERRITORY@modifier, language@modifier, language_TERRITORY and language (codeset left
-// out, each part only when the entry has it), and the first name `hasTranslation` accepts is the
-// answer. An entry in English, the texts' own language, or in the C or POSIX locale ends the
-// search with no translation (empty), as does the end of the list.
+// out, each part only when the entry has it), then, for Chinese in simplified characters ("zh",
+// "zh_SG", "zh_Hans_CN"), zh_CN; the first name `hasTranslation` accepts is the answer. Other
+// territories' variants get no stand-in: pt_PT is not given pt_BR, nor zh_TW zh_CN. An entry in
+// English, the texts' own language, or in the C or POSIX locale ends the search with no
+// translation (empty), as does the end of the list.
 std::string chosenTranslation(const std::vector<std::string>& preferred,
                               const std::function<bool(const std::string& name)>& hasTranslation);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TranslatedLanguages.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,9 +25,3 @@ class DesktopLanguage {
     std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
     std::string translation_;
 };
-
-// The window's language codes beside English, as the translation files name them.
-inline const std::vector<std::string>& translatedLanguages() {
-    static const std::vector<std::string> languages = {"de", "es", "fr", "ja"};
-    return languages;
-}

@@ -176,6 +176,46 @@ TEST_F(TranslationsTest, AGermanDesktopGetsTheWindowInGerman) {
     }
 }
 
+TEST_F(TranslationsTest, EachDesktopLocaleGetsItsLanguagesTranslation) {
+    const struct {
+        const char* languageList; // LANGUAGE
+        const char* locale;       // LANG
+        const char* translation;  // the file installed, or none
+    } cases[] = {
+        {"", "de_DE.UTF-8", "de"},
+        {"", "es_ES.UTF-8", "es"},
+        {"", "fr_FR.UTF-8", "fr"},
+        {"", "ja_JP.UTF-8", "ja"},
+        {"", "pt_BR.UTF-8", "pt_BR"},
+        {"", "it_IT.UTF-8", "it"},
+        {"", "pl_PL.UTF-8", "pl"},
+        {"", "ru_RU.UTF-8", "ru"},
+        {"", "zh_CN.UTF-8", "zh_CN"},
+        {"", "ko_KR.UTF-8", "ko"},
+        {"", "nl_NL.UTF-8", "nl"},
+        {"", "tr_TR.UTF-8", "tr"},
+        {"", "uk_UA.UTF-8", "uk"},
+        {"", "sv_SE.UTF-8", "sv"},
+        {"", "nl_BE.UTF-8", "nl"},
+        {"", "sv_FI.UTF-8", "sv"},
+        {"", "zh_SG.UTF-8", "zh_CN"},
+        {"zh", "zh_CN.UTF-8", "zh_CN"},
+        {"zh_Hans", "en_US.UTF-8", "zh_CN"},
+        {"", "zh_TW.UTF-8", ""},
+        {"", "pt_PT.UTF-8", ""},
+        {"pt_PT:pt_BR", "pt_PT.UTF-8", "pt_BR"},
+        {"", "en_GB.UTF-8", ""},
+    };
+    for (const auto& c : cases) {
+        const DesktopLanguage desktop(c.languageList, c.locale);
+        const std::string where = std::string("LANGUAGE=") + c.languageList + " LANG=" + c.locale;
+        EXPECT_EQ(desktop.translation(), c.translation) << where;
+        const QString settings = QCoreApplication::translate("TarnveilLauncher", "Settings");
+        EXPECT_EQ(settings == QStringLiteral("Settings"), *c.translation == '\0')
+            << where << ": " << settings.toStdString();
+    }
+}
+
 TEST_F(TranslationsTest, EachTranslationHasEveryTextTheWindowLooksUp) {
     for (const std::string& language : translatedLanguages()) {
         SCOPED_TRACE(language);

@@ -43,7 +43,9 @@ TEST(PreferredLanguages, FollowTheOrderGettextReadsTheEnvironmentIn) {
 }
 
 TEST(ChosenTranslation, IsTheFirstWantedLanguageWithAFileEndingAtEnglish) {
-    const std::set<std::string> files = {"de", "es", "fr", "ja", "pt_BR", "sr@latin"};
+    // The launcher's translations, and one with a modifier.
+    const std::set<std::string> files = {"de",    "es", "fr", "ja", "pt_BR", "it", "pl",      "ru",
+                                         "zh_CN", "ko", "nl", "tr", "uk",    "sv", "sr@latin"};
     const auto hasFile = [&](const std::string& name) { return files.count(name) > 0; };
     const struct {
         Names preferred;
@@ -53,15 +55,47 @@ TEST(ChosenTranslation, IsTheFirstWantedLanguageWithAFileEndingAtEnglish) {
         {{"de_DE.UTF-8"}, "de"},
         {{"de_AT.UTF-8@euro"}, "de"},
         {{"ja_JP.eucJP"}, "ja"},
-        {{"pt_BR.UTF-8"}, "pt_BR"},
-        {{"pt_PT.UTF-8"}, ""},
         {{"sr_RS@latin"}, "sr@latin"},
+        // Each language from the locales that speak it.
+        {{"it_IT.UTF-8"}, "it"},
+        {{"it_CH.UTF-8"}, "it"},
+        {{"pl_PL.UTF-8"}, "pl"},
+        {{"ru_RU.UTF-8"}, "ru"},
+        {{"ru_UA.UTF-8"}, "ru"},
+        {{"uk_UA.UTF-8"}, "uk"},
+        {{"ko_KR.UTF-8"}, "ko"},
+        {{"ko_KR.eucKR"}, "ko"},
+        {{"nl_NL.UTF-8"}, "nl"},
+        {{"nl_BE.UTF-8@euro"}, "nl"},
+        {{"tr_TR.UTF-8"}, "tr"},
+        {{"sv_SE.UTF-8"}, "sv"},
+        {{"sv_FI.UTF-8"}, "sv"},
+        // Portuguese: only Brazil's is translated. European Portuguese is not given it unless
+        // the list asks for it after its own.
+        {{"pt_BR.UTF-8"}, "pt_BR"},
+        {{"pt_BR"}, "pt_BR"},
+        {{"pt_PT.UTF-8"}, ""},
+        {{"pt"}, ""},
+        {{"pt_PT", "pt_BR"}, "pt_BR"},
+        {{"pt_PT", "es"}, "es"},
+        // Chinese: simplified characters, however they are asked for, get zh_CN; traditional
+        // ones do not.
+        {{"zh_CN.UTF-8"}, "zh_CN"},
+        {{"zh_CN.GB18030"}, "zh_CN"},
+        {{"zh"}, "zh_CN"},
+        {{"zh_SG.UTF-8"}, "zh_CN"},
+        {{"zh_Hans"}, "zh_CN"},
+        {{"zh_Hans_CN"}, "zh_CN"},
+        {{"zh_TW.UTF-8"}, ""},
+        {{"zh_HK.UTF-8"}, ""},
+        {{"zh_Hant_TW"}, ""},
+        {{"zh_TW", "ja"}, "ja"},
         // Languages without a file are passed over.
-        {{"eo", "nl_NL", "fr_CA.UTF-8", "de"}, "fr"},
+        {{"eo", "cy_GB", "fr_CA.UTF-8", "de"}, "fr"},
         // English is the texts' own language: it needs no file and ends the search.
         {{"en_GB.UTF-8", "de"}, ""},
         {{"en", "ja"}, ""},
-        {{"nl", "en_US", "de"}, ""},
+        {{"eo", "en_US", "de"}, ""},
         {{"C"}, ""},
         {{"POSIX"}, ""},
         {{"C", "de"}, ""},
@@ -86,4 +120,11 @@ TEST(ChosenTranslation, AsksForTheMostSpecificNameFirst) {
         return false;
     });
     EXPECT_EQ(asked, (Names{"de_AT@euro", "de@euro", "de_AT", "de", "fr"}));
+
+    asked.clear();
+    chosenTranslation({"zh_SG.UTF-8", "zh_CN"}, [&](const std::string& name) {
+        asked.push_back(name);
+        return false;
+    });
+    EXPECT_EQ(asked, (Names{"zh_SG", "zh", "zh_CN", "zh_CN", "zh"}));
 }

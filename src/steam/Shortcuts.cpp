@@ -1,0 +1,162 @@
+#include "steam/Shortcuts.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr const char* shortcutsName = "shortcuts";
+
+std::uint32_t crc32Of(std::uint32_t crc, std::string_view bytes) {
+    return static_cast<std::uint32_t>(
+        ::crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
+// The appid field holds the app id's 32 bits as a signed number.
+std::int32_t storedAppId(const SteamShortcut& shortcut) {
+    return static_cast<std::int32_t>(shortcutAppId(shortcut.exe, shortcut.appName));
+}
+
+KeyValueList& shortcutsOf(KeyValueList& file) {
+    return findKeyValue(file, shortcutsName)->entries;
+}
+
+bool hasString(const KeyValueList& fields, std::string_view name, std::string_view text) {
+    const KeyValue* field = findKeyValue(fields, name);
+    return field != nullptr && field->type == KeyValueType::string && field->value == text;
+}
+
+bool isShortcut(const KeyValue& entry, const SteamShortcut& shortcut, std::int32_t appId) {
+    if (entry.type != KeyValueType::map) {
+        return false;
+    }
+    const KeyValue* id = findKeyValue(entry.entries, "appid");
+    if (id != nullptr && id->asInt32() == appId) {
+        return true;
+    }
+    return hasString(entry.entries, "Exe", shortcut.exe) &&
+           hasString(entry.entries, "LaunchOptions", shortcut.launchOptions);
+}
+
+// Gives the field named as `field` its value, in place (keeping its position and the spelling of
+// its name) when the entry has it, else at the end.
+void setField(KeyValueList& fields, KeyValue field) {
+    if (KeyValue* existing = findKeyValue(fields, field.name)) {
+        existing->type = field.type;
+        existing->value = std::move(field.value);
+        existing->entries.clear();
+    } else {
+        fields.push_back(std::move(field));
+    }
+}
+
+// Every field, in the order in which Steam writes a shortcut.
+KeyValueList newShortcutFields(const SteamShortcut& shortcut, std::int32_t appId) {
+    return {
+        KeyValue::int32("appid", appId),
+        KeyValue::string("AppName", shortcut.appName),
+        KeyValue::string("Exe", shortcut.exe),
+        KeyValue::string("StartDir", shortcut.startDir),
+        KeyValue::string("icon", shortcut.icon),
+        KeyValue::string("ShortcutPath", ""),
+        KeyValue::string("LaunchOptions", shortcut.launchOptions),
+        KeyValue::int32("IsHidden", 0),
+        KeyValue::int32("AllowDesktopConfig", 1),
+        KeyValue::int32("AllowOverlay", 1),
+        KeyValue::int32("OpenVR", 0),
+        KeyValue::int32("Devkit", 0),
+        KeyValue::string("DevkitGameID", ""),
+        KeyValue::int32("DevkitOverrideAppID", 0),
+        KeyValue::int32("LastPlayTime", 0),
+        KeyValue::string("FlatpakAppID", ""),
+        KeyValue::map("tags"),
+    };
+}
+
+void bringUpToDate(KeyValueList& fields, const SteamShortcut& shortcut, std::int32_t appId) {
+    setField(fields, KeyValue::int32("appid", appId));
+    setField(fields, KeyValue::string("Exe", shortcut.exe));
+    setField(fields, KeyValue::string("StartDir", shortcut.startDir));
+    setField(fields, KeyValue::string("LaunchOptions", shortcut.launchOptions));
+    const KeyValue* icon = findKeyValue(fields, "icon");
+    if (icon == nullptr || (icon->type == KeyValueType::string && icon->value.empty())) {
+        setField(fields, KeyValue::string("icon", shortcut.icon));
+    }
+}
+
+// The number after the last entry's, or the next one free.
+std::string newEntryName(const KeyValueList& shortcuts) {
+    for (std::size_t number = shortcuts.size();; ++number) {
+        std::string name = std::to_string(number);
+        if (findKeyValue(shortcuts, name) == nullptr) {
+            return name;
+        }
+    }
+}
+
+void numberInOrder(KeyValueList& shortcuts) {
+    for (std::size_t i = 0; i < shortcuts.size(); ++i) {
+        shortcuts[i].name = std::to_string(i);
+    }
+}
+
+} // namespace
+
+std::uint32_t shortcutAppId(std::string_view exe, std::string_view appName) {
+    return crc32Of(crc32Of(0, exe), appName) | 0x80000000U;
+}
+
+std::uint64_t shortcutGameId(std::uint32_t appId) {
+    return (static_cast<std::uint64_t>(appId) << 32) | 0x02000000U;
+}
+
+std::variant<KeyValueList, KeyValueError> readShortcutsFile(std::string_view bytes) {
+    if (bytes.empty()) {
+        return KeyValueList{KeyValue::map(shortcutsName)};
+    }
+    auto read = readKeyValues(bytes);
+    auto* list = std::get_if<KeyValueList>(&read);
+    if (list == nullptr) {
+        return read;
+    }
+    const KeyValue* found = findKeyValue(*list, shortcutsName);
+    if (found == nullptr) {
+        list->push_back(KeyValue::map(shortcutsName));
+    } else if (found->type != KeyValueType::map) {
+        // Where it starts: after the entries before it, whose bytes end the same without the end.
+        const KeyValueList before(std::as_const(*list).data(), found);
+        return KeyValueError{writeKeyValues(before).size() - 1, "\"shortcuts\" is not a map"};
+    }
+    return read;
+}
+
+void putShortcut(KeyValueList& file, const SteamShortcut& shortcut) {
+    KeyValueList& shortcuts = shortcutsOf(file);
+    const std::int32_t appId = storedAppId(shortcut);
+    const auto matches = [&](const KeyValue& entry) { return isShortcut(entry, shortcut, appId); };
+    const auto first = std::find_if(shortcuts.begin(), shortcuts.end(), matches);
+    if (first == shortcuts.end()) {
+        shortcuts.push_back(
+            KeyValue::map(newEntryName(shortcuts), newShortcutFields(shortcut, appId)));
+        return;
+    }
+    bringUpToDate(first->entries, shortcut, appId);
+    const auto rest = std::remove_if(first + 1, shortcuts.end(), matches);
+    if (rest != shortcuts.end()) {
+        shortcuts.erase(rest, shortcuts.end());
+        numberInOrder(shortcuts);
+    }
+}
+
+std::size_t removeShortcut(KeyValueList& file, const SteamShortcut& shortcut) {
+    KeyValueList& shortcuts = shortcutsOf(file);
+    const std::int32_t appId = storedAppId(shortcut);
+    const std::size_t removed = std::erase_if(
+        shortcuts, [&](const KeyValue& entry) { return isShortcut(entry, shortcut, appId); });
+    if (removed > 0) {
+        numberInOrder(shortcuts);
+    }
+    return removed;
+}

@@ -1,0 +1,294 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="en">
+<context>
+    <name>TarnveilLauncher</name>
+    <message>
+        <location filename="../src/ui/BottomRow.cpp" line="+14"/>
+        <source>Game Log</source>
+        <translation>Журнал гри</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+18"/>
+        <source>Play</source>
+        <translation>Грати</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Running…</source>
+        <translation>Працює…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/BuildLogView.cpp" line="+48"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+93"/>
+        <location line="+2"/>
+        <source>Build log</source>
+        <translation>Журнал збирання</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>(empty)</source>
+        <translation>(порожньо)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/BuildSection.cpp" line="-62"/>
+        <source>Not built yet. Building takes a few minutes.</source>
+        <translation>Гру ще не зібрано. Збирання триває кілька хвилин.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Needs rebuilding (the launcher or the game was updated).</source>
+        <translation>Потрібне повторне збирання (лаунчер або гру оновлено).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../src/ui/DesktopBuildReport.cpp" line="+43"/>
+        <source>Ready</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+50"/>
+        <source>Build</source>
+        <translation>Зібрати</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>Stop</source>
+        <translation>Зупинити</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Build progress</source>
+        <translation>Перебіг збирання</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time since the build started</source>
+        <translation>Час від початку збирання</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Rebuild</source>
+        <translation>Зібрати знову</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ApplicationIdentity.cpp" line="+16"/>
+        <source>Tarnveil Zozezo</source>
+        <translation>Tarnveil Zozezo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ContentView.cpp" line="+68"/>
+        <source>Game</source>
+        <translation>Гра</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Build</source>
+        <comment>title of the box that shows the build</comment>
+        <translation>Збирання</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DesktopBuildReport.cpp" line="-9"/>
+        <location filename="../src/ui/Header.cpp" line="+13"/>
+        <source>Tarnveil Remastered</source>
+        <translation>Tarnveil Remastered</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/GameSection.cpp" line="+21"/>
+        <source>Checking…</source>
+        <translation>Перевірка…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not found. Install it with Steam, or choose it.</source>
+        <translation>Гру не знайдено. Установіть її через Steam або виберіть вручну.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This version of the game isn’t supported.</source>
+        <translation>Ця версія гри не підтримується.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Supported version</source>
+        <translation>Підтримувана версія</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Choose…</source>
+        <translation>Вибрати…</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Busy</source>
+        <translation>Виконується</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/PlatformTexts.h" line="+12"/>
+        <source>Building needs Apple’s Command Line Tools.</source>
+        <translation>Для збирання потрібні інструменти командного рядка Apple.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Native Apple Silicon recompilation · </source>
+        <translation>Нативна рекомпіляція для Apple Silicon · </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Building needs a C compiler.</source>
+        <translation>Для збирання потрібен компілятор&#xa0;C.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Native recompilation · </source>
+        <translation>Нативна рекомпіляція · </translation>
+    </message>
+    <message>
+        <location filename="../src/ui/SettingsSection.cpp" line="+20"/>
+        <source>Metal (recommended)</source>
+        <translation>Metal (рекомендовано)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>OpenGL</source>
+        <translation>OpenGL</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>MetalFX</source>
+        <translation>MetalFX</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bilinear</source>
+        <translation>Білінійне</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Main display</source>
+        <translation>Основний екран</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+15"/>
+        <source>Renderer</source>
+        <translation>Рендерер</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Display</source>
+        <translation>Екран</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Upscaling</source>
+        <translation>Масштабування</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Fill screens narrower than 16:9 (no letterbox)</source>
+        <translation>Заповнювати екрани, вужчі за 16:9 (без чорних смуг)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turn off vertical sync</source>
+        <translation>Вимкнути вертикальну синхронізацію</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test profile (separate saves)</source>
+        <translation>Тестовий профіль (окремі збереження)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Resolution, anti-aliasing and other game options are in the game’s own Settings menu.</source>
+        <translation>Роздільна здатність, згладжування та інші параметри гри — у меню налаштувань самої гри.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>NAME=value …</source>
+        <translation>НАЗВА=значення …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Extra environment</source>
+        <translation>Додаткове середовище</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/StatusLabel.cpp" line="+35"/>
+        <source>%1: %2</source>
+        <extracomment>A symbol&apos;s meaning, then the text beside it, read out together.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/StopBuildQuestion.cpp" line="+13"/>
+        <source>A build is running.</source>
+        <translation>Триває збирання.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quitting stops the build; the game is then not built. A running game is not affected.</source>
+        <translation>Вихід зупинить збирання, і гру не буде зібрано. Запущена гра продовжить працювати.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quit and Stop the Build</source>
+        <translation>Вийти й зупинити збирання</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep the Window</source>
+        <translation>Не закривати вікно</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/Symbols.cpp" line="+169"/>
+        <source>Warning</source>
+        <translation>Попередження</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown</source>
+        <translation>Невідомо</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ToolsWarning.cpp" line="+16"/>
+        <source>Install…</source>
+        <translation>Установити…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check Again</source>
+        <translation>Перевірити знову</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The installer could not be started. Install a C compiler, such as gcc or clang, with your system’s package manager.</source>
+        <translation>Не вдалося запустити інсталятор. Установіть компілятор&#xa0;C, наприклад gcc або clang, за допомогою менеджера пакунків вашої системи.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The installer could not be started. To install a C compiler, run this in a terminal:</source>
+        <translation>Не вдалося запустити інсталятор. Щоб установити компілятор&#xa0;C, виконайте в терміналі:</translation>
+    </message>
+</context>
+</TS>

@@ -7,6 +7,7 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <memory>
 
@@ -32,7 +33,7 @@ std::string expectedDigestFromText(std::string_view text) {
     return words.empty() ? std::string{} : std::move(words.front());
 }
 
-FileDigest hashFile(const std::string& filePath) {
+FileDigest sha256OfFile(const std::string& filePath) {
     const std::int64_t startedNs = wallClockNs();
     const Descriptor fd(openRegularFile(filePath));
     if (!fd.valid()) {
@@ -52,8 +53,14 @@ FileDigest hashFile(const std::string& filePath) {
     }
     const auto block = std::make_unique_for_overwrite<unsigned char[]>(hashBlockSize);
     std::int64_t total = 0;
-    long got = 0;
-    while ((got = readSome(fd.get(), block.get(), hashBlockSize)) > 0) {
+    for (;;) {
+        const long got = readSome(fd.get(), block.get(), hashBlockSize);
+        if (got < 0) {
+            return {.digest = {}, .readError = fileErrorText(errno, filePath), .identity = {}};
+        }
+        if (got == 0) {
+            break;
+        }
         EVP_DigestUpdate(context.get(), block.get(), static_cast<std::size_t>(got));
         total += got;
     }
@@ -62,8 +69,8 @@ FileDigest hashFile(const std::string& filePath) {
     if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1) {
         return {};
     }
-    FileDigest result{.digest = hexText(digest, length), .identity = std::nullopt};
-    const bool readWhole = got == 0 && before && total == before->size;
+    FileDigest result{.digest = hexText(digest, length), .readError = {}, .identity = {}};
+    const bool readWhole = before && total == before->size;
     if (readWhole && fileIdentity(fd.get()) == before && settledBefore(*before, startedNs)) {
         result.identity = before;
     }

@@ -27,31 +27,37 @@ void Model::checkGame() {
     // An executable hashed before and unchanged since is not read again: the check is over
     // before the caller goes on.
     if (const auto digest = cachedDigest(locations::digestCacheFile(), *identity)) {
-        finishHashing(gamePath_, *digest, expectedHash());
+        finishHashing(gamePath_, FileDigest{.digest = *digest, .readError = {}, .identity = {}},
+                      expectedHash());
         return;
     }
     publish(gameState_, GameState::checking);
     std::thread([model = weakRef(), checkedPath = gamePath_, executable = std::move(executable),
                  expected = expectedHash(), cacheFile = locations::digestCacheFile()] {
-        FileDigest hashed = hashFile(executable);
-        if (hashed.identity) {
+        FileDigest result = sha256OfFile(executable);
+        if (result.identity) {
             keepDigest(cacheFile,
-                       CachedDigest{.digest = hashed.digest, .identity = *hashed.identity});
+                       CachedDigest{.digest = result.digest, .identity = *result.identity});
         }
-        postTo(model, [checkedPath, digest = std::move(hashed.digest), expected](Model& self) {
-            self.finishHashing(checkedPath, digest, expected);
+        postTo(model, [checkedPath, result = std::move(result), expected](Model& self) {
+            self.finishHashing(checkedPath, result, expected);
         });
     }).detach();
 }
 
-void Model::finishHashing(const std::string& checkedPath, const std::string& digest,
+void Model::finishHashing(const std::string& checkedPath, const FileDigest& result,
                           const std::string& expected) {
     // A hashing for a game that is no longer the current one would give the new game the old
     // game's verdict; the current game's own check is still on its way.
     if (checkedPath != gamePath_) {
         return;
     }
-    gameHash_ = digest;
-    publish(gameState_, digest == expected ? GameState::ok : GameState::unsupported);
+    if (result.readError) {
+        publish(gameReadError_, *result.readError);
+        publish(gameState_, GameState::unreadable);
+    } else {
+        gameHash_ = result.digest;
+        publish(gameState_, result.digest == expected ? GameState::ok : GameState::unsupported);
+    }
     updateBuildState();
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
@@ -34,7 +35,7 @@ TEST(ExpectedDigest, IsTheFirstSpaceSeparatedWordUntrimmed) {
     }
 }
 
-class HashFile : public testing::Test {
+class Sha256OfFile : public testing::Test {
   protected:
     std::string write(const std::string& content) {
         std::ofstream(path_, std::ios::binary | std::ios::trunc) << content;
@@ -45,7 +46,7 @@ class HashFile : public testing::Test {
         (std::filesystem::temp_directory_path() / ("sha-" + std::to_string(::getpid()))).string();
 };
 
-TEST_F(HashFile, GivesKnownAnswers) {
+TEST_F(Sha256OfFile, GivesKnownAnswers) {
     const struct {
         std::string content;
         const char* digest;
@@ -59,16 +60,16 @@ TEST_F(HashFile, GivesKnownAnswers) {
          "299285fc41a44cdb038b9fdaf494c76ca9d0c866672b2b266c1a0c17dda60a05"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(hashFile(write(c.content)).digest, c.digest) << c.content.size() << " bytes";
+        EXPECT_EQ(sha256OfFile(write(c.content)).digest, c.digest) << c.content.size() << " bytes";
     }
 }
 
-TEST_F(HashFile, SpansSeveralBlocksLikeOneStream) {
+TEST_F(Sha256OfFile, SpansSeveralBlocksLikeOneStream) {
     std::string content(9 * 1024 * 1024 + 7, '\0');
     for (std::size_t i = 0; i < content.size(); ++i) {
         content[i] = static_cast<char>(i * 31 + (i >> 13));
     }
-    const std::string digest = hashFile(write(content)).digest;
+    const std::string digest = sha256OfFile(write(content)).digest;
     EXPECT_EQ(digest.size(), 64u);
     std::FILE* pipe = ::popen(("sha256sum '" + path_ + "'").c_str(), "r");
     ASSERT_NE(pipe, nullptr);
@@ -78,19 +79,19 @@ TEST_F(HashFile, SpansSeveralBlocksLikeOneStream) {
     EXPECT_EQ(digest, std::string(line, 64));
 }
 
-TEST_F(HashFile, GivesTheIdentityOnlyOfAFileThatHadSettledBeforeTheHashing) {
+TEST_F(Sha256OfFile, GivesTheIdentityOnlyOfAFileThatHadSettledBeforeTheHashing) {
     write("content");
-    EXPECT_EQ(hashFile(path_).identity, std::nullopt) << "written just now";
+    EXPECT_EQ(sha256OfFile(path_).identity, std::nullopt) << "written just now";
     waitUntilSettled(path_);
-    const FileDigest settled = hashFile(path_);
+    const FileDigest settled = sha256OfFile(path_);
     EXPECT_EQ(settled.digest, "ed7002b439e9ac845f22357d822bac1444730fbdb6016d3ec9432297b9ec9f73");
     EXPECT_EQ(settled.identity, fileIdentityAt(path_));
     const timespec later[2] = {{0, UTIME_OMIT}, {.tv_sec = ::time(nullptr) + 3600, .tv_nsec = 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, path_.c_str(), later, 0), 0);
-    EXPECT_EQ(hashFile(path_).identity, std::nullopt) << "modified in the future";
+    EXPECT_EQ(sha256OfFile(path_).identity, std::nullopt) << "modified in the future";
 }
 
-TEST(HashFileErrors, OnlyARegularFileIsHashed) {
+TEST(Sha256OfFileErrors, OnlyARegularFileIsHashed) {
     TemporaryFolder folder;
     const std::string fifo = folder.path("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -98,8 +99,16 @@ TEST(HashFileErrors, OnlyARegularFileIsHashed) {
     std::filesystem::create_symlink("/dev/zero", zeros);
     for (const std::string& path : {std::string("/nonexistent/file"), folder.path(), fifo, zeros}) {
         EXPECT_TRUE(holdsInChild([&] {
-            const FileDigest hashed = hashFile(path);
-            return hashed.digest.empty() && !hashed.identity;
+            const FileDigest result = sha256OfFile(path);
+            return result.digest.empty() && !result.readError && !result.identity;
         })) << path;
     }
+}
+
+TEST(Sha256OfFileErrors, AReadErrorIsNoDigestButItsReason) {
+    // A regular file whose first read fails, as a failing disk's would.
+    const std::string memory = "/proc/self/mem";
+    const FileDigest result = sha256OfFile(memory);
+    EXPECT_EQ(result.digest, "");
+    EXPECT_EQ(result.readError, systemError(EIO, memory));
 }

@@ -6,10 +6,10 @@
 
 #include "TranslatedLanguages.h"
 #include "TranslationChecks.h"
+#include "WindowTranslation.h"
 
 #include <QFile>
 #include <QTextStream>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -19,44 +19,6 @@
 #include <vector>
 
 namespace {
-
-struct Message {
-    std::string source;
-    bool numerus = false;                  // a text with a count: one translation per plural form
-    std::vector<std::string> translations; // the translation, or its plural forms
-    std::string type;                      // the translation's type: "unfinished", "vanished", …
-};
-
-std::vector<Message> messagesOf(const std::string& language) {
-    QFile file(QStringLiteral(TARNVEIL_TRANSLATION_SOURCES "/tarnveil-launcher_") +
-               QString::fromStdString(language) + QStringLiteral(".ts"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    std::vector<Message> messages;
-    QXmlStreamReader reader(&file);
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement) {
-            continue;
-        }
-        if (reader.name() == QLatin1String("message")) {
-            messages.emplace_back();
-            messages.back().numerus =
-                reader.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-        } else if (reader.name() == QLatin1String("source")) {
-            messages.back().source = reader.readElementText().toStdString();
-        } else if (reader.name() == QLatin1String("translation")) {
-            messages.back().type =
-                reader.attributes().value(QLatin1String("type")).toString().toStdString();
-            if (!messages.back().numerus) {
-                messages.back().translations.push_back(reader.readElementText().toStdString());
-            }
-        } else if (reader.name() == QLatin1String("numerusform")) {
-            messages.back().translations.push_back(reader.readElementText().toStdString());
-        }
-    }
-    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
-    EXPECT_FALSE(messages.empty()) << language;
-    return messages;
-}
 
 struct CatalogueEntry {
     std::string source;
@@ -133,7 +95,7 @@ TEST(TranslationFiles, AreOnePerLanguageOfTheBuild) {
 
 TEST(TranslationFiles, TranslateEveryEntryAndEveryPluralForm) {
     for (const std::string& language : translatedLanguages()) {
-        for (const Message& message : messagesOf(language)) {
+        for (const WindowTranslationEntry& message : windowTranslation(language)) {
             const std::string where = language + ": " + message.source;
             EXPECT_EQ(message.type, "") << where << " is " << message.type;
             const std::size_t forms =
@@ -151,7 +113,7 @@ TEST(TranslationFiles, TranslateEveryEntryAndEveryPluralForm) {
 
 TEST(TranslationFiles, KeepNamesPlaceholdersEllipsesAndBlanks) {
     for (const std::string& language : translatedLanguages()) {
-        for (const Message& message : messagesOf(language)) {
+        for (const WindowTranslationEntry& message : windowTranslation(language)) {
             for (const std::string& translation : message.translations) {
                 expectNamesAndShapeKept(language, message.source, translation);
             }
@@ -164,7 +126,7 @@ TEST(TranslationFiles, KeepNamesPlaceholdersEllipsesAndBlanks) {
 
 TEST(TranslationFiles, UseEachLanguagesTypography) {
     for (const std::string& language : translatedLanguages()) {
-        for (const Message& message : messagesOf(language)) {
+        for (const WindowTranslationEntry& message : windowTranslation(language)) {
             for (const std::string& translation : message.translations) {
                 expectTypography(language, message.source, translation);
             }

@@ -7,6 +7,7 @@
 #include "ui/GameSection.h"
 #include "ui/Header.h"
 #include "ui/Localized.h"
+#include "ui/ScreenFit.h"
 #include "ui/SettingsSection.h"
 #include "ui/ToolsWarning.h"
 
@@ -50,14 +51,10 @@ ContentView::ContentView(Model& model, SceneActions actions)
     refreshTimer_->setInterval(0);
     connect(refreshTimer_, &QTimer::timeout, this, [this] { refresh(); });
 
-    // The window takes its size from its content: a column of fixed width whose height follows
-    // the rows that are shown.
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetFixedSize);
+    // The window takes its size from its content, within the screen: a column of fixed width
+    // whose height follows the rows that are shown.
     auto* column = new QWidget(this);
     column->setFixedWidth(contentWidth);
-    outer->addWidget(column);
     auto* stack = new QVBoxLayout(column);
     stack->setContentsMargins(padding, padding, padding, padding);
     stack->setSpacing(rowSpacing);
@@ -72,6 +69,7 @@ ContentView::ContentView(Model& model, SceneActions actions)
     stack->addWidget(boxAround(localized("Settings"), settingsSection_, column));
     bottomRow_->setParent(column);
     stack->addWidget(bottomRow_);
+    screenFit_ = new ScreenFit(this, column);
 
     // Return starts the game while the play button is enabled, wherever the focus is.
     for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {

@@ -11,6 +11,7 @@ class Header;
 class Model;
 class QGroupBox;
 class QTimer;
+class ScreenFit;
 class SettingsSection;
 class ToolsWarning;
 
@@ -44,6 +45,7 @@ class ContentView : public QWidget {
     BuildSection* buildSection() const { return buildSection_; }
     SettingsSection* settingsSection() const { return settingsSection_; }
     BottomRow* bottomRow() const { return bottomRow_; }
+    ScreenFit* screenFit() const { return screenFit_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -63,4 +65,5 @@ class ContentView : public QWidget {
     BuildSection* buildSection_;
     SettingsSection* settingsSection_;
     BottomRow* bottomRow_;
+    ScreenFit* screenFit_;
 };

@@ -1,25 +1,35 @@
 // Renders the launcher window in its main states to PNG files, for people to look at.
-// Usage: ui_screenshots <output folder>. Each state is drawn with the default palette and again
+// Usage: ui_screenshots <output folder>, on screens that include one of 1280×800 (Qt's offscreen
+// platform with tests/ui/screens.json). Each state is drawn with the default palette and again
 // with a dark one ("dark-" files), then in each translation ("de-" files and so on), with the
-// question asked when the last window is closed during a build. Runs against a throwaway home
-// folder and a PATH without a C compiler, so the first picture shows a first start with the
-// build tools missing.
+// question asked when the last window is closed during a build; the tallest states also as the
+// 1280×800 screen shows them ("-1280x800" files). Runs against a throwaway home folder and a
+// PATH without a C compiler, so the first picture shows a first start with the build tools
+// missing.
 
 #include "DarkPalette.h"
 #include "DesktopLanguage.h"
 #include "ModelTestAccess.h"
 
+#include "core/Locations.h"
 #include "ui/BuildSection.h"
 #include "ui/ContentView.h"
 #include "ui/LauncherApp.h"
 #include "ui/StopBuildQuestion.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QPixmap>
+#include <QProcess>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +63,45 @@ void save(ContentView* window, const QString& folder, const QString& prefix, con
     savePicture(window, folder, prefix, name);
 }
 
+// `window` moved onto the screen of 1280×800 and back, pictured as that screen shows it: the
+// window at the screen's top, centred, within the screen's height, its content scrolling where
+// it needs more.
+void saveOnSmallScreen(ContentView* window, const QString& folder, const QString& prefix,
+                       const char* name) {
+    QScreen* small = nullptr;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->size() == QSize(1280, 800)) {
+            small = screen;
+        }
+    }
+    if (small == nullptr) {
+        std::fprintf(stderr, "no screen of 1280x800 (QT_QPA_PLATFORM's configfile)\n");
+        std::exit(1);
+    }
+    QScreen* normal = window->screen();
+    const QPoint normalPlace = window->pos();
+    window->windowHandle()->setScreen(small);
+    window->move(small->geometry().topLeft());
+    window->refresh();
+    settle();
+    QPixmap picture(small->size());
+    picture.fill(QColor(0x3d, 0x4a, 0x5a));
+    QPainter painter(&picture);
+    painter.drawPixmap((picture.width() - window->width()) / 2, 0, window->grab());
+    painter.end();
+    const QString path =
+        folder + QLatin1Char('/') + prefix + QString::fromLatin1(name) + QStringLiteral(".png");
+    if (!picture.save(path)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    std::printf("%s (window %dx%d on 1280x800)\n", qPrintable(path), window->width(),
+                window->height());
+    window->windowHandle()->setScreen(normal);
+    window->move(normalPlace);
+    settle();
+}
+
 // The question over `window` whether to quit and stop a running build, pictured, then answered
 // "keep the window".
 void saveStopQuestion(ContentView* window, const QString& folder, const QString& prefix) {
@@ -67,6 +116,26 @@ void saveStopQuestion(ContentView* window, const QString& folder, const QString&
         dialog->reject();
     });
     askToStopTheBuild(window);
+}
+
+// What a compiler says about code it cannot compile.
+const std::string compilerError =
+    "game/options.c:12:30: error: expected expression before \u2018}\u2019 token";
+
+// The shipped build script's failure for code that does not compile, in the language the
+// environment names, as the script composes it from its messages.
+std::string compileFailure() {
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("tools_folder=$1; . \"$tools_folder/messages.sh\"; printf %s "
+                                "\"$failed_compile$detail_lead$2$advice_lead$advice_compiler\""),
+                 QStringLiteral("sh"),
+                 QFile::decodeName((locations::bundledSrc() + "/tools").c_str()),
+                 QString::fromStdString(compilerError)},
+                QIODevice::ReadOnly);
+    shell.waitForFinished();
+    return shell.readAllStandardOutput().toStdString();
 }
 
 std::string buildLog(int lines) {
@@ -101,6 +170,7 @@ void renderStates(const QString& folder, const std::string& home, const QString&
     ModelTestAccess::setBuildLog(model, buildLog(40));
     window->buildSection()->logDisclosure()->click();
     save(window, folder, prefix, "4-building-log-open");
+    saveOnSmallScreen(window, folder, prefix, "4-building-log-open-1280x800");
 
     window->buildSection()->logDisclosure()->click();
     ModelTestAccess::setBuild(
@@ -118,9 +188,32 @@ void renderStates(const QString& folder, const std::string& home, const QString&
                                 "The game quit unexpectedly (status 11). The log has details.");
     save(window, folder, prefix, "7-last-exit");
 
+    ModelTestAccess::setRunning(model, false, std::nullopt);
+    ModelTestAccess::setBuild(model, BuildState::failed(compileFailure()));
+    ModelTestAccess::setBuildLog(model,
+                                 buildLog(40) + "STEP Compiling the game\n" + compilerError + "\n");
+    window->buildSection()->logDisclosure()->click();
+    window->buildSection()->detailsDisclosure()->click();
+    save(window, folder, prefix, "10-failed-details-log-open");
+    saveOnSmallScreen(window, folder, prefix, "10-failed-details-log-open-1280x800");
+
+    ModelTestAccess::setBuildRefusal(
+        model, "Another build is running in " + home +
+                   "/.local/share/TarnveilRecomp; try again once it has ended, or end process "
+                   "4242 (tarnveil-launcher --build)");
+    ModelTestAccess::setLogProblem(model, "Could not write the game log: Permission denied: " +
+                                              home + "/.local/state/TarnveilRecomp/game.log");
+    model.setToolsInstalled(false);
+    save(window, folder, prefix, "11-tools-missing-refused-log-problem");
+    saveOnSmallScreen(window, folder, prefix, "11-tools-missing-refused-log-problem-1280x800");
+    model.setToolsInstalled(true);
+    ModelTestAccess::setBuildRefusal(model, std::nullopt);
+    ModelTestAccess::setLogProblem(model, std::nullopt);
+    window->buildSection()->detailsDisclosure()->click();
+    window->buildSection()->logDisclosure()->click();
+
     ModelTestAccess::setGame(model, game, GameState::unsupported);
     ModelTestAccess::setBuild(model, BuildState::outdated());
-    ModelTestAccess::setRunning(model, false, std::nullopt);
     save(window, folder, prefix, "8-unsupported-outdated");
     saveStopQuestion(window, folder, prefix);
 }
@@ -142,6 +235,8 @@ int main(int argc, char** argv) {
     ::setenv("HOME", home.c_str(), 1);
     ::setenv("PATH", (home + "/no-compiler").c_str(), 1);
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tarnveil-screenshots-bus", 1);
+    // The English pictures' build messages are English too, whatever this desktop speaks.
+    ::setenv("LANGUAGE", "C", 1);
     for (const char* variable : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"}) {
         ::unsetenv(variable);
     }

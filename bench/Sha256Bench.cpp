@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const long idle = peakResidentKiB();
-    const std::string digest = sha256OfFile(argv[1]);
+    const std::string digest = sha256OfFile(argv[1]).digest;
     std::printf("%s %ld\n", digest.c_str(), (peakResidentKiB() - idle) / 1024);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "core/CommandLine.h"
 #include "core/Headless.h"
 #include "core/Model.h"
+#include "launch/HelperProcesses.h"
 #include "pipeline/BuildStamp.h"
 #include "platform/ChildProcess.h"
 #include "platform/TerminationSignals.h"
@@ -13,6 +14,9 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    if (const auto status = runAsHelperProcess(argc, argv)) {
+        return *status;
+    }
     // A parent may hand us SIGCHLD ignored; the kernel would then reap the build and the game
     // before their exit status could be read.
     std::signal(SIGCHLD, SIG_DFL);

@@ -4,13 +4,13 @@
 <context>
     <name>TarnveilLauncher</name>
     <message>
-        <location filename="../src/ui/BottomRow.cpp" line="+14"/>
+        <location filename="../src/ui/BottomRow.cpp" line="+15"/>
         <source>Game Log</source>
         <translation>Spielprotokoll</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Play</source>
         <translation>Spielen</translation>
     </message>
@@ -20,8 +20,8 @@
         <translation>Läuft…</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildLogView.cpp" line="+48"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+93"/>
+        <location filename="../src/ui/BuildLogView.cpp" line="+52"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+117"/>
         <location line="+2"/>
         <source>Build log</source>
         <translation>Buildprotokoll</translation>
@@ -32,7 +32,7 @@
         <translation>(leer)</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-62"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-83"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>Noch nicht erstellt. Das Erstellen dauert einige Minuten.</translation>
     </message>
@@ -43,23 +43,29 @@
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/ui/DesktopBuildReport.cpp" line="+43"/>
+        <location filename="../src/ui/DesktopBuildReport.cpp" line="+44"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+50"/>
+        <location line="+26"/>
+        <location line="+87"/>
         <source>Build</source>
         <translation>Erstellen</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-83"/>
         <source>Stop</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
+        <location line="+5"/>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Build progress</source>
         <translation>Buildfortschritt</translation>
     </message>
@@ -69,7 +75,7 @@
         <translation>Zeit seit Beginn des Builds</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+53"/>
         <source>Rebuild</source>
         <translation>Neu erstellen</translation>
     </message>
@@ -114,6 +120,11 @@
         <location line="+2"/>
         <source>This version of the game isn’t supported.</source>
         <translation>Diese Version des Spiels wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The game could not be read: %1</source>
+        <translation>Das Spiel konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -281,7 +292,7 @@
         <translation>Erneut prüfen</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>The installer could not be started. Install a C compiler, such as gcc or clang, with your system’s package manager.</source>
         <translation>Das Installationsprogramm konnte nicht gestartet werden. Installieren Sie einen C-Compiler wie gcc oder clang mit der Paketverwaltung Ihres Systems.</translation>
     </message>
@@ -289,6 +300,66 @@
         <location line="+3"/>
         <source>The installer could not be started. To install a C compiler, run this in a terminal:</source>
         <translation>Das Installationsprogramm konnte nicht gestartet werden. Um einen C-Compiler zu installieren, führen Sie dies in einem Terminal aus:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Messages.h" line="+11"/>
+        <source>Could not copy the sources: %1</source>
+        <translation>Die Quelltexte konnten nicht kopiert werden: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The working copy %1 and the shipped sources %2 are the same folder or lie one inside the other; nothing was changed</source>
+        <translation>Die Arbeitskopie %1 und die mitgelieferten Quelltexte %2 sind derselbe Ordner oder liegen ineinander; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another build is running in %1; try again once it has ended</source>
+        <translation>In %1 läuft bereits ein anderer Build; versuchen Sie es erneut, wenn er beendet ist</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another build is running in %1; try again once it has ended, or end process %2 (%3)</source>
+        <translation>In %1 läuft bereits ein anderer Build; versuchen Sie es erneut, wenn er beendet ist, oder beenden Sie den Prozess %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game is running from %1; quit it, then build again</source>
+        <translation>Das Spiel läuft aus %1; beenden Sie es und erstellen Sie dann erneut</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game is running from %1; quit it (process %2: %3), then build again</source>
+        <translation>Das Spiel läuft aus %1; beenden Sie es (Prozess %2: %3) und erstellen Sie dann erneut</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The build failed (see the build log)</source>
+        <translation>Der Build ist fehlgeschlagen (siehe Buildprotokoll)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The build was stopped</source>
+        <translation>Der Build wurde angehalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not record the build: %1</source>
+        <translation>Der Build konnte nicht vermerkt werden: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game quit unexpectedly (status %1). The log has details.</source>
+        <translation>Das Spiel wurde unerwartet beendet (Status %1). Einzelheiten stehen im Protokoll.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not write the build log: %1</source>
+        <translation>Das Buildprotokoll konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not write the game log: %1</source>
+        <translation>Das Spielprotokoll konnte nicht geschrieben werden: %1</translation>
     </message>
 </context>
 </TS>

@@ -4,13 +4,13 @@
 <context>
     <name>TarnveilLauncher</name>
     <message>
-        <location filename="../src/ui/BottomRow.cpp" line="+14"/>
+        <location filename="../src/ui/BottomRow.cpp" line="+15"/>
         <source>Game Log</source>
         <translation>Registro del gioco</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Play</source>
         <translation>Gioca</translation>
     </message>
@@ -20,8 +20,8 @@
         <translation>In esecuzione…</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildLogView.cpp" line="+48"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+93"/>
+        <location filename="../src/ui/BuildLogView.cpp" line="+52"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+117"/>
         <location line="+2"/>
         <source>Build log</source>
         <translation>Registro di compilazione</translation>
@@ -32,7 +32,7 @@
         <translation>(vuoto)</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-62"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-83"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>Non ancora compilato. La compilazione richiede qualche minuto.</translation>
     </message>
@@ -43,23 +43,29 @@
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/ui/DesktopBuildReport.cpp" line="+43"/>
+        <location filename="../src/ui/DesktopBuildReport.cpp" line="+44"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+50"/>
+        <location line="+26"/>
+        <location line="+87"/>
         <source>Build</source>
         <translation>Compila</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-83"/>
         <source>Stop</source>
         <translation>Interrompi</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
+        <location line="+5"/>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Build progress</source>
         <translation>Avanzamento della compilazione</translation>
     </message>
@@ -69,7 +75,7 @@
         <translation>Tempo trascorso dall’inizio della compilazione</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+53"/>
         <source>Rebuild</source>
         <translation>Ricompila</translation>
     </message>
@@ -114,6 +120,11 @@
         <location line="+2"/>
         <source>This version of the game isn’t supported.</source>
         <translation>Questa versione del gioco non è supportata.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The game could not be read: %1</source>
+        <translation>Impossibile leggere il gioco: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -281,7 +292,7 @@
         <translation>Controlla di nuovo</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>The installer could not be started. Install a C compiler, such as gcc or clang, with your system’s package manager.</source>
         <translation>Impossibile avviare il programma di installazione. Installa un compilatore&#xa0;C, come gcc o clang, con il gestore di pacchetti del sistema.</translation>
     </message>
@@ -289,6 +300,66 @@
         <location line="+3"/>
         <source>The installer could not be started. To install a C compiler, run this in a terminal:</source>
         <translation>Impossibile avviare il programma di installazione. Per installare un compilatore&#xa0;C, esegui questo comando in un terminale:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Messages.h" line="+11"/>
+        <source>Could not copy the sources: %1</source>
+        <translation>Impossibile copiare i sorgenti: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The working copy %1 and the shipped sources %2 are the same folder or lie one inside the other; nothing was changed</source>
+        <translation>La copia di lavoro %1 e i sorgenti forniti %2 sono la stessa cartella o l’una si trova dentro l’altra; non è stato modificato nulla</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another build is running in %1; try again once it has ended</source>
+        <translation>È in corso un’altra compilazione in %1; riprova quando sarà terminata</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another build is running in %1; try again once it has ended, or end process %2 (%3)</source>
+        <translation>È in corso un’altra compilazione in %1; riprova quando sarà terminata o termina il processo %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game is running from %1; quit it, then build again</source>
+        <translation>Il gioco è in esecuzione da %1; chiudilo, poi compila di nuovo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game is running from %1; quit it (process %2: %3), then build again</source>
+        <translation>Il gioco è in esecuzione da %1; chiudilo (processo %2: %3), poi compila di nuovo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The build failed (see the build log)</source>
+        <translation>La compilazione non è riuscita (vedi il registro di compilazione)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The build was stopped</source>
+        <translation>La compilazione è stata interrotta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not record the build: %1</source>
+        <translation>Impossibile registrare la compilazione: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game quit unexpectedly (status %1). The log has details.</source>
+        <translation>Il gioco si è chiuso in modo imprevisto (stato %1). Il registro contiene i dettagli.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not write the build log: %1</source>
+        <translation>Impossibile scrivere il registro di compilazione: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not write the game log: %1</source>
+        <translation>Impossibile scrivere il registro del gioco: %1</translation>
     </message>
 </context>
 </TS>

@@ -4,13 +4,13 @@
 <context>
     <name>TarnveilLauncher</name>
     <message>
-        <location filename="../src/ui/BottomRow.cpp" line="+14"/>
+        <location filename="../src/ui/BottomRow.cpp" line="+15"/>
         <source>Game Log</source>
         <translation>ゲームログ</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Play</source>
         <translation>プレイ</translation>
     </message>
@@ -20,8 +20,8 @@
         <translation>実行中…</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildLogView.cpp" line="+48"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+93"/>
+        <location filename="../src/ui/BuildLogView.cpp" line="+52"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+117"/>
         <location line="+2"/>
         <source>Build log</source>
         <translation>ビルドログ</translation>
@@ -32,7 +32,7 @@
         <translation>（空）</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-62"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-83"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>まだビルドされていません。ビルドには数分かかります。</translation>
     </message>
@@ -43,23 +43,29 @@
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/ui/DesktopBuildReport.cpp" line="+43"/>
+        <location filename="../src/ui/DesktopBuildReport.cpp" line="+44"/>
         <source>Ready</source>
         <translation>準備完了</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+50"/>
+        <location line="+26"/>
+        <location line="+87"/>
         <source>Build</source>
         <translation>ビルド</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-83"/>
         <source>Stop</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
+        <location line="+5"/>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Build progress</source>
         <translation>ビルドの進行状況</translation>
     </message>
@@ -69,7 +75,7 @@
         <translation>ビルド開始からの経過時間</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+53"/>
         <source>Rebuild</source>
         <translation>再ビルド</translation>
     </message>
@@ -114,6 +120,11 @@
         <location line="+2"/>
         <source>This version of the game isn’t supported.</source>
         <translation>このバージョンのゲームには対応していません。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The game could not be read: %1</source>
+        <translation>ゲームを読み込めませんでした: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -281,7 +292,7 @@
         <translation>再確認</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>The installer could not be started. Install a C compiler, such as gcc or clang, with your system’s package manager.</source>
         <translation>インストーラーを起動できませんでした。システムのパッケージマネージャーで、gccやclangなどのCコンパイラをインストールしてください。</translation>
     </message>
@@ -289,6 +300,66 @@
         <location line="+3"/>
         <source>The installer could not be started. To install a C compiler, run this in a terminal:</source>
         <translation>インストーラーを起動できませんでした。Cコンパイラをインストールするには、ターミナルで次を実行してください：</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Messages.h" line="+11"/>
+        <source>Could not copy the sources: %1</source>
+        <translation>ソースをコピーできませんでした: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The working copy %1 and the shipped sources %2 are the same folder or lie one inside the other; nothing was changed</source>
+        <translation>作業コピー %1 と同梱のソース %2 が同じフォルダーか、一方が他方の中にあります。何も変更していません</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another build is running in %1; try again once it has ended</source>
+        <translation>%1 で別のビルドが実行中です。終了してからもう一度お試しください</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another build is running in %1; try again once it has ended, or end process %2 (%3)</source>
+        <translation>%1 で別のビルドが実行中です。終了してからもう一度お試しいただくか、プロセス %2（%3）を終了してください</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game is running from %1; quit it, then build again</source>
+        <translation>ゲームが %1 から実行中です。ゲームを終了してから、もう一度ビルドしてください</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game is running from %1; quit it (process %2: %3), then build again</source>
+        <translation>ゲームが %1 から実行中です。ゲーム（プロセス %2: %3）を終了してから、もう一度ビルドしてください</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The build failed (see the build log)</source>
+        <translation>ビルドに失敗しました（ビルドログを参照してください）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The build was stopped</source>
+        <translation>ビルドを停止しました</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not record the build: %1</source>
+        <translation>ビルドを記録できませんでした: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game quit unexpectedly (status %1). The log has details.</source>
+        <translation>ゲームが予期せず終了しました（ステータス %1）。詳細はログにあります。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not write the build log: %1</source>
+        <translation>ビルドログを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not write the game log: %1</source>
+        <translation>ゲームログを書き込めませんでした: %1</translation>
     </message>
 </context>
 </TS>

@@ -4,13 +4,13 @@
 <context>
     <name>TarnveilLauncher</name>
     <message>
-        <location filename="../src/ui/BottomRow.cpp" line="+14"/>
+        <location filename="../src/ui/BottomRow.cpp" line="+15"/>
         <source>Game Log</source>
         <translation>게임 로그</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Play</source>
         <translation>플레이</translation>
     </message>
@@ -20,8 +20,8 @@
         <translation>실행 중…</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildLogView.cpp" line="+48"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+93"/>
+        <location filename="../src/ui/BuildLogView.cpp" line="+52"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+117"/>
         <location line="+2"/>
         <source>Build log</source>
         <translation>빌드 로그</translation>
@@ -32,7 +32,7 @@
         <translation>(비어 있음)</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-62"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-83"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>아직 빌드하지 않았습니다. 빌드에는 몇 분이 걸립니다.</translation>
     </message>
@@ -43,23 +43,29 @@
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/ui/DesktopBuildReport.cpp" line="+43"/>
+        <location filename="../src/ui/DesktopBuildReport.cpp" line="+44"/>
         <source>Ready</source>
         <translation>준비됨</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+50"/>
+        <location line="+26"/>
+        <location line="+87"/>
         <source>Build</source>
         <translation>빌드</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-83"/>
         <source>Stop</source>
         <translation>중지</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
+        <location line="+5"/>
+        <source>Details</source>
+        <translation>자세히</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Build progress</source>
         <translation>빌드 진행률</translation>
     </message>
@@ -69,7 +75,7 @@
         <translation>빌드 시작 후 경과 시간</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+53"/>
         <source>Rebuild</source>
         <translation>다시 빌드</translation>
     </message>
@@ -114,6 +120,11 @@
         <location line="+2"/>
         <source>This version of the game isn’t supported.</source>
         <translation>이 버전의 게임은 지원되지 않습니다.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The game could not be read: %1</source>
+        <translation>게임을 읽을 수 없습니다: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -281,7 +292,7 @@
         <translation>다시 확인</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>The installer could not be started. Install a C compiler, such as gcc or clang, with your system’s package manager.</source>
         <translation>설치 프로그램을 시작하지 못했습니다. 시스템의 패키지 관리자로 gcc나 clang 같은 C&#xa0;컴파일러를 설치하세요.</translation>
     </message>
@@ -289,6 +300,66 @@
         <location line="+3"/>
         <source>The installer could not be started. To install a C compiler, run this in a terminal:</source>
         <translation>설치 프로그램을 시작하지 못했습니다. C&#xa0;컴파일러를 설치하려면 터미널에서 다음을 실행하세요:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Messages.h" line="+11"/>
+        <source>Could not copy the sources: %1</source>
+        <translation>소스를 복사할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The working copy %1 and the shipped sources %2 are the same folder or lie one inside the other; nothing was changed</source>
+        <translation>작업 사본 %1과(와) 함께 제공된 소스 %2이(가) 같은 폴더이거나 한쪽이 다른 쪽 안에 있습니다. 아무것도 변경하지 않았습니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another build is running in %1; try again once it has ended</source>
+        <translation>%1에서 다른 빌드가 실행 중입니다. 끝난 뒤에 다시 시도하세요</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another build is running in %1; try again once it has ended, or end process %2 (%3)</source>
+        <translation>%1에서 다른 빌드가 실행 중입니다. 끝난 뒤에 다시 시도하거나 프로세스 %2(%3)을(를) 종료하세요</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game is running from %1; quit it, then build again</source>
+        <translation>게임이 %1에서 실행 중입니다. 게임을 종료한 뒤 다시 빌드하세요</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game is running from %1; quit it (process %2: %3), then build again</source>
+        <translation>게임이 %1에서 실행 중입니다. 게임(프로세스 %2: %3)을 종료한 뒤 다시 빌드하세요</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The build failed (see the build log)</source>
+        <translation>빌드하지 못했습니다(빌드 로그를 확인하세요)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The build was stopped</source>
+        <translation>빌드를 중지했습니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not record the build: %1</source>
+        <translation>빌드를 기록할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game quit unexpectedly (status %1). The log has details.</source>
+        <translation>게임이 예기치 않게 종료되었습니다(상태 %1). 자세한 내용은 로그에 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not write the build log: %1</source>
+        <translation>빌드 로그를 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not write the game log: %1</source>
+        <translation>게임 로그를 쓸 수 없습니다: %1</translation>
     </message>
 </context>
 </TS>

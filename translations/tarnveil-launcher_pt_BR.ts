@@ -4,13 +4,13 @@
 <context>
     <name>TarnveilLauncher</name>
     <message>
-        <location filename="../src/ui/BottomRow.cpp" line="+14"/>
+        <location filename="../src/ui/BottomRow.cpp" line="+15"/>
         <source>Game Log</source>
         <translation>Registro do jogo</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Play</source>
         <translation>Jogar</translation>
     </message>
@@ -20,8 +20,8 @@
         <translation>Em execução…</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildLogView.cpp" line="+48"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+93"/>
+        <location filename="../src/ui/BuildLogView.cpp" line="+52"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+117"/>
         <location line="+2"/>
         <source>Build log</source>
         <translation>Registro da compilação</translation>
@@ -32,7 +32,7 @@
         <translation>(vazio)</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-62"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-83"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>Ainda não compilado. A compilação leva alguns minutos.</translation>
     </message>
@@ -43,23 +43,29 @@
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/ui/DesktopBuildReport.cpp" line="+43"/>
+        <location filename="../src/ui/DesktopBuildReport.cpp" line="+44"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+50"/>
+        <location line="+26"/>
+        <location line="+87"/>
         <source>Build</source>
         <translation>Compilar</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-83"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
+        <location line="+5"/>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Build progress</source>
         <translation>Progresso da compilação</translation>
     </message>
@@ -69,7 +75,7 @@
         <translation>Tempo desde o início da compilação</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+53"/>
         <source>Rebuild</source>
         <translation>Recompilar</translation>
     </message>
@@ -114,6 +120,11 @@
         <location line="+2"/>
         <source>This version of the game isn’t supported.</source>
         <translation>Esta versão do jogo não é compatível.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The game could not be read: %1</source>
+        <translation>Não foi possível ler o jogo: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -281,7 +292,7 @@
         <translation>Verificar de novo</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>The installer could not be started. Install a C compiler, such as gcc or clang, with your system’s package manager.</source>
         <translation>Não foi possível iniciar o instalador. Instale um compilador&#xa0;C, como gcc ou clang, com o gerenciador de pacotes do seu sistema.</translation>
     </message>
@@ -289,6 +300,66 @@
         <location line="+3"/>
         <source>The installer could not be started. To install a C compiler, run this in a terminal:</source>
         <translation>Não foi possível iniciar o instalador. Para instalar um compilador&#xa0;C, execute isto em um terminal:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Messages.h" line="+11"/>
+        <source>Could not copy the sources: %1</source>
+        <translation>Não foi possível copiar os códigos-fonte: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The working copy %1 and the shipped sources %2 are the same folder or lie one inside the other; nothing was changed</source>
+        <translation>A cópia de trabalho %1 e os códigos-fonte fornecidos %2 são a mesma pasta ou uma está dentro da outra; nada foi alterado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another build is running in %1; try again once it has ended</source>
+        <translation>Outra compilação está em andamento em %1; tente de novo quando ela terminar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another build is running in %1; try again once it has ended, or end process %2 (%3)</source>
+        <translation>Outra compilação está em andamento em %1; tente de novo quando ela terminar ou encerre o processo %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game is running from %1; quit it, then build again</source>
+        <translation>O jogo está em execução a partir de %1; feche-o e compile de novo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game is running from %1; quit it (process %2: %3), then build again</source>
+        <translation>O jogo está em execução a partir de %1; feche-o (processo %2: %3) e compile de novo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The build failed (see the build log)</source>
+        <translation>A compilação falhou (veja o registro da compilação)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The build was stopped</source>
+        <translation>A compilação foi interrompida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not record the build: %1</source>
+        <translation>Não foi possível registrar a compilação: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game quit unexpectedly (status %1). The log has details.</source>
+        <translation>O jogo fechou inesperadamente (status %1). O registro tem os detalhes.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not write the build log: %1</source>
+        <translation>Não foi possível gravar o registro da compilação: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not write the game log: %1</source>
+        <translation>Não foi possível gravar o registro do jogo: %1</translation>
     </message>
 </context>
 </TS>

@@ -40,6 +40,10 @@ void endIfToldTo() {
 // told to end stops its build first and ends once every process of the build has gone.
 void runBuildStage(Model& model) {
     model.startBuild();
+    if (const auto& refusal = model.buildRefusal()) {
+        printLine("build: " + buildStateText(BuildState::failed(*refusal)));
+        endProcess(1);
+    }
     bool stopping = false;
     while (model.build().is(BuildState::Kind::building)) {
         if (!stopping && caughtTerminationSignal() != 0) {
@@ -135,7 +139,11 @@ void runHeadless(const HeadlessRequest& request) {
         endIfToldTo();
         waitWhileServingEvents(100ms);
     }
-    printLine("game: " + model.gamePath() + " (" + gameStateText(model.gameState()) + ")");
+    std::string state = gameStateText(model.gameState());
+    if (model.gameState() == GameState::unreadable) {
+        state += ": " + model.gameReadError();
+    }
+    printLine("game: " + model.gamePath() + " (" + state + ")");
     if (request.build) {
         runBuildStage(model);
     }

@@ -2,18 +2,28 @@
 
 #include "core/DesktopServices.h"
 #include "core/Locations.h"
+#include "core/Messages.h"
 #include "core/SettingKeys.h"
+#include "platform/ComposedText.h"
 #include "platform/Files.h"
 #include "platform/MainThread.h"
 #include "platform/Paths.h"
+
+#include <cerrno>
+#include <thread>
+#include <unistd.h>
 
 bool headless = false;
 
 Model::Model() : self_(std::make_shared<Model*>(this)), settings_(locations::settingsFile()) {
     gamePath_ = settings_.read(settingKeys::gamePath);
-    toolsInstalled_ = commandLineToolsInstalled();
+    checkTools();
+    // A saved path that is gone may be on a drive that is not plugged in: only a game the scan
+    // actually finds replaces it, so that the game is there again once the drive is back.
     if (gamePath_.empty() || !pathExists(gamePath_)) {
-        publish(gamePath_, findGame().value_or(std::string{}));
+        if (auto found = findGame()) {
+            publish(gamePath_, std::move(*found));
+        }
     }
     checkGame();
 }
@@ -53,6 +63,43 @@ void Model::postAfter(std::chrono::milliseconds delay, std::function<void(Model&
 
 void Model::setToolsInstalled(bool installed) {
     publish(toolsInstalled_, installed);
+}
+
+void Model::checkTools() {
+    if (toolsCheckRunning_) {
+        return;
+    }
+    publish(toolsCheckRunning_, true);
+    std::thread([model = weakRef()] {
+        postTo(model, [installed = commandLineToolsInstalled()](Model& self) {
+            self.publish(self.toolsCheckRunning_, false);
+            self.setToolsInstalled(installed);
+        });
+    }).detach();
+}
+
+int Model::openFreshLog(const std::string& path, const char* failure) {
+    FileError error = createFolders(locations::logDir());
+    int fd = -1;
+    if (!error) {
+        fd = createFreshFile(path);
+        if (fd < 0) {
+            error = fileErrorText(errno, path);
+        }
+    }
+    if (!error) {
+        if (logProblem_) {
+            publish(logProblem_, std::nullopt);
+        }
+        return fd;
+    }
+    const std::string problem = composeText(failure, {*error});
+    if (logProblem_ != problem) {
+        const std::string line = problem + "\n";
+        writeAll(STDERR_FILENO, line.data(), line.size());
+        publish(logProblem_, problem);
+    }
+    return -1;
 }
 
 void Model::reveal(const std::string& path) {

@@ -15,9 +15,7 @@
 #include <sys/types.h>
 
 class DesktopServices;
-
-// How long a build's processes have to end after they were asked to; then they are killed.
-inline constexpr std::chrono::seconds buildStopGrace{5};
+struct FileDigest;
 
 // The launcher's single state object: where the game is and whether it is supported, the build's
 // state and output, whether the game runs, and the user's settings. It offers every operation of
@@ -41,14 +39,25 @@ class Model {
     // Published state.
     const std::string& gamePath() const { return gamePath_; }
     GameState gameState() const { return gameState_; }
+    // Why the game could not be read, while `gameState` is unreadable.
+    const std::string& gameReadError() const { return gameReadError_; }
     const BuildState& build() const { return build_; }
+    // Why the last request to build was refused (another build runs, the game runs), which left
+    // `build` as it was; nothing once a build has started.
+    const std::optional<std::string>& buildRefusal() const { return buildRefusal_; }
     const std::string& step() const { return step_; }
     std::optional<double> progress() const { return progress_; }
     const std::string& buildLog() const { return buildLog_; }
     bool toolsInstalled() const { return toolsInstalled_; }
     void setToolsInstalled(bool installed);
+    // Runs the C compiler check beside the main thread; `toolsInstalled` follows when it is done.
+    void checkTools();
+    bool toolsCheckRunning() const { return toolsCheckRunning_; }
     bool running() const { return running_; }
     const std::optional<std::string>& lastExit() const { return lastExit_; }
+    // Why the last log file could not be written (the build went on, the game played without
+    // it); nothing once a log could be written again.
+    const std::optional<std::string>& logProblem() const { return logProblem_; }
 
     // The user's settings (keys in core/SettingKeys.h).
     SettingsStore& settings() { return settings_; }
@@ -63,7 +72,6 @@ class Model {
     static std::optional<std::string> findGame();
     void checkGame();
     static std::string expectedHash();
-    static std::string sha256(const std::string& filePath);
     void chooseGame();
 
     // Build.
@@ -78,8 +86,8 @@ class Model {
     static std::string compilerInstallCommand();
     void startBuild();
     // Ends the running build's processes: SIGTERM to the script and everything it started now,
-    // SIGKILL to whatever is left of them after `buildStopGrace`. The build ends failed, without a
-    // stamp. Nothing happens without a running build.
+    // SIGKILL to whatever is left of them after the grace period (pipeline/BuildGuard.h). The
+    // build ends failed, without a stamp. Nothing happens without a running build.
     void stopBuild();
     // Whether a process of the last build is still alive (also after the script has ended).
     bool buildProcessesRemain() const;
@@ -120,8 +128,12 @@ class Model {
     }
     void announce();
 
-    void finishHashing(const std::string& checkedPath, const std::string& digest,
+    void finishHashing(const std::string& checkedPath, const FileDigest& result,
                        const std::string& expected);
+
+    // A fresh log file at `path`, the log folder made first; -1 when it cannot be written, which is
+    // told once, as the `failure` message, on standard error and in `logProblem`.
+    int openFreshLog(const std::string& path, const char* failure);
 
     std::optional<std::string> installSources();
     void handle(std::string_view line, std::optional<std::string>& pendingError);
@@ -136,18 +148,22 @@ class Model {
 
     std::string gamePath_;
     GameState gameState_ = GameState::checking;
+    std::string gameReadError_;
     BuildState build_ = BuildState::notBuilt();
+    std::optional<std::string> buildRefusal_;
     std::string step_;
     std::optional<double> progress_;
     std::string buildLog_;
     std::size_t buildLogCharacters_ = 0;
     bool toolsInstalled_ = true;
+    bool toolsCheckRunning_ = false;
     bool running_ = false;
     std::optional<std::string> lastExit_;
+    std::optional<std::string> logProblem_;
     std::optional<SteamShortcutOutcome> steamShortcut_;
     std::string gameHash_;
     std::optional<pid_t> game_;
-    std::optional<pid_t> buildGroup_; // the last build's script, leading its process group
+    std::optional<pid_t> buildGroup_; // the last build's guard, leading its process group
     int buildNumber_ = 0;             // tells a stop's late kill whether its build still runs
     bool buildStopped_ = false;
     std::string buildStartStamp_; // the version and game digest the running build started with

@@ -8,6 +8,8 @@ std::string gameStateText(GameState state) {
         return "missing";
     case GameState::unsupported:
         return "unsupported";
+    case GameState::unreadable:
+        return "could not be read";
     case GameState::ok:
         return "ok";
     }

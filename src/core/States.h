@@ -2,8 +2,9 @@
 
 #include <string>
 
-// What the launcher knows about the user's copy of the game.
-enum class GameState { checking, missing, unsupported, ok };
+// What the launcher knows about the user's copy of the game. `unreadable`: reading it failed part
+// way (the model says why), so nothing is known of its version.
+enum class GameState { checking, missing, unsupported, unreadable, ok };
 
 // The state of the recompiled build. Two values are equal when they are the same case and, for
 // `failed`, carry the same message.

@@ -7,6 +7,7 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <memory>
 
@@ -21,7 +22,7 @@ std::string expectedDigestFromText(std::string_view text) {
     return words.empty() ? std::string{} : std::move(words.front());
 }
 
-std::string sha256OfFile(const std::string& filePath) {
+FileDigest sha256OfFile(const std::string& filePath) {
     const Descriptor fd(openRegularFile(filePath));
     if (!fd.valid()) {
         return {};
@@ -40,7 +41,10 @@ std::string sha256OfFile(const std::string& filePath) {
     const auto block = std::make_unique_for_overwrite<unsigned char[]>(hashBlockSize);
     for (;;) {
         const long got = readSome(fd.get(), block.get(), hashBlockSize);
-        if (got <= 0) {
+        if (got < 0) {
+            return {{}, fileErrorText(errno, filePath)};
+        }
+        if (got == 0) {
             break;
         }
         EVP_DigestUpdate(context.get(), block.get(), static_cast<std::size_t>(got));
@@ -57,5 +61,5 @@ std::string sha256OfFile(const std::string& filePath) {
         text += hexDigits[digest[i] >> 4];
         text += hexDigits[digest[i] & 0x0F];
     }
-    return text;
+    return {std::move(text), std::nullopt};
 }

@@ -12,10 +12,6 @@ std::string Model::expectedHash() {
     return expectedDigestFromText(text.value_or(std::string{}));
 }
 
-std::string Model::sha256(const std::string& filePath) {
-    return sha256OfFile(filePath);
-}
-
 void Model::checkGame() {
     settings_.write(settingKeys::gamePath, gamePath_);
     std::string executable = joinPath(gamePath_, gameExecutableRel);
@@ -27,21 +23,25 @@ void Model::checkGame() {
     publish(gameState_, GameState::checking);
     std::thread([model = weakRef(), checkedPath = gamePath_, executable = std::move(executable),
                  expected = expectedHash()] {
-        std::string digest = sha256(executable);
-        postTo(model, [checkedPath, digest = std::move(digest), expected](Model& self) {
-            self.finishHashing(checkedPath, digest, expected);
+        postTo(model, [checkedPath, result = sha256OfFile(executable), expected](Model& self) {
+            self.finishHashing(checkedPath, result, expected);
         });
     }).detach();
 }
 
-void Model::finishHashing(const std::string& checkedPath, const std::string& digest,
+void Model::finishHashing(const std::string& checkedPath, const FileDigest& result,
                           const std::string& expected) {
     // A hashing for a game that is no longer the current one would give the new game the old
     // game's verdict; the current game's own check is still on its way.
     if (checkedPath != gamePath_) {
         return;
     }
-    gameHash_ = digest;
-    publish(gameState_, digest == expected ? GameState::ok : GameState::unsupported);
+    if (result.readError) {
+        publish(gameReadError_, *result.readError);
+        publish(gameState_, GameState::unreadable);
+    } else {
+        gameHash_ = result.digest;
+        publish(gameState_, result.digest == expected ? GameState::ok : GameState::unsupported);
+    }
     updateBuildState();
 }

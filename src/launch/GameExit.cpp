@@ -1,11 +1,12 @@
 #include "launch/GameExit.h"
 
+#include "core/Messages.h"
 #include "platform/ChildProcess.h"
+#include "platform/ComposedText.h"
 
 std::optional<std::string> gameExitMessage(const ExitStatus& status) {
     if (status.succeeded()) {
         return std::nullopt;
     }
-    return "The game quit unexpectedly (status " + std::to_string(status.number) +
-           "). The log has details.";
+    return composeText(messages::gameQuit, {std::to_string(status.number)});
 }

@@ -1,30 +1,46 @@
 #include "core/Locations.h"
+#include "core/Messages.h"
 #include "core/Model.h"
 #include "launch/GameExit.h"
+#include "launch/GameHolder.h"
+#include "launch/HelperProcesses.h"
 #include "launch/LaunchEnvironment.h"
 #include "platform/ChildProcess.h"
+#include "platform/Descriptor.h"
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
 #include "platform/Paths.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 // The game runs in a session of its own and holds nothing of the launcher's but its standard
-// input and a shared lock on the working copy: neither the launcher's end nor a terminal's
-// interrupt reaches it, the launcher never stops it, and no build stages over it while it runs,
-// whichever launcher asks.
+// input: neither the launcher's end nor a terminal's interrupt reaches it, and the launcher never
+// stops it. Its holder keeps a shared lock on the working copy while the game runs, so that no
+// build stages over it, whichever launcher asks.
 void Model::play() {
     if (!build_.is(BuildState::Kind::built) || running_) {
         return;
     }
-    createFolders(locations::logDir());
     // One handle for both streams, so that what the game prints on either lands in order. A new
     // file each time: games an earlier start left running keep writing to their own.
-    const int log = createFreshFile(gameLog());
+    const int log = openFreshLog(gameLog(), messages::gameLogFailed);
 
     const std::string executable = builtExe();
+    // The game starts through a holder of the working copy's lock, which ends with the game:
+    // what the game leaves running does not keep builds out.
+    int report[2] = {-1, -1};
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        publish(lastExit_, std::string(std::strerror(errno)));
+        return;
+    }
+    const Descriptor startReport(report[0]);
+    Descriptor startReportEnd(report[1]);
     ChildSpec request;
-    request.program = executable;
+    request.program = launcherExecutable;
+    request.arguments = {gameHolderOption, executable};
     request.workingDirectory = removeLastPathComponent(executable);
     request.environment = environmentEntries(environment());
     if (log >= 0) {
@@ -33,10 +49,28 @@ void Model::play() {
     }
     request.ownSession = true;
     const FolderLock gameRuns(locations::srcDir(), FolderLock::Mode::shared);
-    request.handedDescriptor = gameRuns.descriptor();
-    const StartedChild child = startChild(request);
+    // Without a lock (a file system that has none) the holder gets the null device in its place.
+    const Descriptor noLock(gameRuns.descriptor() < 0 ? ::open("/dev/null", O_RDONLY | O_CLOEXEC)
+                                                      : -1);
+    request.handedDescriptors = {noLock.valid() ? noLock.get() : gameRuns.descriptor(),
+                                 startReportEnd.get()};
+    StartedChild child = startChild(request);
+    startReportEnd = Descriptor();
     if (log >= 0) {
         ::close(log);
+    }
+    if (child.started()) {
+        // Empty once the game has started; else why it could not. The holder then ends at once.
+        std::string failure;
+        char buffer[512];
+        long got = 0;
+        while ((got = readSome(startReport.get(), buffer, sizeof buffer)) > 0) {
+            failure.append(buffer, static_cast<std::size_t>(got));
+        }
+        if (!failure.empty()) {
+            whenExited(child.pid, [](ExitStatus) {});
+            child = {-1, std::move(failure)};
+        }
     }
     if (!child.started()) {
         publish(lastExit_, child.error);

@@ -1,14 +1,20 @@
 #include "core/Locations.h"
+#include "core/Messages.h"
 #include "core/Model.h"
+#include "launch/GameHolder.h"
+#include "launch/HelperProcesses.h"
+#include "pipeline/BuildGuard.h"
 #include "pipeline/BuildLog.h"
 #include "pipeline/BuildSession.h"
 #include "pipeline/BuildStamp.h"
 #include "pipeline/OutputProtocol.h"
 #include "pipeline/OutputReader.h"
 #include "platform/ChildProcess.h"
+#include "platform/ComposedText.h"
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
 #include "platform/Paths.h"
+#include "platform/ProcessTable.h"
 #include "platform/TrimAndCompare.h"
 
 #include <fcntl.h>
@@ -17,15 +23,63 @@
 
 namespace {
 
-constexpr const char* defaultFailure = "The build failed (see the build log)";
-constexpr const char* stoppedMessage = "The build was stopped";
+// Who keeps a build out of `folder`: of the processes that hold it open, the one with the lowest
+// id (a launcher before the build it started), or, for a game's holder, the game.
+std::optional<ProcessEntry> holderOf(const std::string& folder) {
+    const std::vector<ProcessEntry> holders = processesHoldingOpen(folder);
+    if (holders.empty()) {
+        return std::nullopt;
+    }
+    const ProcessEntry& holder = holders.front();
+    if (holder.command.find(std::string(" ") + gameHolderOption + " ") != std::string::npos) {
+        for (const ProcessEntry& game : descendantsOf(holder.pid, listProcesses())) {
+            if (game.parent == holder.pid) {
+                return game;
+            }
+        }
+    }
+    return holder;
+}
 
 } // namespace
 
 void Model::startBuild() {
-    if (gameState_ != GameState::ok) {
+    if (gameState_ != GameState::ok || build_.is(BuildState::Kind::building)) {
         return;
     }
+    if (buildRefusal_) {
+        publish(buildRefusal_, std::nullopt);
+    }
+    // One build at a time per support folder, from staging to the build's end: a second launcher
+    // would stage over the running build. A refusal changes nothing: the last build stays as it
+    // was, and so does Play.
+    if (const auto error = createFolders(locations::supportDir())) {
+        publish(build_, BuildState::failed(composeText(messages::copyFailed, {*error})));
+        return;
+    }
+    auto lock = std::make_shared<FolderLock>(locations::supportDir());
+    if (lock->outcome() == FolderLock::Outcome::taken) {
+        const auto holder = holderOf(locations::supportDir());
+        publish(buildRefusal_,
+                holder ? composeText(messages::buildRunningBy,
+                                     {locations::supportDir(), std::to_string(holder->pid),
+                                      holder->command})
+                       : composeText(messages::buildRunning, {locations::supportDir()}));
+        return;
+    }
+    // A game started from the working copy is held by a holder of a shared lock on it while it
+    // runs, also one that outlived the launcher that started it: staging would pull its files
+    // away.
+    const FolderLock runningGames(locations::srcDir());
+    if (runningGames.outcome() == FolderLock::Outcome::taken) {
+        const auto holder = holderOf(locations::srcDir());
+        publish(buildRefusal_, holder ? composeText(messages::gameRunningAs,
+                                                    {locations::srcDir(),
+                                                     std::to_string(holder->pid), holder->command})
+                                      : composeText(messages::gameRunning, {locations::srcDir()}));
+        return;
+    }
+
     buildStopped_ = false;
     buildStartedAt_ = std::chrono::steady_clock::now();
     publish(build_, BuildState::building());
@@ -33,44 +87,24 @@ void Model::startBuild() {
     publish(progress_, std::optional<double>{});
     publish(buildLog_, std::string{});
     buildLogCharacters_ = 0;
-
-    // One build at a time per support folder, from staging to the build's end: a second launcher
-    // would stage over the running build.
-    if (const auto error = createFolders(locations::supportDir())) {
-        publish(build_, BuildState::failed("Could not copy the sources: " + *error));
-        return;
-    }
-    auto lock = std::make_shared<FolderLock>(locations::supportDir());
-    if (lock->outcome() == FolderLock::Outcome::taken) {
-        publish(build_,
-                BuildState::failed("Another build is running in " + locations::supportDir() +
-                                   "; try again once it has ended"));
-        return;
-    }
-    // A game started from the working copy holds a shared lock on it while it runs, also one
-    // that outlived the launcher that started it: staging would pull its files away.
-    const FolderLock runningGames(locations::srcDir());
-    if (runningGames.outcome() == FolderLock::Outcome::taken) {
-        publish(build_, BuildState::failed("The game is running from " + locations::srcDir() +
-                                           "; quit it, then build again"));
-        return;
-    }
     buildStartStamp_ = buildStamp(version(), gameHash_);
     ++buildNumber_;
 
     if (const auto error = installSources()) {
-        publish(build_, BuildState::failed("Could not copy the sources: " + *error));
+        publish(build_, BuildState::failed(composeText(messages::copyFailed, {*error})));
         return;
     }
 
-    createFolders(locations::logDir());
-    const std::string logPath = joinPath(locations::logDir(), "build.log");
-    const int logFd = createFreshFile(logPath);
+    const int logFd =
+        openFreshLog(joinPath(locations::logDir(), "build.log"), messages::buildLogFailed);
 
     OutputReader reader;
     ChildSpec script;
-    script.program = "/bin/sh";
-    script.arguments = {joinPath(locations::srcDir(), buildScriptRel), gamePath_};
+    // The script runs under a guard that sees everything the build starts, so that all of it
+    // ends with the build.
+    script.program = launcherExecutable;
+    script.arguments = {buildGuardOption, "/bin/sh", joinPath(locations::srcDir(), buildScriptRel),
+                        gamePath_};
     script.workingDirectory = locations::srcDir();
     script.standardOutput = StreamTarget::to(reader.childOutput());
     script.standardError = StreamTarget::to(reader.childOutput());
@@ -80,7 +114,7 @@ void Model::startBuild() {
     script.standardInput = StreamTarget::discarded();
     // Everything the build starts holds the lock, so that a launcher killed without a chance to
     // stop its build leaves the build protected until its last process has ended.
-    script.handedDescriptor = lock->descriptor();
+    script.handedDescriptors = {lock->descriptor()};
     const StartedChild child =
         reader.error().empty() ? startChild(script) : StartedChild{-1, reader.error()};
     if (!child.started()) {
@@ -139,16 +173,19 @@ void Model::handle(std::string_view line, std::optional<std::string>& pendingErr
 
 void Model::finishBuild(bool exitedCleanly, const std::optional<std::string>& pendingError) {
     if (buildStopped_) {
-        publish(build_, BuildState::failed(stoppedMessage));
+        publish(build_, BuildState::failed(messages::buildStopped));
     } else if (exitedCleanly && isRegularFile(builtExe())) {
         // The stamp says what was built. A game chosen or sources updated meanwhile make the build
-        // outdated at once.
-        writeFileAtomically(stampURL(), buildStartStamp_);
-        publish(build_, canonicallyEqual(buildStartStamp_, buildStamp(version(), gameHash_))
-                            ? BuildState::built()
-                            : BuildState::outdated());
+        // outdated at once. Without a stamp the next start would take the build for outdated.
+        if (const FileError error = writeFileAtomically(stampURL(), buildStartStamp_)) {
+            publish(build_, BuildState::failed(composeText(messages::stampFailed, {*error})));
+        } else {
+            publish(build_, canonicallyEqual(buildStartStamp_, buildStamp(version(), gameHash_))
+                                ? BuildState::built()
+                                : BuildState::outdated());
+        }
     } else {
-        publish(build_, BuildState::failed(pendingError.value_or(defaultFailure)));
+        publish(build_, BuildState::failed(pendingError.value_or(messages::buildFailed)));
     }
     publish(progress_, std::optional<double>{});
 }

@@ -1,4 +1,5 @@
 #include "core/Model.h"
+#include "pipeline/BuildGuard.h"
 #include "platform/ChildProcess.h"
 
 #include <csignal>
@@ -9,12 +10,15 @@ void Model::stopBuild() {
     }
     buildStopped_ = true;
     announce();
-    const pid_t group = *buildGroup_;
-    signalGroup(group, SIGTERM);
-    // Helpers the script left behind count too, also once the script itself has ended.
-    postAfter(buildStopGrace, [group, number = buildNumber_](Model& self) {
+    // The build's guard asks every process of the build to end and kills what is left after the
+    // grace period, whatever group or session it moved to.
+    const pid_t guard = *buildGroup_;
+    ::kill(guard, SIGTERM);
+    // Should the guard itself not end, its group goes all the same.
+    constexpr std::chrono::seconds guardsOwnEnd{2};
+    postAfter(buildStopGrace + guardsOwnEnd, [guard, number = buildNumber_](Model& self) {
         if (self.buildNumber_ == number) {
-            signalGroup(group, SIGKILL);
+            signalGroup(guard, SIGKILL);
         }
     });
 }

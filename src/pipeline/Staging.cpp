@@ -1,7 +1,9 @@
 #include "pipeline/Staging.h"
 
 #include "core/Locations.h"
+#include "core/Messages.h"
 #include "core/Model.h"
+#include "platform/ComposedText.h"
 #include "platform/FileTree.h"
 #include "platform/Files.h"
 
@@ -12,8 +14,7 @@ std::optional<std::string> stageSourceTree(const std::string& shippedTree,
     // Emptying the working copy would then remove the launcher's own sources, or copying them
     // would copy them into themselves.
     if (liesWithin(stagedTree, shippedTree) || liesWithin(shippedTree, stagedTree)) {
-        return "The working copy " + stagedTree + " and the shipped sources " + shippedTree +
-               " are the same folder or lie one inside the other; nothing was changed";
+        return composeText(messages::treesOverlap, {stagedTree, shippedTree});
     }
     if (FileError error = makeOwnFolder(stagedTree)) {
         return error;

@@ -7,8 +7,10 @@
 // nothing, when the two are the same folder or one lies inside the other. Otherwise creates the
 // folder (a symbolic link in its place is replaced, what it points to is left alone), removes
 // every top-level entry but one named "venv", then copies every top-level entry of the shipped
-// tree. Nothing outside `stagedTree` is removed: a mount point inside it ends staging. The first
-// failure ends staging and is returned as the system's reason and the path it concerns; what was
-// done until then stays done.
+// tree. The working copy is the user's: whatever is copied may be written by its owner, however
+// the shipped tree's permissions were, so that ordinary tools can change and remove it. Nothing
+// outside `stagedTree` is removed: a mount point inside it ends staging. The first failure ends
+// staging and is returned as the system's reason and the path it concerns; what was done until then
+// stays done.
 std::optional<std::string> stageSourceTree(const std::string& shippedTree,
                                            const std::string& stagedTree);

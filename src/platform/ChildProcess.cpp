@@ -84,10 +84,10 @@ StartedChild startChild(const ChildSpec& request) {
     // descriptors, nor what the launcher's parent left open. (On macOS:
     // POSIX_SPAWN_CLOEXEC_DEFAULT.) A dup2 onto itself clears close-on-exec.
     int firstClosed = handedDescriptorNumber;
-    if (error == 0 && request.handedDescriptor >= 0) {
-        error = ::posix_spawn_file_actions_adddup2(&setup.actions, request.handedDescriptor,
-                                                   handedDescriptorNumber);
-        firstClosed = handedDescriptorNumber + 1;
+    for (const int handed : request.handedDescriptors) {
+        if (error == 0) {
+            error = ::posix_spawn_file_actions_adddup2(&setup.actions, handed, firstClosed++);
+        }
     }
     if (error == 0)
         error = ::posix_spawn_file_actions_addclosefrom_np(&setup.actions, firstClosed);

@@ -30,12 +30,13 @@ struct ChildSpec {
     StreamTarget standardInput, standardOutput, standardError;
     bool ownSession = false;      // detach from the launcher's terminal and process group
     bool ownProcessGroup = false; // lead a process group of its own, which can be ended whole
-    // A descriptor the child and everything it starts hold as descriptor 3, so that a lock on it
-    // lasts as long as any of them; -1 for none.
-    int handedDescriptor = -1;
+    // Descriptors the child holds as descriptors 3, 4, … in this order (and everything it starts,
+    // unless it closes them), so that a lock on one lasts as long as any of them. Each must be
+    // above the last number they take, as the launcher's own descriptors are.
+    std::vector<int> handedDescriptors;
 };
 
-// The descriptor number at which a child holds `ChildSpec::handedDescriptor`.
+// The descriptor number at which a child holds the first of `ChildSpec::handedDescriptors`.
 inline constexpr int handedDescriptorNumber = 3;
 
 struct ExitStatus {

@@ -93,9 +93,9 @@ bool isMountPoint(int outer, const struct statx& inner) {
             inner.stx_dev_minor != outerInfo.stx_dev_minor);
 }
 
-// A staged copy keeps the shipped tree's permissions, and a tree shipped read-only (as from a
-// read-only package store) would leave folders that the next staging cannot empty. A folder of
-// our own gets its owner's permissions back before it is emptied; others are left as they are.
+// Copies of a tree shipped read-only (as from a read-only package store) that an older launcher
+// staged with the tree's own permissions hold folders that could not be emptied. A folder of our
+// own gets its owner's permissions back before it is emptied; others are left as they are.
 void makeOwnFolderWritable(int folder, const char* name, const struct statx& info) {
     if (S_ISDIR(info.stx_mode) && info.stx_uid == ::geteuid() &&
         (info.stx_mode & S_IRWXU) != S_IRWXU) {
@@ -286,7 +286,7 @@ CopyResult copyFile(int fromFolder, int toFolder, const char* name) {
     if (::fstat(in.get(), &info) != 0) {
         return fromSource();
     }
-    const mode_t mode = info.st_mode & 07777;
+    const mode_t mode = (info.st_mode & 07777) | S_IWUSR;
     Descriptor out(::openat(toFolder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (!out.valid()) {
         return atDestination();
@@ -294,7 +294,7 @@ CopyResult copyFile(int fromFolder, int toFolder, const char* name) {
     if (!copyBytes(in.get(), out.get(), info.st_size)) {
         return atDestination();
     }
-    // The creation mode passed through the umask; set the source's permissions exactly.
+    // The creation mode passed through the umask; set the permissions exactly.
     if (::fchmod(out.get(), mode) != 0 || ::close(out.release()) != 0) {
         return atDestination();
     }
@@ -325,7 +325,7 @@ CopyResult copyFifo(int fromFolder, int toFolder, const char* name) {
     if (::fstatat(fromFolder, name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
         return fromSource();
     }
-    if (::mkfifoat(toFolder, name, info.st_mode & 07777) != 0) {
+    if (::mkfifoat(toFolder, name, (info.st_mode & 07777) | S_IWUSR) != 0) {
         return atDestination();
     }
     return {};
@@ -342,7 +342,8 @@ FileError copyTree(int fromRoot, int toRoot, const std::string& name, const std:
         return fileErrorText(failure.error,
                              pathOf(failure.atDestination ? toPath : fromPath, levels, entry));
     };
-    // Owner access while a folder is filled; the source's permissions once it is complete.
+    // Owner access while a folder is filled; the source's permissions and the owner's once it is
+    // complete.
     const auto enter = [&](const std::string& entry) -> FileError {
         Descriptor innerFrom(openFolderAt(from.get(), entry.c_str()));
         struct stat info {};
@@ -360,7 +361,7 @@ FileError copyTree(int fromRoot, int toRoot, const std::string& name, const std:
                     Identity{info.st_dev, info.st_ino},
                     {},
                     identityOf(innerTo.get()).value_or(Identity{}),
-                    info.st_mode & 07777};
+                    (info.st_mode & 07777) | S_IRWXU};
         if (const int error = readEntries(duplicate(innerFrom.get()), level.pending)) {
             return fileErrorText(error, pathOf(fromPath, levels, entry));
         }
@@ -490,7 +491,19 @@ FileError makeOwnFolder(const std::string& folder) {
             return fileErrorText(errno, folder);
         }
     }
-    return createFolders(folder);
+    if (FileError error = createFolders(folder)) {
+        return error;
+    }
+    // A folder of our own that lost its owner's permissions gets them back, as its entries do
+    // before they are emptied.
+    Descriptor own(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat ownInfo {};
+    if (own.valid() && ::fstat(own.get(), &ownInfo) == 0 && ownInfo.st_uid == ::geteuid() &&
+        (ownInfo.st_mode & S_IRWXU) != S_IRWXU &&
+        ::fchmod(own.get(), (ownInfo.st_mode & 07777) | S_IRWXU) != 0) {
+        return fileErrorText(errno, folder);
+    }
+    return {};
 }
 
 FileError copyEntry(const std::string& fromFolder, const std::string& toFolder,

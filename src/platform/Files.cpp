@@ -175,26 +175,29 @@ void syncFolder(const std::string& folder) {
 
 } // namespace
 
-bool writeFileAtomically(const std::string& path, const std::string& content) {
+FileError writeFileAtomically(const std::string& path, const std::string& content) {
     std::string folder = removeLastPathComponent(path);
     folder = folder.empty() ? "." : folder;
     removeLeftoverTemporaryFiles(folder);
     std::string temporary = joinPath(folder, std::string(temporaryPrefix) + "XXXXXX");
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!fd.valid()) {
-        return false;
+        return fileErrorText(errno, path);
     }
     // Held until the file is renamed, so that no other write takes it for a leftover.
     ::flock(fd.get(), LOCK_EX);
     const bool written = writeAll(fd.get(), content.data(), content.size()) &&
                          ::fchmod(fd.get(), 0644) == 0 && ::fsync(fd.get()) == 0;
     if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
         ::unlink(temporary.c_str());
-        return false;
+        return fileErrorText(error, path);
     }
-    const bool closed = ::close(fd.release()) == 0;
+    if (::close(fd.release()) != 0) {
+        return fileErrorText(errno, path);
+    }
     syncFolder(folder);
-    return closed;
+    return std::nullopt;
 }
 
 FileError createFolders(const std::string& path) {

@@ -3,7 +3,7 @@
 #include <string>
 
 // An advisory lock (flock) on a folder. The lock belongs to the open folder, not to the process:
-// it lasts while this object or any child handed `descriptor()` (ChildSpec::handedDescriptor)
+// it lasts while this object or any child handed `descriptor()` (ChildSpec::handedDescriptors)
 // holds the folder open, so it outlives a launcher that is killed while its children run. The
 // object closes its own handle when it goes; `releaseEverywhere` ends the lock for all holders.
 class FolderLock {

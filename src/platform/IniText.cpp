@@ -81,11 +81,35 @@ void appendCodePoint(std::string& out, unsigned long codePoint) {
     } else if (codePoint < 0x800) {
         out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
         out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    } else {
+    } else if (codePoint < 0x10000) {
         out.push_back(static_cast<char>(0xE0 | ((codePoint >> 12) & 0x0F)));
         out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | ((codePoint >> 18) & 0x07)));
+        out.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
     }
+}
+
+constexpr unsigned long replacementCharacter = 0xFFFD;
+bool isHighSurrogate(unsigned long unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool isLowSurrogate(unsigned long unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// The UTF-16 unit of a "\x" escape whose "x" is at `at`: up to four hex digits, as the settings
+// libraries read it. `at` moves to the escape's last character.
+unsigned long hexEscape(std::string_view value, std::size_t& at) {
+    unsigned long unit = 0;
+    for (std::size_t digits = 0;
+         digits < 4 && at + 1 < value.size() && hexDigit(value[at + 1]) >= 0; ++digits) {
+        unit = unit * 16 + static_cast<unsigned long>(hexDigit(value[++at]));
+    }
+    return unit;
 }
 
 // The letters of the one-character escapes, and the characters they stand for.
@@ -109,11 +133,22 @@ std::string unescaped(std::string_view value) {
         if (const auto at = escapeLetters.find(escaped); at != std::string_view::npos) {
             out.push_back(escapedCharacters[at]);
         } else if (escaped == 'x') {
-            unsigned long codePoint = 0;
-            std::size_t digits = 0;
-            while (i + 1 < value.size() && digits < 4 && hexDigit(value[i + 1]) >= 0) {
-                codePoint = codePoint * 16 + static_cast<unsigned long>(hexDigit(value[++i]));
-                ++digits;
+            // Characters beyond 16 bits come as two escapes, a surrogate pair; half a pair is
+            // no character.
+            unsigned long codePoint = hexEscape(value, i);
+            if (isHighSurrogate(codePoint)) {
+                std::size_t next = i + 2;
+                const bool pairFollows =
+                    next < value.size() && value[i + 1] == '\\' && value[next] == 'x';
+                const unsigned long low = pairFollows ? hexEscape(value, next) : 0;
+                if (isLowSurrogate(low)) {
+                    codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (low - 0xDC00);
+                    i = next;
+                } else {
+                    codePoint = replacementCharacter;
+                }
+            } else if (isLowSurrogate(codePoint)) {
+                codePoint = replacementCharacter;
             }
             appendCodePoint(out, codePoint);
         } else if (escaped >= '0' && escaped <= '7') {
@@ -131,10 +166,63 @@ std::string unescaped(std::string_view value) {
     return out;
 }
 
+// Each character below 256 as the one byte it stands for, as a byte array is written: two-byte
+// sequences from U+0080 to U+00FF become their byte, everything else stays.
+std::string latin1Bytes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if ((lead == 0xC2 || lead == 0xC3) && i + 1 < text.size() &&
+            isUtf8ContinuationByte(text[i + 1])) {
+            out.push_back(static_cast<char>(((lead & 0x03) << 6) |
+                                            (static_cast<unsigned char>(text[++i]) & 0x3F)));
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+// The text a value stands for once its type marks are read, as the settings libraries read them:
+// "@@" starts a text that starts with "@", "@Invalid()" is a value of no type (empty text),
+// "@String(…)" and "@ByteArray(…)" hold text; any other "@Type(…)" holds no text at all.
+std::optional<std::string> textOfValue(std::string text) {
+    if (text.empty() || text.front() != '@') {
+        return text;
+    }
+    if (text.back() == ')') {
+        const std::string_view marked(text);
+        const auto inside = [&](std::string_view mark) {
+            return marked.substr(mark.size(), marked.size() - mark.size() - 1);
+        };
+        if (marked == "@Invalid()") {
+            return std::string{};
+        }
+        if (marked.rfind("@String(", 0) == 0) {
+            return std::string(inside("@String("));
+        }
+        if (marked.rfind("@ByteArray(", 0) == 0) {
+            return latin1Bytes(inside("@ByteArray("));
+        }
+        for (const std::string_view type :
+             {"@Variant(", "@DateTime(", "@Rect(", "@Size(", "@Point("}) {
+            if (marked.rfind(type, 0) == 0) {
+                return std::nullopt;
+            }
+        }
+    }
+    if (text.rfind("@@", 0) == 0) {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
 // The value as a line's text that `unescaped` turns back into it, quoted where a reader could
 // otherwise take it apart (a comma, a semicolon, "=", blanks at either end).
 std::string escaped(std::string_view value) {
-    std::string out;
+    // A text that starts with "@" would read as a type mark.
+    std::string out = !value.empty() && value.front() == '@' ? "@" : "";
     bool quote = !value.empty() && (value.front() == ' ' || value.back() == ' ');
     for (const char c : value) {
         switch (c) {
@@ -179,7 +267,7 @@ std::optional<std::string> iniValue(std::string_view text, std::string_view key)
         if (line.kind == Line::Kind::section) {
             section = line.name;
         } else if (line.kind == Line::Kind::setting && line.name == key && section == general) {
-            value = unescaped(line.value);
+            value = textOfValue(unescaped(line.value));
         }
     }
     return value;

@@ -12,7 +12,9 @@
 // The value of the top-level `key`: the last line that sets it, the text after "=" without the
 // blanks around it, with quoted parts unquoted and backslash escapes resolved. A comma outside
 // quotes is part of the text (hand-written values such as "A=fps,cpu B=1" stay whole). Bytes
-// that are not UTF-8 are kept as they are. Nothing when no line sets the key.
+// that are not UTF-8 are kept as they are. Type marks read as the settings libraries read them
+// ("@Invalid()" is empty text, "@@x" is "@x", a surrogate pair of escapes is one character).
+// Nothing when no line sets the key, or when its value is of a type that holds no text.
 std::optional<std::string> iniValue(std::string_view text, std::string_view key);
 
 // `text` with the top-level `key` set to `value`: the line that set it is replaced, or a new line

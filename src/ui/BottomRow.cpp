@@ -5,6 +5,7 @@
 #include "ui/ClampedText.h"
 #include "ui/Controls.h"
 #include "ui/Localized.h"
+#include "ui/LocalizedMessage.h"
 #include "ui/QtText.h"
 #include "ui/Style.h"
 
@@ -34,9 +35,10 @@ QPushButton* BottomRow::playButton() const {
 
 void BottomRow::refresh() {
     gameLog_->setEnabled(pathExists(model_.gameLog()));
-    const auto& lastExit = model_.lastExit();
-    lastExit_->setVisible(lastExit.has_value());
-    lastExit_->setText(toQString(lastExit.value_or(std::string{})));
+    // The game's last exit, else a log that could not be written.
+    const auto& message = model_.lastExit() ? model_.lastExit() : model_.logProblem();
+    lastExit_->setVisible(message.has_value());
+    lastExit_->setText(message ? localizedMessage(*message) : QString());
     const bool running = model_.running();
     setTitle(play_, running ? localized("Running\u2026") : localized("Play"));
     play_->setEnabled(model_.build().is(BuildState::Kind::built) && !running);

@@ -10,14 +10,17 @@
 
 namespace {
 
-// Qt's scroll bars clamp on their own; these keep the values the user left them at.
+// Qt's scroll bars clamp on their own; these keep the values the user left them at. A log
+// scrolled to its end follows what is added: it stays at the end.
 class KeepScrollPosition {
   public:
     explicit KeepScrollPosition(QPlainTextEdit* view)
         : view_(view), vertical_(view->verticalScrollBar()->value()),
-          horizontal_(view->horizontalScrollBar()->value()) {}
+          horizontal_(view->horizontalScrollBar()->value()),
+          atEnd_(vertical_ == view->verticalScrollBar()->maximum()) {}
     ~KeepScrollPosition() {
-        view_->verticalScrollBar()->setValue(vertical_);
+        QScrollBar* vertical = view_->verticalScrollBar();
+        vertical->setValue(atEnd_ ? vertical->maximum() : vertical_);
         view_->horizontalScrollBar()->setValue(horizontal_);
     }
     KeepScrollPosition(const KeepScrollPosition&) = delete;
@@ -27,6 +30,7 @@ class KeepScrollPosition {
     QPlainTextEdit* view_;
     int vertical_;
     int horizontal_;
+    bool atEnd_;
 };
 
 // How many positions a text takes in the document that shows it: a carriage return with the line

@@ -2,16 +2,19 @@
 
 #include "core/Model.h"
 #include "ui/BuildLogView.h"
+#include "ui/ClampedText.h"
 #include "ui/Controls.h"
 #include "ui/ElapsedTime.h"
 #include "ui/FractionSteps.h"
 #include "ui/Localized.h"
+#include "ui/LocalizedMessage.h"
 #include "ui/QtText.h"
 #include "ui/StatusLabel.h"
 #include "ui/Style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -41,7 +44,8 @@ StatusLabel::Look lookOf(const BuildState& build, const std::string& step) {
     case BuildState::Kind::built:
         return {Symbol::checkmarkCircleFilled, localized("Ready"), style::Tint::green};
     case BuildState::Kind::failed:
-        return {Symbol::crossOctagon, toQString(build.message()), style::Tint::red, buildTextLines};
+        return {Symbol::crossOctagon, localizedMessage(build.message()), style::Tint::red,
+                buildTextLines};
     }
     return {};
 }
@@ -64,9 +68,12 @@ bool canStartBuild(const Model& model) {
 
 BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidget* parent)
     : QWidget(parent), model_(model), status_(new StatusLabel(this)),
-      build_(makeButton(localized("Build"), this)), progress_(new QProgressBar(this)),
-      elapsed_(new QLabel(this)), stop_(makeButton(localized("Stop"), this)),
-      clock_(new QTimer(this)), disclosure_(new QToolButton(this)), log_(new BuildLogView(this)) {
+      build_(makeButton(localized("Build"), this)),
+      refusal_(new ClampedText(buildTextLines, TextCut::end, this)),
+      detailsDisclosure_(new QToolButton(this)), details_(new QPlainTextEdit(this)),
+      progress_(new QProgressBar(this)), elapsed_(new QLabel(this)),
+      stop_(makeButton(localized("Stop"), this)), clock_(new QTimer(this)),
+      disclosure_(new QToolButton(this)), log_(new BuildLogView(this)) {
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(8);
@@ -74,6 +81,23 @@ BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidge
     row->addWidget(status_, 1, Qt::AlignVCenter);
     row->addWidget(build_);
     stack->addLayout(row);
+
+    style::followPalette(refusal_, [this] { style::tintText(refusal_, style::Tint::red); });
+    stack->addWidget(refusal_);
+    detailsDisclosure_->setAutoRaise(true);
+    detailsDisclosure_->setArrowType(Qt::RightArrow);
+    detailsDisclosure_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setTitle(detailsDisclosure_, localized("Details"));
+    stack->addWidget(detailsDisclosure_, 0, Qt::AlignLeft);
+    // The whole message, to read and to copy (an install command at its end, say).
+    details_->setReadOnly(true);
+    details_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    details_->setAccessibleName(localized("Details"));
+    details_->setFixedHeight(90);
+    details_->hide();
+    stack->addWidget(details_);
+    connect(detailsDisclosure_, &QToolButton::clicked, this,
+            [this] { showDetails(!detailsOpen_); });
 
     progress_->setTextVisible(false);
     progress_->setAccessibleName(localized("Build progress"));
@@ -111,9 +135,26 @@ void BuildSection::showElapsedTime() {
     elapsed_->setText(elapsedText(elapsed));
 }
 
+void BuildSection::showDetails(bool open) {
+    detailsOpen_ = open;
+    detailsDisclosure_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+    details_->setVisible(open && detailsDisclosure_->isVisibleTo(this));
+}
+
 void BuildSection::refresh(bool showLog) {
     const BuildState& build = model_.build();
     status_->setLook(lookOf(build, model_.step()));
+    const auto& refusal = model_.buildRefusal();
+    refusal_->setVisible(refusal.has_value());
+    refusal_->setText(refusal ? localizedMessage(*refusal) : QString());
+    const QString whole = refusal                              ? localizedMessage(*refusal)
+                          : build.is(BuildState::Kind::failed) ? localizedMessage(build.message())
+                                                               : QString();
+    if (details_->toPlainText() != whole) {
+        details_->setPlainText(whole);
+    }
+    detailsDisclosure_->setVisible(!whole.isEmpty());
+    showDetails(detailsOpen_);
     setTitle(build_, build.is(BuildState::Kind::built) ? localized("Rebuild") : localized("Build"));
     build_->setEnabled(canStartBuild(model_));
 

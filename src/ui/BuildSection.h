@@ -5,17 +5,21 @@
 #include <functional>
 
 class BuildLogView;
+class ClampedText;
 class Model;
 class QLabel;
+class QPlainTextEdit;
 class QProgressBar;
 class QTimer;
 class QPushButton;
 class QToolButton;
 class StatusLabel;
 
-// The "Build" panel: the build's state, the button that starts a build, the progress of a running
-// build with the time it has taken and a button that stops it, and the build log behind a
-// disclosure that the window keeps open or closed.
+// The "Build" panel: the build's state, the button that starts a build, why the last request to
+// build was refused, the whole text of a failure or refusal behind a details disclosure (the
+// state shows at most three lines), the progress of a running build with the time it has taken
+// and a button that stops it, and the build log behind a disclosure that the window keeps open
+// or closed.
 class BuildSection : public QWidget {
   public:
     // `toggleLog` is called when the user opens or closes the build log.
@@ -24,6 +28,9 @@ class BuildSection : public QWidget {
     void refresh(bool showLog);
 
     StatusLabel* status() const { return status_; }
+    ClampedText* refusalView() const { return refusal_; }
+    QToolButton* detailsDisclosure() const { return detailsDisclosure_; }
+    QPlainTextEdit* detailsView() const { return details_; }
     QPushButton* buildButton() const { return build_; }
     QProgressBar* progressBar() const { return progress_; }
     QLabel* elapsedTime() const { return elapsed_; }
@@ -33,10 +40,15 @@ class BuildSection : public QWidget {
 
   private:
     void showElapsedTime();
+    void showDetails(bool open);
 
     Model& model_;
     StatusLabel* status_;
     QPushButton* build_;
+    ClampedText* refusal_;
+    QToolButton* detailsDisclosure_;
+    QPlainTextEdit* details_;
+    bool detailsOpen_ = false;
     QProgressBar* progress_;
     QLabel* elapsed_;
     QPushButton* stop_;

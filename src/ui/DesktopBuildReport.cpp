@@ -4,6 +4,7 @@
 #include "ui/ApplicationIdentity.h"
 #include "ui/FractionSteps.h"
 #include "ui/Localized.h"
+#include "ui/LocalizedMessage.h"
 #include "ui/QtText.h"
 
 #include <QDBusConnection>
@@ -43,7 +44,7 @@ std::optional<QString> outcomeOf(const BuildState& build) {
         return localized("Ready");
     }
     if (build.is(BuildState::Kind::failed)) {
-        return toQString(build.message());
+        return localizedMessage(build.message());
     }
     return std::nullopt;
 }

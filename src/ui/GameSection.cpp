@@ -15,7 +15,7 @@
 
 namespace {
 
-StatusLabel::Look lookOf(GameState state) {
+StatusLabel::Look lookOf(GameState state, const std::string& readError) {
     switch (state) {
     case GameState::checking:
         return {std::nullopt, localized("Checking\u2026"), std::nullopt};
@@ -24,6 +24,10 @@ StatusLabel::Look lookOf(GameState state) {
                 localized("Not found. Install it with Steam, or choose it."), style::Tint::orange};
     case GameState::unsupported:
         return {Symbol::crossOctagon, localized("This version of the game isn\u2019t supported."),
+                style::Tint::red};
+    case GameState::unreadable:
+        return {Symbol::crossOctagon,
+                localized("The game could not be read: %1").arg(toQString(readError)),
                 style::Tint::red};
     case GameState::ok:
         return {Symbol::checkmarkCircleFilled, localized("Supported version"), style::Tint::green};
@@ -56,7 +60,7 @@ GameSection::GameSection(Model& model, QWidget* parent)
 void GameSection::refresh() {
     const GameState state = model_.gameState();
     spinner_->setVisible(state == GameState::checking);
-    status_->setLook(lookOf(state));
+    status_->setLook(lookOf(state, model_.gameReadError()));
     const std::string& gamePath = model_.gamePath();
     path_->setVisible(!gamePath.empty());
     path_->setText(toQString(removeLastPathComponent(gamePath)));

@@ -48,8 +48,7 @@ ToolsWarning::ToolsWarning(Model& model, QWidget* parent)
             showInstallHint();
         }
     });
-    connect(checkAgain_, &QPushButton::clicked, this,
-            [&model] { model.setToolsInstalled(Model::commandLineToolsInstalled()); });
+    connect(checkAgain_, &QPushButton::clicked, this, [&model] { model.checkTools(); });
 }
 
 void ToolsWarning::showInstallHint() {

@@ -50,9 +50,12 @@ TEST(BuildLock, ABuildWhileAnotherRunsFailsAtOnceAndTouchesNothing) {
         const HeldLock other(build.sandbox.supportDir());
         const auto run = build.sandbox.run({"--build"});
         EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(run.output.ends_with("\nbuild: failed(\"Another build is running in " +
-                                         build.sandbox.supportDir() +
-                                         "; try again once it has ended\")\n"))
+        // The refusal names who holds the lock: this test.
+        EXPECT_NE(run.output.find("\nbuild: failed(\"Another build is running in " +
+                                  build.sandbox.supportDir() +
+                                  "; try again once it has ended, or end process " +
+                                  std::to_string(::getpid()) + " ("),
+                  std::string::npos)
             << run.output;
         EXPECT_EQ(readFile(srcDir + "/being built"), "the other build's work");
         EXPECT_EQ(readFile(log), "the other build's log");
@@ -97,13 +100,14 @@ TEST(BuildLock, OfTwoLaunchersStartedTogetherExactlyOneBuilds) {
     const Sandbox::Run runs[] = {first.get(), second.get()};
 
     const std::string refusal = "\nbuild: failed(\"Another build is running in " +
-                                build.sandbox.supportDir() + "; try again once it has ended\")\n";
+                                build.sandbox.supportDir() +
+                                "; try again once it has ended, or end process ";
     int built = 0;
     int refused = 0;
     for (const Sandbox::Run& run : runs) {
         if (run.status == 0 && run.output.ends_with("\nbuild: built\n")) {
             ++built;
-        } else if (run.status == 1 && run.output.ends_with(refusal)) {
+        } else if (run.status == 1 && run.output.find(refusal) != std::string::npos) {
             ++refused;
         } else {
             ADD_FAILURE() << "neither built nor refused: " << run.status << "\n" << run.output;

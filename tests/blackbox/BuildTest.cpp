@@ -265,16 +265,19 @@ TEST(HeadlessBuild, ATenMegabyteLineKeepsItsEndsAndTheLogFileEveryByte) {
     EXPECT_EQ(fs::file_size(build.buildLog()), 5 + 10'000'000u + 1 + 26);
 }
 
-TEST(HeadlessBuild, EndsWhenTheScriptExitsThoughAProcessItLeftHoldsThePipe) {
+// A process the script left running holds the output pipe and would run on unseen: the build
+// ends when the script has ended, and what it left is ended and named in the log.
+TEST(HeadlessBuild, EndsWhatTheScriptLeftRunningAndNamesIt) {
     BuildSandbox build;
     build.useScript(std::string("sleep 300 &\necho $! > leftover.pid\necho started\n") +
                     makeExecutable);
     const auto run = build.sandbox.run({"--build"});
-    EXPECT_EQ(run.output, build.gameLine() + "started\nbuild: built\n");
+    const std::string leftover = readFile(build.srcDir() + "/leftover.pid");
+    EXPECT_EQ(run.output, build.gameLine() + "started\nEnding a process the build left running: " +
+                              leftover.substr(0, leftover.size() - 1) + " (sleep 300)\n" +
+                              "build: built\n");
     EXPECT_EQ(run.status, 0);
-    const pid_t leftover = std::stoi(readFile(build.srcDir() + "/leftover.pid"));
-    EXPECT_EQ(::kill(leftover, 0), 0) << "the launcher must leave the process running";
-    ::kill(leftover, SIGKILL);
+    EXPECT_NE(::kill(std::stoi(leftover), 0), 0) << "the leftover must have ended";
 }
 
 TEST(HeadlessBuild, RunsWithoutALogWhenNoneCanBeWritten) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -142,6 +143,21 @@ TEST(Faults, AnUnwritableLogFolderCostsOnlyTheLogs) {
     const auto play = fault.sandbox.run({"--play"});
     EXPECT_EQ(play.status, 0) << play.output;
     EXPECT_EQ(readFile(fault.sandbox.logDir()), "the user's file");
+    // Said once each, on standard error, where a terminal's user sees it.
+    const std::string reason = systemError(EEXIST, fault.sandbox.logDir());
+    EXPECT_EQ(build.errors, "Could not write the build log: " + reason + "\n");
+    EXPECT_EQ(play.errors, "Could not write the game log: " + reason + "\n");
+}
+
+TEST(Faults, ABuildWhoseStampCannotBeWrittenIsNotReportedBuilt) {
+    FaultSandbox fault;
+    // A folder where the stamp belongs: the build's result cannot be recorded.
+    fault.useScript(std::string(makeExecutable) + "mkdir ../build.stamp\n");
+    const auto run = fault.sandbox.run({"--build"});
+    EXPECT_TRUE(run.output.ends_with("build: failed(\"Could not record the build: " +
+                                     systemError(EISDIR, fault.stamp()) + "\")\n"))
+        << run.output;
+    EXPECT_EQ(run.status, 1);
 }
 
 TEST(Faults, AFullSupportFolderFailsTheBuildAndLosesNothing) {

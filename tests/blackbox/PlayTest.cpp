@@ -223,7 +223,9 @@ TEST(Play, WithoutALogFolderTheGameWritesToTheLauncherStreams) {
     EXPECT_NE(run.output.find(built.gameLine()), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(built.playingLine()), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("game-output\n"), std::string::npos) << run.output;
-    EXPECT_EQ(run.errors, "game-error\n");
+    // Said once, before the game's own words.
+    EXPECT_EQ(run.errors, "Could not write the game log: " +
+                              systemError(ENOTDIR, built.sandbox.logDir()) + "\ngame-error\n");
 }
 
 TEST(Play, CreatesTheLogFolderWithItsParents) {

@@ -81,22 +81,29 @@ struct LifetimeSandbox {
 } // namespace
 
 // Told to end, a headless launcher stops the script and everything it started (those that ignore
-// the request after a grace period), reports the build stopped, and ends as the signal would
-// have ended it. The build's processes hold the build lock meanwhile.
+// the request after a grace period, those that left the build's process group or session),
+// reports the build stopped, and ends as the signal would have ended it. The build's processes
+// hold the build lock meanwhile.
 TEST(ProcessLifetimes, AHeadlessBuildToldToEndStopsItsProcessesFirst) {
+    const char* const inTheBuildsGroup = "sleep 1000 &\n";
+    const char* const inASessionOfItsOwn = "setsid sleep 1000 &\n";
+    const char* const inAGroupOfItsOwn =
+        "python3 -c 'import os, time; os.setpgid(0, 0); time.sleep(1000)' &\n";
     const struct {
         int signal;
         bool ignoresTermination;
-    } cases[] = {{SIGTERM, false}, {SIGHUP, false}, {SIGINT, false}, {SIGTERM, true}};
+        const char* helper;
+    } cases[] = {
+        {SIGTERM, false, inTheBuildsGroup},   {SIGHUP, false, inTheBuildsGroup},
+        {SIGINT, false, inTheBuildsGroup},    {SIGTERM, true, inTheBuildsGroup},
+        {SIGTERM, false, inASessionOfItsOwn}, {SIGTERM, false, inAGroupOfItsOwn},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(::strsignal(c.signal)) +
-                     (c.ignoresTermination ? ", ignored by the build" : ""));
+                     (c.ignoresTermination ? ", ignored by the build" : "") + ", " + c.helper);
         LifetimeSandbox lifetime;
         const std::string ignore = c.ignoresTermination ? "trap '' TERM\n" : "";
-        lifetime.useScript(ignore +
-                           "sleep 1000 &\n"
-                           "echo $! > '" +
-                           lifetime.mark("helper.pid") +
+        lifetime.useScript(ignore + c.helper + "echo $! > '" + lifetime.mark("helper.pid") +
                            "'\n"
                            "readlink /proc/$$/fd/3 > '" +
                            lifetime.mark("lock") +
@@ -157,8 +164,12 @@ TEST(ProcessLifetimes, ABuildRefusesWhileAGameRunsFromTheWorkingCopy) {
 
         const std::string srcDir = built.sandbox.supportDir() + "/src";
         const auto refused = built.sandbox.run({"--build"});
+        // The refusal names the game: its process id (the log's first line) and its command.
+        const std::string log = readFile(built.gameLog());
+        const std::string game = log.substr(4, log.find('\n') - 4);
         EXPECT_EQ(refused.output, built.gameLine() + "build: failed(\"The game is running from " +
-                                      srcDir + "; quit it, then build again\")\n");
+                                      srcDir + "; quit it (process " + game + ": /bin/sh " +
+                                      built.executable + "), then build again\")\n");
         EXPECT_EQ(refused.status, 1);
 
         writeFile(built.sandbox.home() + "/go", "");
@@ -194,4 +205,78 @@ TEST(ProcessLifetimes, ABuildReadsEndOfInputNeverTheLaunchersInput) {
     EXPECT_TRUE(waitForExit(launcher.pid).succeeded());
     ::close(typed[1]);
     EXPECT_TRUE(readFile(output).ends_with("end of input\nbuild: built\n")) << readFile(output);
+}
+
+// The game's lock lasts as long as the game: a helper it leaves running (a crash reporter, a
+// browser it opened) keeps no build out.
+TEST(ProcessLifetimes, WhatTheGameLeavesRunningKeepsNoBuildOut) {
+    BuiltSandbox built("sleep 300 &\necho $! > \"$HOME/helper.pid\"\n");
+    writeFile(built.sandbox.shippedTree() + "/tools/launcher_build.sh", makeExecutable);
+    const auto played = built.sandbox.run({"--play"});
+    EXPECT_EQ(played.status, 0) << played.output;
+    const std::string helper = trimmed(readFile(built.sandbox.home() + "/helper.pid"));
+    ASSERT_TRUE(alive(helper));
+    const auto build = built.sandbox.run({"--build"});
+    EXPECT_TRUE(build.output.ends_with("build: built\n")) << build.output;
+    ::kill(std::stoi(helper), SIGKILL);
+}
+
+// The lock goes with the script: a second build right after the first needs no wait for what
+// the first left running, even what takes the whole grace period to end.
+TEST(ProcessLifetimes, ABuildThatHasEndedGivesUpItsLockAtOnce) {
+    LifetimeSandbox lifetime;
+    lifetime.useScript(std::string(makeExecutable) + "(trap '' TERM; exec sleep 300) &\n" +
+                       ": > '" + lifetime.mark("script-ended") + "'\n");
+    const std::string output = lifetime.mark("output");
+    const StartedChild first = lifetime.start({"--build"}, output);
+    ASSERT_TRUE(first.started()) << first.error;
+    ASSERT_TRUE(eventually([&] { return fileExists(lifetime.mark("script-ended")); }));
+    std::string second;
+    EXPECT_TRUE(eventually([&] {
+        second = lifetime.sandbox.run({"--build"}).output;
+        return second.ends_with("build: built\n") || ::kill(first.pid, 0) != 0;
+    }));
+    EXPECT_TRUE(second.ends_with("build: built\n")) << second;
+    EXPECT_EQ(::kill(first.pid, 0), 0) << "the first launcher was still ending what it left";
+    EXPECT_TRUE(waitForExit(first.pid).succeeded());
+    EXPECT_TRUE(readFile(output).ends_with("build: built\n")) << readFile(output);
+}
+
+// Asked to stop, a build's clean-up has the whole grace period, also for what it starts.
+TEST(ProcessLifetimes, AStoppedBuildFinishesItsCleanUpWithinTheGracePeriod) {
+    LifetimeSandbox lifetime;
+    lifetime.useScript("trap 'sleep 1; echo cleaned > \"" + lifetime.mark("cleaned") +
+                       "\"; exit 1' TERM\n"
+                       ": > '" +
+                       lifetime.mark("started") +
+                       "'\n"
+                       "while :; do sleep 0.1; done\n");
+    const StartedChild launcher = lifetime.start({"--build"}, lifetime.mark("output"));
+    ASSERT_TRUE(launcher.started()) << launcher.error;
+    ASSERT_TRUE(eventually([&] { return fileExists(lifetime.mark("started")); }));
+    ::kill(launcher.pid, SIGTERM);
+    waitForExit(launcher.pid);
+    EXPECT_EQ(readFile(lifetime.mark("cleaned")), "cleaned\n");
+}
+
+// Started as nohup starts it, a build goes on when the terminal closes.
+TEST(ProcessLifetimes, ABuildWithHangupsIgnoredBuildsOnWhenTheTerminalCloses) {
+    LifetimeSandbox lifetime;
+    lifetime.useScript(": > '" + lifetime.mark("started") + "'\nwhile [ ! -e '" +
+                       lifetime.mark("go") + "' ]; do sleep 0.05; done\n" + makeExecutable);
+    struct sigaction ignore {};
+    struct sigaction before {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGHUP, &ignore, &before);
+    const std::string output = lifetime.mark("output");
+    const StartedChild launcher = lifetime.start({"--build"}, output);
+    ::sigaction(SIGHUP, &before, nullptr);
+    ASSERT_TRUE(launcher.started()) << launcher.error;
+    ASSERT_TRUE(eventually([&] { return fileExists(lifetime.mark("started")); }));
+    ::kill(launcher.pid, SIGHUP);
+    std::this_thread::sleep_for(200ms);
+    writeFile(lifetime.mark("go"), "");
+    const ExitStatus ended = waitForExit(launcher.pid);
+    EXPECT_TRUE(ended.succeeded()) << ended.number;
+    EXPECT_TRUE(readFile(output).ends_with("build: built\n")) << readFile(output);
 }

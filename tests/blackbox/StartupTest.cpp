@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
@@ -26,7 +27,7 @@ std::string savedSettings(const Sandbox& sandbox) {
 
 } // namespace
 
-TEST(Startup, KeepsASavedPathThatExistsElseSavesWhatTheScanFinds) {
+TEST(Startup, KeepsASavedPathUnlessTheScanFindsTheGameElsewhere) {
     enum class Saved { nothing, aFolder, aGame, aPathThatIsGone };
     enum class Expected { thePathSaved, theGameFound, nothing };
     const struct {
@@ -44,8 +45,10 @@ TEST(Startup, KeepsASavedPathThatExistsElseSavesWhatTheScanFinds) {
         {"a saved game is checked", Saved::aGame, false, Expected::thePathSaved, "ok"},
         {"a saved path that is gone gives way to the game found", Saved::aPathThatIsGone, true,
          Expected::theGameFound, "ok"},
-        {"a saved path that is gone gives way to nothing found", Saved::aPathThatIsGone, false,
-         Expected::nothing, "missing"},
+        // A drive that is not plugged in: the game is expected where it was, and found there
+        // again once the drive is back.
+        {"a saved path that is gone is kept when the scan finds nothing", Saved::aPathThatIsGone,
+         false, Expected::thePathSaved, "missing"},
     };
     for (const auto& c : cases) {
         Sandbox sandbox;
@@ -120,6 +123,19 @@ TEST(Startup, TreatsUnreadableAndOddExecutablesAsUnsupported) {
         EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game: " + contents + " (unsupported)")
             << c.name;
     }
+}
+
+TEST(Startup, AGameThatFailsPartWayIsReportedAsUnreadableNotUnsupported) {
+    Sandbox sandbox;
+    const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
+    const std::string executable = contents + "/MacOS/TarnveilRemastered";
+    // A regular file whose read fails, as a failing disk's or a pulled drive's does.
+    std::remove(executable.c_str());
+    fs::create_symlink("/proc/self/mem", executable);
+    const auto run = sandbox.run({"--build"});
+    EXPECT_EQ(run.output, "game: " + contents + " (could not be read: " +
+                              systemError(EIO, executable) + ")\nbuild: notBuilt\n");
+    EXPECT_EQ(run.status, 1);
 }
 
 TEST(Startup, WaitsForTheCheckOfALargeExecutable) {

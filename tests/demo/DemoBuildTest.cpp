@@ -13,6 +13,8 @@
 #include <functional>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -44,6 +46,12 @@ std::string lastLine(std::string output) {
         output.pop_back();
     }
     return output.substr(output.rfind('\n') + 1);
+}
+
+// The last ERROR line of a build's output, which the launcher shows: its text after "ERROR ".
+std::string lastError(const std::string& output) {
+    const std::size_t start = output.rfind("\nERROR ");
+    return start == npos ? "" : output.substr(start + 7, output.find('\n', start + 1) - start - 7);
 }
 
 // A build environment whose python3 lacks its venv module, as on a system without python3-venv.
@@ -218,4 +226,100 @@ TEST(DemoTree, AFullDiskIsNamed) {
               "that holds " +
                   tree.srcDir() + ", and build again.")
         << run.output;
+}
+
+TEST(DemoTree, AnEnvironmentWhoseInterpreterIsGoneIsMadeAgain) {
+    DemoTree tree;
+    ASSERT_TRUE(tree.stage());
+    const auto first = tree.build();
+    ASSERT_EQ(first.status, 0) << first.output;
+    // A Python upgrade removed the interpreter the environment was made with.
+    const std::string python = tree.srcDir() + "/venv/bin/python";
+    ASSERT_TRUE(fs::is_symlink(python));
+    fs::remove(python);
+    fs::create_symlink(tree.root() + "/uninstalled/python3.9", python);
+
+    ASSERT_TRUE(tree.stage());
+    const auto again = tree.build();
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_NE(again.output.find("\nMaking the Python environment in venv\n"), npos) << again.output;
+    EXPECT_TRUE(fs::exists(python));
+    EXPECT_NE(outputOf(tree.builtGame(), {}).find("\nRecompiled code: "), npos);
+}
+
+TEST(DemoTree, AToolsOwnErrorLineIsTheOneShown) {
+    const std::string ownError =
+        "ERROR The compiler licence has run out. Renew it, and build again.";
+    const struct {
+        const char* name;
+        std::vector<std::string> leftOut; // programs the build may not find
+        const char* tool;                 // the program that reports its own error
+    } cases[] = {
+        {"the compiler, run by ninja", {}, "cc"},
+        {"the compiler, run by make", {"ninja"}, "cc"},
+        {"python3 making the environment", {"python3"}, "python3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DemoTree tree;
+        ASSERT_TRUE(tree.stage());
+        std::vector<std::string> leftOut = c.leftOut;
+        leftOut.emplace_back(c.tool);
+        const std::string programs = tree.programsWithout(leftOut);
+        // The tool fails with its own ERROR line and more output after it.
+        makeExecutable(programs + "/" + c.tool,
+                       "echo '" + ownError + "'\necho 'more output after it'\nexit 3\n");
+        const auto run = tree.build({{"PATH", programs}, {"CC", programs + "/cc"}});
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_EQ("ERROR " + lastError(run.output), ownError) << run.output;
+    }
+}
+
+TEST(DemoTree, WhatItInstallsIntoVenvItsOwnerMayReplace) {
+    DemoTree tree;
+    ASSERT_TRUE(tree.stage());
+    asUnprivilegedUser({tree.root()}, [&] {
+        // A working copy of a tree shipped read-only, staged with its modes as they were.
+        for (const char* entry : {"game", "tools", "VERSION"}) {
+            makeReadOnly(tree.srcDir() + "/" + entry);
+        }
+        const auto first = tree.build();
+        ASSERT_EQ(first.status, 0) << first.output;
+        EXPECT_EQ(notOwnerWritable(tree.srcDir() + "/venv"), std::vector<std::string>{});
+
+        // An environment an older build left read-only, and new tools: it is made again.
+        makeReadOnly(tree.srcDir() + "/venv/bin");
+        makeReadOnly(tree.srcDir() + "/venv/lib");
+        const std::string recompiler = tree.shipped() + "/tools/tarnveil_recomp/__init__.py";
+        writeFile(recompiler, readFile(recompiler) + "# Reworded.\n");
+        ASSERT_TRUE(tree.stage());
+        const auto newTools = tree.build();
+        ASSERT_EQ(newTools.status, 0) << newTools.output;
+        EXPECT_NE(newTools.output.find("\nMaking the Python environment in venv\n"), npos);
+        EXPECT_EQ(notOwnerWritable(tree.srcDir() + "/venv"), std::vector<std::string>{});
+    });
+}
+
+TEST(DemoTree, AnEnvironmentThatCannotBeRemovedIsNamed) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only a superuser can leave another user's file in the environment";
+    }
+    DemoTree tree;
+    ASSERT_TRUE(tree.stage());
+    asUnprivilegedUser({tree.root()}, [&] { ASSERT_EQ(tree.build().status, 0); });
+    // Made by this superuser: a file the environment's owner may not remove.
+    writeFile(tree.srcDir() + "/venv/lib/held/file", "another user's");
+    const std::string recompiler = tree.shipped() + "/tools/tarnveil_recomp/__init__.py";
+    writeFile(recompiler, readFile(recompiler) + "# Reworded.\n");
+    asUnprivilegedUser({}, [&] {
+        ASSERT_TRUE(tree.stage());
+        const auto run = tree.build();
+        EXPECT_EQ(run.status, 1);
+        const std::string error = lastError(run.output);
+        EXPECT_TRUE(error.starts_with("Could not remove the old Python environment in " +
+                                      tree.srcDir() + "/venv: "))
+            << run.output;
+        EXPECT_NE(error.find("venv/lib/held/file': Permission denied"), npos) << error;
+        EXPECT_FALSE(fileExists(tree.builtGame()));
+    });
 }

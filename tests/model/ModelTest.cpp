@@ -85,6 +85,7 @@ TEST_F(ModelTest, ToolsCheckFollowsTheCompilerOnPath) {
     ::setenv("PATH", (home() + "/empty").c_str(), 1);
     EXPECT_FALSE(Model::commandLineToolsInstalled());
     Model model;
+    serveUntil([&] { return !model.toolsCheckRunning(); });
     EXPECT_FALSE(model.toolsInstalled());
     model.installCommandLineTools(); // no installer on this PATH: nothing happens
     EXPECT_FALSE(model.toolsInstalled());
@@ -105,7 +106,8 @@ TEST_F(ModelTest, InstallRequestStartsTheInstallerWithoutWaitingOrChangingState)
     const std::string saved = original != nullptr ? original : "";
     ::setenv("PATH", tools.c_str(), 1);
     Model model;
-    serveUntil([&] { return model.gameState() != GameState::checking; });
+    serveUntil(
+        [&] { return model.gameState() != GameState::checking && !model.toolsCheckRunning(); });
     EXPECT_FALSE(model.toolsInstalled());
     int announcements = 0;
     model.observe([&] { ++announcements; });

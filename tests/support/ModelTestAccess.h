@@ -28,6 +28,17 @@ class ModelTestAccess {
     static void setBuildLog(Model& model, std::string log) {
         model.publish(model.buildLog_, std::move(log));
     }
+    static void setUnreadableGame(Model& model, std::string path, std::string readError) {
+        model.publish(model.gamePath_, std::move(path));
+        model.publish(model.gameReadError_, std::move(readError));
+        model.publish(model.gameState_, GameState::unreadable);
+    }
+    static void setBuildRefusal(Model& model, std::optional<std::string> refusal) {
+        model.publish(model.buildRefusal_, std::move(refusal));
+    }
+    static void setLogProblem(Model& model, std::optional<std::string> problem) {
+        model.publish(model.logProblem_, std::move(problem));
+    }
     static void setRunning(Model& model, bool running, std::optional<std::string> lastExit) {
         model.publish(model.running_, running);
         model.publish(model.lastExit_, std::move(lastExit));

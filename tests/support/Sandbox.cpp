@@ -23,6 +23,19 @@ namespace {
 const char* const demoExecutableRel = "steamapps/common/Tarnveil Remastered/"
                                       "Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered";
 
+// Changes the permissions of `path` and of everything under it but links.
+void changePermissions(const std::string& path, fs::perms permissions, fs::perm_options how) {
+    fs::permissions(path, permissions, how);
+    if (!fs::is_directory(fs::symlink_status(path))) {
+        return;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(path)) {
+        if (!entry.is_symlink()) {
+            fs::permissions(entry.path(), permissions, how);
+        }
+    }
+}
+
 std::string drain(int fd) {
     std::string text;
     char buffer[65536];
@@ -154,4 +167,26 @@ bool fileExists(const std::string& path) {
 
 void makeFolders(const std::string& path) {
     fs::create_directories(path);
+}
+
+void makeReadOnly(const std::string& path) {
+    changePermissions(path,
+                      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                      fs::perm_options::remove);
+}
+
+void makeOwnerWritable(const std::string& path) {
+    changePermissions(path, fs::perms::owner_write, fs::perm_options::add);
+}
+
+std::vector<std::string> notOwnerWritable(const std::string& root) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const fs::file_status status = entry.symlink_status();
+        if (!fs::is_symlink(status) &&
+            (status.permissions() & fs::perms::owner_write) == fs::perms::none) {
+            found.push_back(entry.path().string());
+        }
+    }
+    return found;
 }

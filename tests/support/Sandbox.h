@@ -67,3 +67,9 @@ bool fileExists(const std::string& path);
 // path it concerns ("File exists: /a/b").
 std::string systemError(int errorNumber, const std::string& path);
 void makeFolders(const std::string& path);
+// `path` and everything under it, links left alone: with every write permission taken away (as
+// `chmod -R a-w` does), or with the owner's given back (as `chmod -R u+w`).
+void makeReadOnly(const std::string& path);
+void makeOwnerWritable(const std::string& path);
+// The entries under `root`, links not followed, that their owner may not write.
+std::vector<std::string> notOwnerWritable(const std::string& root);

@@ -1,11 +1,17 @@
 #include "DemoSize.h"
 
+#include "launch/HelperProcesses.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 // Tests run with an application object so that jobs posted to the main thread can run.
 int main(int argc, char** argv) {
+    // The model starts the launcher's helper processes from this executable.
+    if (const auto status = runAsHelperProcess(argc, argv)) {
+        return *status;
+    }
     testing::InitGoogleTest(&argc, argv);
     useTheSmallDemoBuild();
     QCoreApplication app(argc, argv);

@@ -294,12 +294,12 @@ TEST_F(AccessibilityTest, TabMovesThroughTheControlsInReadingOrder) {
     EXPECT_EQ(tabOrder(window), expected) << "tools present, the log open";
 
     // A failed build with a long message, after a game that quit: the status and the exit text
-    // are read, not reached; Play is disabled.
+    // are read, not reached, and the whole message is behind the details; Play is disabled.
     ModelTestAccess::setBuild(model(),
                               BuildState::failed("line one\nline two\nline three\nline four"));
     ModelTestAccess::setRunning(model(), false, "The game quit unexpectedly (status 1).");
     settle();
-    expected = {"Choose\u2026", "Build", "Build log", "Build log"};
+    expected = {"Choose\u2026", "Build", "Details", "Build log", "Build log"};
     expected.insert(expected.end(), settings.begin(), settings.end() - 1);
     EXPECT_EQ(tabOrder(window), expected) << "a failed build, the log open";
 }

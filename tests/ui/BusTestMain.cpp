@@ -1,6 +1,8 @@
 #include "DemoSize.h"
 #include "PrivateBus.h"
 
+#include "launch/HelperProcesses.h"
+
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,10 @@
 // Desktop bus tests run on a private session bus of their own, or, when the marker is set, with
 // none at all.
 int main(int argc, char** argv) {
+    // The model starts the launcher's helper processes from this executable.
+    if (const auto status = runAsHelperProcess(argc, argv)) {
+        return *status;
+    }
     testing::InitGoogleTest(&argc, argv);
     useTheSmallDemoBuild();
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);

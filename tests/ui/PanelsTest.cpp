@@ -3,6 +3,10 @@
 #include "Sandbox.h"
 
 #include "core/DesktopServices.h"
+#include "core/Locations.h"
+#include "platform/ChildProcess.h"
+#include "platform/FolderLock.h"
+#include "ui/BottomRow.h"
 #include "ui/BuildLogView.h"
 #include "ui/BuildSection.h"
 #include "ui/ClampedText.h"
@@ -12,6 +16,7 @@
 #include "ui/Style.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
@@ -352,6 +357,97 @@ TEST_F(PanelsTest, NewOutputLeavesTheScrollPositionAlone) {
     ModelTestAccess::setBuildLog(model(), "");
     settle();
     EXPECT_EQ(log->toPlainText().toStdString(), "(empty)");
+}
+
+TEST_F(PanelsTest, ALogScrolledToItsEndFollowsNewLinesUntilScrolledUp) {
+    ContentView* window = open();
+    window->buildSection()->logDisclosure()->click();
+    std::string text;
+    const auto addLines = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            text += "line " + std::to_string(i) + "\n";
+        }
+        ModelTestAccess::setBuildLog(model(), text);
+        settle();
+    };
+    addLines(0, 500);
+    QScrollBar* scroll = window->buildSection()->logView()->verticalScrollBar();
+    EXPECT_EQ(scroll->value(), scroll->maximum()) << "opened at the start, it follows the build";
+    addLines(500, 1000);
+    ASSERT_GT(scroll->maximum(), 600);
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+
+    scroll->setValue(200);
+    addLines(1000, 1100);
+    EXPECT_EQ(scroll->value(), 200) << "scrolled up, it stays where the user put it";
+    scroll->setValue(scroll->maximum());
+    addLines(1100, 1200);
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+}
+
+// The state shows at most three lines of a failure; the whole message, an install command at its
+// end included, is behind the details, to read, select and copy.
+TEST_F(PanelsTest, AFailureShowsItsWholeMessageBehindDetails) {
+    ContentView* window = open();
+    BuildSection* build = window->buildSection();
+    EXPECT_FALSE(shown(build->detailsDisclosure()));
+    const std::string message =
+        "Compiling the game failed: the compiler stopped at src/recomp/func_1187.c, line 12. "
+        "Check CC and CFLAGS, or install the C development tools and try again. On Debian or "
+        "Ubuntu, run this in a terminal and build again: sudo apt install build-essential";
+    ModelTestAccess::setBuild(model(), BuildState::failed(message));
+    settle();
+    EXPECT_EQ(build->status()->titleView()->shownLines().size(), 3);
+    ASSERT_TRUE(shown(build->detailsDisclosure()));
+    EXPECT_FALSE(shown(build->detailsView()));
+    build->detailsDisclosure()->click();
+    settle();
+    ASSERT_TRUE(shown(build->detailsView()));
+    EXPECT_EQ(build->detailsView()->toPlainText().toStdString(), message);
+    EXPECT_TRUE(build->detailsView()->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    build->detailsView()->selectAll();
+    build->detailsView()->copy();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), message);
+
+    ModelTestAccess::setBuild(model(), BuildState::built());
+    settle();
+    EXPECT_FALSE(shown(build->detailsDisclosure()));
+    EXPECT_FALSE(shown(build->detailsView()));
+}
+
+// A build refused because another runs changes nothing: the last build's state and Play stay,
+// and the refusal says who holds the lock.
+TEST_F(PanelsTest, ARefusedBuildLeavesTheBuildAndPlayAsTheyWere) {
+    installDemoGame();
+    ContentView* window = open();
+    serveUntil([&] { return model().gameState() == GameState::ok; });
+    ModelTestAccess::setBuild(model(), BuildState::built());
+    settle();
+    ASSERT_TRUE(window->bottomRow()->playButton()->isEnabled());
+    makeFolders(locations::supportDir());
+    FolderLock otherBuild(locations::supportDir());
+    ASSERT_EQ(otherBuild.outcome(), FolderLock::Outcome::held);
+    ChildSpec holder;
+    holder.program = "/bin/sleep";
+    holder.arguments = {"30"};
+    holder.handedDescriptors = {otherBuild.descriptor()};
+    const StartedChild other = startChild(holder);
+    ASSERT_TRUE(other.started()) << other.error;
+    window->buildSection()->buildButton()->click();
+    settle();
+    EXPECT_EQ(model().build(), BuildState::built());
+    EXPECT_TRUE(window->bottomRow()->playButton()->isEnabled());
+    EXPECT_EQ(window->buildSection()->status()->look().title.toStdString(), "Ready");
+    ClampedText* refusal = window->buildSection()->refusalView();
+    ASSERT_TRUE(shown(refusal));
+    EXPECT_TRUE(refusal->text().startsWith(
+        QString::fromStdString("Another build is running in " + locations::supportDir() +
+                               "; try again once it has ended, or end process " +
+                               std::to_string(other.pid) + " (/bin/sleep 30)")))
+        << refusal->text().toStdString();
+    otherBuild.releaseEverywhere();
+    ::kill(other.pid, SIGKILL);
+    waitForExit(other.pid);
 }
 
 TEST_F(PanelsTest, TheLogFollowsOutputHoldingCarriageReturnsThroughACap) {

@@ -8,6 +8,7 @@
 #include "core/Locations.h"
 #include "ui/BottomRow.h"
 #include "ui/BuildSection.h"
+#include "ui/ClampedText.h"
 #include "ui/GameSection.h"
 #include "ui/Header.h"
 #include "ui/SettingsSection.h"
@@ -87,6 +88,9 @@ class TranslationsTest : public WindowFixture {
         ModelTestAccess::setGame(model(), game, GameState::unsupported);
         ModelTestAccess::setBuild(model(), BuildState::outdated());
         look("unsupported, outdated");
+        ModelTestAccess::setUnreadableGame(model(), game,
+                                           "Input/output error: " + game + "/MacOS/Tarnveil");
+        look("unreadable");
 
         ModelTestAccess::setGame(model(), game, GameState::ok);
         ModelTestAccess::setBuild(model(), BuildState::notBuilt());
@@ -100,14 +104,30 @@ class TranslationsTest : public WindowFixture {
         look("building with progress");
         ModelTestAccess::setBuild(model(), BuildState::built());
         look("built");
+        ModelTestAccess::setBuildRefusal(
+            model(), "Another build is running in /home/me/.local/share/TarnveilRecomp; try again "
+                     "once it has ended, or end process 4242 (tarnveil-launcher --build)");
+        window->buildSection()->detailsDisclosure()->click();
+        look("built, a build refused, its details open");
+        ModelTestAccess::setBuildRefusal(model(), std::nullopt);
+        ModelTestAccess::setBuild(
+            model(), BuildState::failed("Could not copy the sources: No space left on device: "
+                                        "/home/me/.local/share/TarnveilRecomp/src/game/main.c"));
+        look("failed to copy");
         ModelTestAccess::setBuild(
             model(), BuildState::failed("The compiler stopped in src/recomp/func_1187.c."));
         look("failed");
         ModelTestAccess::setBuild(model(), BuildState::built());
         ModelTestAccess::setRunning(model(), true, std::nullopt);
         look("running");
-        ModelTestAccess::setRunning(model(), false, "The game quit unexpectedly (status 11).");
+        ModelTestAccess::setRunning(model(), false,
+                                    "The game quit unexpectedly (status 11). The log has details.");
         look("quit unexpectedly");
+        ModelTestAccess::setRunning(model(), false, std::nullopt);
+        ModelTestAccess::setLogProblem(
+            model(), "Could not write the game log: Permission denied: /home/me/.local/state/"
+                     "TarnveilRecomp/game.log");
+        look("the game log could not be written");
     }
 
     // Every shown part of the window lies within it, and every control or label whose text
@@ -168,6 +188,16 @@ TEST_F(TranslationsTest, AGermanDesktopGetsTheWindowInGerman) {
     EXPECT_EQ(window->settingsSection()->extraEnvironmentField()->placeholderText().toStdString(),
               "NAME=Wert \u2026");
     EXPECT_EQ(window->bottomRow()->playButton()->text().toStdString(), "Spielen");
+    // What the launcher composes is German too; the system's words in it stay as they come.
+    ModelTestAccess::setBuild(
+        model(), BuildState::failed("Could not copy the sources: The working copy /a and the "
+                                    "shipped sources /a/b are the same folder or lie one inside "
+                                    "the other; nothing was changed"));
+    settle();
+    EXPECT_EQ(window->buildSection()->status()->titleView()->text().toStdString(),
+              "Die Quelltexte konnten nicht kopiert werden: Die Arbeitskopie /a und die "
+              "mitgelieferten Quelltexte /a/b sind derselbe Ordner oder liegen ineinander; es "
+              "wurde nichts ge\u00E4ndert");
     // Qt's own texts follow, where the system has them: the standard dialogs' buttons.
     if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                       QStringLiteral("/qtbase_de.qm"))) {

@@ -1,5 +1,7 @@
 #include "DemoSize.h"
 
+#include "launch/HelperProcesses.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,10 @@
 // Listing the tests needs no display, so it happens without one. Nothing reaches the user's
 // desktop over the session bus: the builds the tests run would show there.
 int main(int argc, char** argv) {
+    // The model starts the launcher's helper processes from this executable.
+    if (const auto status = runAsHelperProcess(argc, argv)) {
+        return *status;
+    }
     testing::InitGoogleTest(&argc, argv);
     useTheSmallDemoBuild();
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tarnveil-test-bus", 1);

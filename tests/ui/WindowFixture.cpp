@@ -38,6 +38,7 @@ void WindowFixture::setCompilerOnPath(bool present) {
 ContentView* WindowFixture::open() {
     scene_ = std::make_unique<LauncherApp>();
     window_ = scene_->openWindow();
+    serveUntil([this] { return !model().toolsCheckRunning(); });
     settle();
     return window_;
 }

@@ -115,6 +115,7 @@ TEST_F(WindowTest, ToolsWarningStandsBetweenHeaderAndGameUntilCheckAgainFindsThe
     serveUntil([&] { return fileExists(home() + "/request"); });
     EXPECT_EQ(readFile(home() + "/request"), "install --noninteractive gcc\n");
     warning->checkAgainButton()->click();
+    serveUntil([&] { return !model().toolsCheckRunning(); });
     settle();
     EXPECT_TRUE(shown(warning));
     EXPECT_FALSE(model().toolsInstalled());
@@ -122,6 +123,7 @@ TEST_F(WindowTest, ToolsWarningStandsBetweenHeaderAndGameUntilCheckAgainFindsThe
 
     setCompilerOnPath(true);
     warning->checkAgainButton()->click();
+    serveUntil([&] { return !model().toolsCheckRunning(); });
     settle();
     EXPECT_TRUE(model().toolsInstalled());
     EXPECT_FALSE(shown(warning));
@@ -297,16 +299,19 @@ TEST_F(WindowTest, EveryControlIsNamedByItsVisibleText) {
     EXPECT_EQ(fields.front()->accessibleName().toStdString(), "Extra environment");
 }
 
-TEST_F(WindowTest, FixedTextsAreLookedUpAndTextsFromTheModelAreNot) {
+TEST_F(WindowTest, FixedAndComposedTextsAreLookedUpAndTheBuildsAndTheSystemsAreNot) {
     const MarkingTranslator translator;
     const auto marked = [](const std::string& text) { return MarkingTranslator::marked(text); };
     setCompilerOnPath(false);
     ContentView* window = open();
     const std::string exitText = "The game quit unexpectedly (status 1). The log has details.";
+    const std::string refusal =
+        "Another build is running in /home/me/TarnveilRecomp; try again once it has ended";
     ModelTestAccess::setGame(model(), "/games/Tarnveil Remastered.app/Contents", GameState::ok);
     ModelTestAccess::setBuild(model(), BuildState::building());
     ModelTestAccess::setStep(model(), "Compiling", std::nullopt);
     ModelTestAccess::setRunning(model(), false, exitText);
+    ModelTestAccess::setBuildRefusal(model(), refusal);
     window->buildSection()->logDisclosure()->click();
     settle();
 
@@ -329,11 +334,16 @@ TEST_F(WindowTest, FixedTextsAreLookedUpAndTextsFromTheModelAreNot) {
     EXPECT_EQ(settings->extraEnvironmentField()->placeholderText().toStdString(),
               marked("NAME=value \u2026"));
 
-    // Shown as they are: the step, the game's path, the exit message and the screens' names.
+    // What the launcher composes is looked up as its template, with the same arguments.
+    EXPECT_EQ(window->bottomRow()->lastExitView()->text().toStdString(),
+              "\u00AB" + exitText + "\u00BB");
+    EXPECT_EQ(window->buildSection()->refusalView()->text().toStdString(),
+              "\u00AB" + refusal + "\u00BB");
+
+    // Shown as they are: the step, the game's path and the screens' names.
     EXPECT_EQ(window->buildSection()->status()->titleView()->text().toStdString(),
               "Compiling\u2026");
     EXPECT_EQ(window->gameSection()->pathLine()->text().toStdString(),
               "/games/Tarnveil Remastered.app");
-    EXPECT_EQ(window->bottomRow()->lastExitView()->text().toStdString(), exitText);
     EXPECT_EQ(settings->displayMenu()->itemText(1), QGuiApplication::screens().front()->name());
 }

@@ -1,10 +1,12 @@
 #include "game/Digests.h"
 
 #include "HoldsInChild.h"
+#include "Sandbox.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -56,7 +58,7 @@ TEST_F(Sha256OfFile, GivesKnownAnswers) {
          "299285fc41a44cdb038b9fdaf494c76ca9d0c866672b2b266c1a0c17dda60a05"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(sha256OfFile(write(c.content)), c.digest) << c.content.size() << " bytes";
+        EXPECT_EQ(sha256OfFile(write(c.content)).digest, c.digest) << c.content.size() << " bytes";
     }
 }
 
@@ -65,7 +67,7 @@ TEST_F(Sha256OfFile, SpansSeveralBlocksLikeOneStream) {
     for (std::size_t i = 0; i < content.size(); ++i) {
         content[i] = static_cast<char>(i * 31 + (i >> 13));
     }
-    const std::string digest = sha256OfFile(write(content));
+    const std::string digest = sha256OfFile(write(content)).digest;
     EXPECT_EQ(digest.size(), 64u);
     std::FILE* pipe = ::popen(("sha256sum '" + path_ + "'").c_str(), "r");
     ASSERT_NE(pipe, nullptr);
@@ -82,6 +84,17 @@ TEST(Sha256OfFileErrors, OnlyARegularFileIsHashed) {
     const std::string zeros = folder.path("zeros");
     std::filesystem::create_symlink("/dev/zero", zeros);
     for (const std::string& path : {std::string("/nonexistent/file"), folder.path(), fifo, zeros}) {
-        EXPECT_TRUE(holdsInChild([&] { return sha256OfFile(path).empty(); })) << path;
+        EXPECT_TRUE(holdsInChild([&] {
+            const FileDigest result = sha256OfFile(path);
+            return result.digest.empty() && !result.readError;
+        })) << path;
     }
+}
+
+TEST(Sha256OfFileErrors, AReadErrorIsNoDigestButItsReason) {
+    // A regular file whose first read fails, as a failing disk's would.
+    const std::string memory = "/proc/self/mem";
+    const FileDigest result = sha256OfFile(memory);
+    EXPECT_EQ(result.digest, "");
+    EXPECT_EQ(result.readError, systemError(EIO, memory));
 }

@@ -28,6 +28,18 @@ TEST(IniText, ReadsAValueAsTheTextThatWasWritten) {
         {"an empty value", "[General]\nextraEnv=\n", ""},
         {"notes and comments are skipped", "; note\n[General]\njust a note\nextraEnv=A\n", "A"},
         {"absent", "[General]\nrenderer=gl\n", std::nullopt},
+        // What the desktop's settings class writes for values that are not plain text.
+        {"an empty value of no type", "[General]\nextraEnv=@Invalid()\n", ""},
+        {"a text that starts with @", "[General]\nextraEnv=@@home\n", "@home"},
+        {"a text marked as one", "[General]\nextraEnv=@String(A=1)\n", "A=1"},
+        {"bytes", "[General]\nextraEnv=\"@ByteArray(A=\\xff)\"\n", "A=\xff"},
+        {"another type is no text", "[General]\nextraEnv=\"@Rect(0 0 1 1)\"\n", std::nullopt},
+        {"@ alone and unknown forms stay", "[General]\nextraEnv=@home\n", "@home"},
+        {"a character beyond 16 bits as a surrogate pair",
+         "[General]\nextraEnv=\"\\xd83d\\xde00\"\n", "\xf0\x9f\x98\x80"},
+        {"a lone surrogate is a replacement character", "[General]\nextraEnv=\\xd83dA\n",
+         "\xef\xbf\xbd"
+         "A"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(iniValue(c.text, "extraEnv"), c.value) << c.name;
@@ -59,7 +71,8 @@ TEST(IniText, AChangeTouchesOnlyItsOwnLineAndReadsBack) {
     const std::string controlThenHex("\0eD=1", 5);
     for (const std::string& value : std::initializer_list<std::string>{
              "A=1,B=2", " blanks ", "quote \" back\\slash", "tab\tnew\nline", "K\xc3\xb6ln",
-             "K\xf6ln", ";#=,", controlThenHex, ""}) {
+             "K\xf6ln", ";#=,", controlThenHex, "", "@home", "@@x", "@Invalid()",
+             "\xf0\x9f\x98\x80"}) {
         EXPECT_EQ(iniValue(withIniValue("[General]\nx=1\n", "extraEnv", value), "extraEnv"), value)
             << value;
     }

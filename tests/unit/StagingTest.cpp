@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -77,7 +78,10 @@ void makeShippedTree(const std::string& tree, const std::string& outside) {
     writeFile(tree + "/data/large.bin", randomBytes(3 * 1024 * 1024 + 17));
     writeFile(tree + "/deep/a/b/c/d/e/f/leaf.txt", "leaf");
     writeFile(tree + "/readonly/inside.txt", "inside");
+    setMode(tree + "/readonly/inside.txt", 0444);
     setMode(tree + "/readonly", 0555);
+    writeFile(tree + "/tools/read-only-tool", "#!/bin/sh\n");
+    setMode(tree + "/tools/read-only-tool", 0555);
     writeFile(tree + "/name with blanks \xC3\xA9", "blanks");
     fs::create_symlink("tools/launcher_build.sh", tree + "/relative-link");
     fs::create_symlink(outside, tree + "/absolute-link");
@@ -87,7 +91,7 @@ void makeShippedTree(const std::string& tree, const std::string& outside) {
 
 } // namespace
 
-TEST(Staging, FirstStagingCreatesTheFolderAndCopiesEverythingAsItIs) {
+TEST(Staging, FirstStagingCreatesTheFolderAndCopiesEverythingForItsOwnerToChange) {
     Scratch scratch;
     const std::string shipped = scratch.path("shipped");
     const std::string staged = scratch.path("support/deeper/src");
@@ -95,9 +99,13 @@ TEST(Staging, FirstStagingCreatesTheFolderAndCopiesEverythingAsItIs) {
     makeShippedTree(shipped, scratch.path("outside"));
 
     ASSERT_EQ(stageSourceTree(shipped, staged), std::nullopt);
-    EXPECT_EQ(describeTree(staged), describeTree(shipped));
     EXPECT_TRUE(fs::is_symlink(staged + "/absolute-link"));
     EXPECT_TRUE(fs::is_empty(scratch.path("outside")));
+    // The shipped tree as it is, but that everything staged may be written by its owner, as a
+    // copy without preserved modes gives.
+    EXPECT_EQ(notOwnerWritable(staged), std::vector<std::string>{});
+    makeOwnerWritable(shipped);
+    EXPECT_EQ(describeTree(staged), describeTree(shipped));
 }
 
 TEST(Staging, KeepsOnlyVenvOfTheOldCopy) {
@@ -224,21 +232,34 @@ TEST(Staging, FailsWithTheReasonAndThePath) {
               systemError(ENOTDIR, scratch.path("a file/src")));
 }
 
-TEST(Staging, RestagesOverACopyOfAReadOnlyTree) {
+TEST(Staging, ReplacesAnOldWorkingCopyWithoutWritePermissionsAndNothingOutsideIt) {
     Scratch scratch;
     asUnprivilegedUser({scratch.path()}, [&] {
         const std::string shipped = scratch.path("shipped");
-        writeFile(shipped + "/game/main.c", "int main(void) { return 0; }\n");
-        setMode(shipped + "/game/main.c", 0444);
-        setMode(shipped + "/game", 0555);
-        setMode(shipped, 0555);
         const std::string staged = scratch.path("support/src");
-        for (int round = 0; round < 2; ++round) {
-            EXPECT_EQ(stageSourceTree(shipped, staged), std::nullopt) << "round " << round;
-        }
+        const std::string outside = scratch.path("outside");
+        writeFile(shipped + "/game/main.c", "int main(void) { return 0; }\n");
+        makeReadOnly(shipped);
+        // What an older launcher staged from a read-only tree: a copy as read-only as the tree,
+        // here with a link to a read-only folder outside it.
+        writeFile(staged + "/game/deeper/old.c", "old");
+        writeFile(staged + "/VERSION", "old");
+        writeFile(outside + "/kept", "kept");
+        link(outside, staged + "/game/deeper/outside");
+        makeReadOnly(outside);
+        makeReadOnly(staged);
+
+        EXPECT_EQ(stageSourceTree(shipped, staged), std::nullopt);
         EXPECT_EQ(readFile(staged + "/game/main.c"), "int main(void) { return 0; }\n");
-        setMode(shipped, 0755);
-        setMode(shipped + "/game", 0755);
+        EXPECT_EQ(notOwnerWritable(staged), std::vector<std::string>{});
+        EXPECT_EQ(notOwnerWritable(outside), std::vector<std::string>{outside + "/kept"});
+        struct stat info {};
+        ASSERT_EQ(::stat(outside.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0222, 0u);
+        // The user's ordinary tools can remove what was staged.
+        std::error_code error;
+        fs::remove_all(staged, error);
+        EXPECT_FALSE(error) << error.message();
     });
 }
 

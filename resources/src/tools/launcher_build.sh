@@ -101,7 +101,7 @@ follow() {
         if [ -z "$detail" ]; then
             case $line in
             *error:* | *Error:* | *"undefined reference"* | *"cannot find"* | *"multiple definition"* | \
-                *"No module named"*)
+                *"No module named"* | *"cannot remove"*)
                 detail=$line
                 ;;
             esac
@@ -124,6 +124,15 @@ run() {
     shift 2
     { "$@" 2>&1; echo "$status_mark$?"; } | follow "$what" "$advice"
 }
+
+# make_changeable PATH: gives its owner full access to each folder under PATH, on the same disk,
+# that lacks it, so that rm -rf can empty it: a copy of a tree shipped read-only keeps its modes.
+# Each folder is changed before it is entered; links are not followed, and another user's folders
+# stay as they are (the removal then names what it could not remove).
+make_changeable() {
+    find "$1" -xdev -type d ! -perm -u+rwx -exec chmod u+rwx {} \; 2>/dev/null
+}
+removal_advice="It may belong to another user (ls -l shows whose it is): remove it as that user, or with sudo, and build again."
 
 echo "STEP Checking the game"
 original="$game_contents/MacOS/TarnveilRemastered"
@@ -155,7 +164,8 @@ echo "PROGRESS 1 1"
 
 echo "STEP Preparing the tools"
 # Nothing of an earlier build outlives a build that fails.
-rm -rf build
+make_changeable build
+run "Could not remove the last build in $tree/build" "$removal_advice" rm -rf build || exit 1
 run "Could not make the build folder in $tree" "Check that you may write there, and build again." \
     mkdir -p build/recomp build/objects || exit 1
 if ! command -v python3 >/dev/null 2>&1; then
@@ -164,6 +174,26 @@ if ! command -v python3 >/dev/null 2>&1; then
 fi
 printf '%s\n' "Python: $(command -v python3)"
 echo "PROGRESS 1 3"
+
+# Python's venv module refuses a folder whose path holds the separator of PATH (":") or bytes that
+# are not UTF-8, since its activation scripts could not name it. The build never activates the
+# environment, so there it is made without them: the interpreter and, beside it, pyvenv.cfg
+# naming the installation it belongs to, which is all Python needs to use it.
+venv_module_refuses() {
+    case $1 in
+    *:*) return 0 ;;
+    esac
+    ! printf '%s' "$1" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1
+}
+make_environment_by_hand='
+import os, sys
+interpreter = os.path.abspath(getattr(sys, "_base_executable", sys.executable))
+os.makedirs("venv/bin")
+os.symlink(interpreter, "venv/bin/python")
+with open("venv/pyvenv.cfg", "w", errors="surrogateescape") as config:
+    config.write("home = %s\ninclude-system-site-packages = false\nversion = %d.%d.%d\n"
+                 % ((os.path.dirname(interpreter),) + tuple(sys.version_info[:3])))
+'
 
 # What the environment is made for: the recompiler's code. VERSION is not part of it, so a new
 # version of the tree with the same tools keeps the environment and its cache. An environment
@@ -176,20 +206,33 @@ else
     echo "Making the Python environment in venv"
     # The compiler cache outlives the environment, even one that cannot be made again: it keys
     # its entries on what it compiles.
+    make_changeable venv
     if [ -d venv ] && [ ! -L venv ]; then
-        find venv -mindepth 1 -maxdepth 1 ! -name ccache -exec rm -rf {} +
+        run "Could not remove the old Python environment in $tree/venv" "$removal_advice" \
+            find venv -mindepth 1 -maxdepth 1 ! -name ccache -exec rm -rf {} + || exit 1
     else
-        rm -rf venv
+        run "Could not remove $tree/venv" "$removal_advice" rm -rf venv || exit 1
     fi
-    run "Could not make the Python environment in $tree/venv" \
-        "Install Python's venv module with: sudo apt install python3-venv (Debian, Ubuntu), and build again." \
-        python3 -m venv --without-pip venv || exit 1
+    if venv_module_refuses "$(pwd -P)/venv"; then
+        run "Could not make the Python environment in $tree/venv" \
+            "Check that you may write there, and build again." \
+            python3 -I -c "$make_environment_by_hand" || exit 1
+    else
+        run "Could not make the Python environment in $tree/venv" \
+            "Install Python's venv module with: sudo apt install python3-venv (Debian, Ubuntu), and build again." \
+            python3 -m venv --without-pip venv || exit 1
+    fi
+    # Copies of their own, not of the tree's modes: what a tree shipped read-only gave would stay
+    # read-only, and no later environment could replace it.
     run "Could not install the recompiler into $tree/venv" \
         "Check that you may write there, and build again." \
         venv/bin/python -I -c '
-import shutil, sys, sysconfig
-shutil.copytree("tools/tarnveil_recomp", sysconfig.get_path("purelib") + "/tarnveil_recomp",
-                ignore=shutil.ignore_patterns("__pycache__"))
+import os, shutil, sys, sysconfig
+package = os.path.join(sysconfig.get_path("purelib"), "tarnveil_recomp")
+os.makedirs(package)
+for name in os.listdir("tools/tarnveil_recomp"):
+    if name.endswith(".py"):
+        shutil.copyfile(os.path.join("tools/tarnveil_recomp", name), os.path.join(package, name))
 with open("venv/tarnveil-tools", "w") as stamp:
     stamp.write(sys.argv[1] + "\n")
 ' "$tools_id" || exit 1
@@ -203,12 +246,12 @@ if [ "$compiler_name" != ccache ] && command -v ccache >/dev/null 2>&1; then
     compile="ccache $cc"
     # Relative paths and no working folder in the keys: a fresh copy of the tree hits the cache.
     # The depend mode keys on the sources and the headers the compiler names, so a miss costs one
-    # compile and no run of the preprocessor.
-    CCACHE_DIR="$tree/venv/ccache"
-    CCACHE_BASEDIR="$tree"
+    # compile and no run of the preprocessor. The cache's folder is named from the tree, where
+    # every command runs: ccache expands "$" in its settings, and the tree's path may hold one.
+    CCACHE_DIR=venv/ccache
     CCACHE_NOHASHDIR=1
     CCACHE_DEPEND=1
-    export CCACHE_DIR CCACHE_BASEDIR CCACHE_NOHASHDIR CCACHE_DEPEND
+    export CCACHE_DIR CCACHE_NOHASHDIR CCACHE_DEPEND
     printf '%s\n' "Compiler cache: $(command -v ccache), in venv/ccache"
 else
     echo "Compiler cache: none (sudo apt install ccache makes rebuilds fast)"

@@ -1,0 +1,30 @@
+#include "launch/GameHolder.h"
+
+#include "platform/ChildProcess.h"
+#include "platform/Files.h"
+
+#include <csignal>
+#include <unistd.h>
+
+int runGameHolder(const std::vector<std::string>& command) {
+    if (command.empty()) {
+        return 2;
+    }
+    ChildSpec game;
+    game.program = command.front();
+    game.arguments.assign(command.begin() + 1, command.end());
+    const StartedChild child = startChild(game);
+    constexpr int startReport = handedDescriptorNumber + 1;
+    if (!child.started()) {
+        writeAll(startReport, child.error.data(), child.error.size());
+        return 127;
+    }
+    ::close(startReport);
+    const ExitStatus status = waitForExit(child.pid);
+    ::close(handedDescriptorNumber);
+    if (status.bySignal) {
+        std::signal(status.number, SIG_DFL);
+        ::raise(status.number);
+    }
+    return status.number;
+}

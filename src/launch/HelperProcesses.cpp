@@ -1,0 +1,23 @@
+#include "launch/HelperProcesses.h"
+
+#include "launch/GameHolder.h"
+#include "pipeline/BuildGuard.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+std::optional<int> runAsHelperProcess(int argc, const char* const* argv) {
+    if (argc < 2) {
+        return std::nullopt;
+    }
+    const std::string_view option = argv[1];
+    const std::vector<std::string> command(argv + 2, argv + argc);
+    if (option == buildGuardOption) {
+        return runBuildGuard(command);
+    }
+    if (option == gameHolderOption) {
+        return runGameHolder(command);
+    }
+    return std::nullopt;
+}

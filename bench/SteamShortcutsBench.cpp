@@ -77,13 +77,17 @@ int main(int argc, char** argv) {
     const std::string config = steam + "/userdata/1001/config";
     const std::string file = config + "/shortcuts.vdf";
     const std::string original = fileOfShortcuts(1000);
-    if (createFolders(config) || !writeFileAtomically(file, original) ||
-        !writeFileAtomically(file + ".bak", original)) {
+    if (createFolders(config) || writeFileAtomically(file, original) ||
+        writeFileAtomically(file + ".bak", original)) {
         std::fprintf(stderr, "cannot write into %s\n", argv[1]);
         return 1;
     }
     const LauncherStart start{"/usr/games/tarnveil-launcher", "/home/player", "/nonexistent"};
-    const auto restore = [&] { writeFileAtomically(file, original); };
+    const auto restore = [&] {
+        if (writeFileAtomically(file, original)) {
+            std::exit(1);
+        }
+    };
     const double readTwice = medianMicroseconds(
         rounds, [] {},
         [&] {

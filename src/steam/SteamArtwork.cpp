@@ -34,8 +34,9 @@ void copySteamArtwork(const std::string& artworkFolder, const std::string& gridF
             continue;
         }
         const auto image = readTextFileBytes(joinPath(artworkFolder, file.shipped));
+        // What cannot be copied is skipped: Steam shows its own image in its place.
         if (image && !createFolders(gridFolder)) {
-            writeFileAtomically(target, *image);
+            static_cast<void>(writeFileAtomically(target, *image));
         }
     }
 }

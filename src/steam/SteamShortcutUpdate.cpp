@@ -88,22 +88,28 @@ bool exists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
+// The system's reason in a failure's text ("Permission denied: /a/b" for the path "/a/b").
+std::string reasonOf(const std::string& failure, const std::string& path) {
+    const std::string suffix = ": " + path;
+    return failure.ends_with(suffix) ? failure.substr(0, failure.size() - suffix.size()) : failure;
+}
+
 // Writes the file's new bytes, after the one backup of what it held before the first change.
 // Returns the path that could not be written and why.
 std::optional<std::pair<std::string, std::string>> writeAccountFile(const AccountFile& file,
                                                                     const std::string& bytes) {
-    const auto failed = [](const std::string& path) {
-        return std::make_pair(path, std::string(std::strerror(errno)));
-    };
     const std::string backup = file.path + ".bak";
-    if (file.bytes && !exists(backup) && !writeFileAtomically(backup, *file.bytes)) {
-        return failed(backup);
+    const std::string folder = removeLastPathComponent(file.path);
+    if (file.bytes && !exists(backup)) {
+        if (const auto failure = writeFileAtomically(backup, *file.bytes)) {
+            return std::make_pair(backup, reasonOf(*failure, backup));
+        }
     }
-    if (const auto error = createFolders(removeLastPathComponent(file.path))) {
-        return std::make_pair(file.path, *error);
+    if (const auto failure = createFolders(folder)) {
+        return std::make_pair(folder, reasonOf(*failure, folder));
     }
-    if (!writeFileAtomically(file.path, bytes)) {
-        return failed(file.path);
+    if (const auto failure = writeFileAtomically(file.path, bytes)) {
+        return std::make_pair(file.path, reasonOf(*failure, file.path));
     }
     return std::nullopt;
 }

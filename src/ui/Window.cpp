@@ -3,17 +3,37 @@
 #include "ui/ApplicationIdentity.h"
 #include "ui/DisplayStart.h"
 #include "ui/LauncherApp.h"
+#include "ui/SessionBusCheck.h"
 #include "ui/SingleInstance.h"
 #include "ui/Translations.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QIcon>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 void runWindow(int argc, char** argv) {
+    // A bus that hangs would hold the window for as long as the toolkit waits on it: the toolkit
+    // sees no bus instead, and its one connection fails at once. Children get the desktop's
+    // address as it was.
+    using namespace std::chrono_literals;
+    const char* const busVariable = "DBUS_SESSION_BUS_ADDRESS";
+    const char* const address = std::getenv(busVariable);
+    const std::string silentAddress =
+        address != nullptr && askSessionBus(address, 1s) == BusAnswer::silent ? address : "";
+    if (!silentAddress.empty()) {
+        std::fprintf(stderr, "%s\n", silentBusLine);
+        ::setenv(busVariable, "unix:path=/dev/null", 1);
+    }
     const auto app = connectToDisplay(argc, argv);
+    if (!silentAddress.empty()) {
+        QDBusConnection::sessionBus();
+        ::setenv(busVariable, silentAddress.c_str(), 1);
+    }
     installTranslations(*app);
     QGuiApplication::setDesktopFileName(applicationId());
     QApplication::setWindowIcon(QIcon::fromTheme(applicationId()));

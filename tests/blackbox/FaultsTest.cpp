@@ -207,3 +207,34 @@ TEST(Faults, ASettingsFileReplacedWhileTheWindowIsOpenKeepsBothSides) {
     EXPECT_EQ(next.read(settingKeys::renderer), "gl");
     EXPECT_TRUE(next.read(settingKeys::noVsync));
 }
+
+// Another program moves a folder out of the working copy while the launcher empties it: the walk
+// notices on its way back up and stops, rather than going on in the folder it was moved to.
+TEST(Faults, AFolderMovedOutWhileItIsEmptiedLeadsTheWalkNowhereElse) {
+    FaultSandbox fault;
+    fault.useScript(makeExecutable);
+    const std::string oldCopy = fault.srcDir() + "/old/a";
+    const std::string outside = fault.sandbox.root() + "/the user's folder";
+    writeFile(oldCopy + "/deep/move me", "");
+    for (int i = 0; i < 20; ++i) {
+        writeFile(oldCopy + "/same name " + std::to_string(i), "the old copy's");
+        writeFile(outside + "/same name " + std::to_string(i), "the user's");
+    }
+    const auto run = fault.sandbox.run(
+        {"--build"},
+        {{"LD_PRELOAD", TARNVEIL_INTERPOSER},
+         {"ASAN_OPTIONS", "verify_asan_link_order=0"},
+         {"TARNVEIL_MOVE_ON_UNLINK", "move me|" + oldCopy + "/deep|" + outside + "/deep"}});
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("build: failed(\"Could not copy the sources: " +
+                              systemError(ESTALE, oldCopy + "/deep")),
+              std::string::npos)
+        << run.output;
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(readFile(outside + "/same name " + std::to_string(i)), "the user's") << i;
+    }
+    EXPECT_TRUE(fs::is_directory(outside + "/deep"));
+
+    // Nothing moves any more: the next build stages afresh.
+    EXPECT_TRUE(fault.sandbox.run({"--build"}).output.ends_with(built));
+}

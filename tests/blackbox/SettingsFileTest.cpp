@@ -107,3 +107,22 @@ TEST(SettingsFile, AFileTooLargeToReadIsKeptWholeBeforeTheFirstWrite) {
     EXPECT_TRUE(readFile(settingsBackup(sandbox)) == huge);
     EXPECT_EQ(readFile(sandbox.settingsFile()), "[General]\ngamePath=" + contents + "\n");
 }
+
+// A settings write lasts a power cut: the new file is flushed before it replaces the old one,
+// and then its folder, which holds the replacement.
+TEST(SettingsFile, AWriteReachesTheDiskFileFirstThenItsFolder) {
+    Sandbox sandbox;
+    const std::string log = sandbox.root() + "/flushed";
+    const auto run = sandbox.run({"--play"}, {{"LD_PRELOAD", TARNVEIL_INTERPOSER},
+                                              {"TARNVEIL_FSYNC_LOG", log},
+                                              {"ASAN_OPTIONS", "verify_asan_link_order=0"}});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_TRUE(fileExists(sandbox.settingsFile()));
+    const std::string folder = fs::path(sandbox.settingsFile()).parent_path().string();
+    const std::string flushed = readFile(log);
+    const auto file = flushed.find("fsync " + folder + "/.");
+    const auto folderLine = flushed.find("fsync " + folder + "\n");
+    ASSERT_NE(file, std::string::npos) << flushed;
+    ASSERT_NE(folderLine, std::string::npos) << flushed;
+    EXPECT_LT(file, folderLine) << flushed;
+}

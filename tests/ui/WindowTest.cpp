@@ -347,3 +347,15 @@ TEST_F(WindowTest, FixedAndComposedTextsAreLookedUpAndTheBuildsAndTheSystemsAreN
               "/games/Tarnveil Remastered.app");
     EXPECT_EQ(settings->displayMenu()->itemText(1), QGuiApplication::screens().front()->name());
 }
+
+// A second start asks the first to show itself: a minimised window comes back.
+TEST_F(WindowTest, ASecondStartRestoresAMinimisedWindow) {
+    ContentView* window = open();
+    window->setWindowState(Qt::WindowMinimized);
+    settle();
+    ASSERT_TRUE(window->windowState() & Qt::WindowMinimized);
+    scene().showWindows();
+    settle();
+    EXPECT_FALSE(window->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(window->isVisible());
+}

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -188,26 +189,35 @@ TEST(Staging, WorksThroughALinkForTheSupportFolder) {
     EXPECT_EQ(describeTree(scratch.path("other disk/support/src")), describeTree(shipped));
 }
 
+// Another disk, or another view of a folder on this one (a bind mount, which has the same device
+// number as what holds it): either is refused before anything about it changes.
 TEST(Staging, StopsAtAMountPointInsideTheWorkingCopy) {
-    Scratch scratch;
-    const std::string shipped = scratch.path("shipped");
-    const std::string staged = scratch.path("src");
-    const std::string mounted = staged + "/build/cache";
-    writeFile(shipped + "/VERSION", "1");
-    makeFolders(mounted);
-    if (const std::string reason = mountPrivateTmpfs(mounted, "1m"); !reason.empty()) {
-        GTEST_SKIP() << reason;
-    }
-    writeFile(mounted + "/on another disk", "keep");
-    // A folder of ours without owner access gets it back before it is emptied; a mount point is
-    // refused before anything about it changes.
-    setMode(mounted, 0500);
+    for (const bool bind : {false, true}) {
+        SCOPED_TRACE(bind ? "a bind mount of the same file system" : "another file system");
+        Scratch scratch;
+        const std::string shipped = scratch.path("shipped");
+        const std::string staged = scratch.path("src");
+        const std::string mounted = staged + "/build/cache";
+        const std::string source = scratch.path("the user's folder");
+        writeFile(shipped + "/VERSION", "1");
+        makeFolders(mounted);
+        makeFolders(source);
+        const std::string reason =
+            bind ? bindPrivately(source, mounted) : mountPrivateTmpfs(mounted, "1m");
+        if (!reason.empty()) {
+            GTEST_SKIP() << reason;
+        }
+        writeFile(mounted + "/mounted here", "keep");
+        // A folder of ours without owner access gets it back before it is emptied.
+        setMode(mounted, 0500);
 
-    EXPECT_EQ(stageSourceTree(shipped, staged), "Is a mount point: " + mounted);
-    EXPECT_EQ(readFile(mounted + "/on another disk"), "keep");
-    struct stat info {};
-    ASSERT_EQ(::stat(mounted.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0500u);
+        EXPECT_EQ(stageSourceTree(shipped, staged), "Is a mount point: " + mounted);
+        EXPECT_EQ(readFile(mounted + "/mounted here"), "keep");
+        struct stat info {};
+        ASSERT_EQ(::stat(mounted.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0500u);
+        ::umount2(mounted.c_str(), MNT_DETACH);
+    }
 }
 
 TEST(Staging, FailsWithTheReasonAndThePath) {

@@ -124,7 +124,7 @@
     <message>
         <location line="+4"/>
         <source>The game could not be read: %1</source>
-        <translation>Le jeu n’a pas pu être lu : %1</translation>
+        <translation>Le jeu n’a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -304,32 +304,32 @@
     <message>
         <location filename="../src/core/Messages.h" line="+11"/>
         <source>Could not copy the sources: %1</source>
-        <translation>Les sources n’ont pas pu être copiées : %1</translation>
+        <translation>Les sources n’ont pas pu être copiées&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The working copy %1 and the shipped sources %2 are the same folder or lie one inside the other; nothing was changed</source>
-        <translation>La copie de travail %1 et les sources fournies %2 sont le même dossier ou l’un se trouve dans l’autre ; rien n’a été modifié</translation>
+        <translation>La copie de travail %1 et les sources fournies %2 sont le même dossier ou l’un se trouve dans l’autre&#x202f;; rien n’a été modifié</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Another build is running in %1; try again once it has ended</source>
-        <translation>Une autre compilation est en cours dans %1 ; réessayez une fois qu’elle sera terminée</translation>
+        <translation>Une autre compilation est en cours dans %1&#x202f;; réessayez une fois qu’elle sera terminée</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Another build is running in %1; try again once it has ended, or end process %2 (%3)</source>
-        <translation>Une autre compilation est en cours dans %1 ; réessayez une fois qu’elle sera terminée, ou arrêtez le processus %2 (%3)</translation>
+        <translation>Une autre compilation est en cours dans %1&#x202f;; réessayez une fois qu’elle sera terminée, ou arrêtez le processus %2 (%3)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The game is running from %1; quit it, then build again</source>
-        <translation>Le jeu est en cours d’exécution depuis %1 ; quittez-le, puis relancez la compilation</translation>
+        <translation>Le jeu est en cours d’exécution depuis %1&#x202f;; quittez-le, puis relancez la compilation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The game is running from %1; quit it (process %2: %3), then build again</source>
-        <translation>Le jeu est en cours d’exécution depuis %1 ; quittez-le (processus %2 : %3), puis relancez la compilation</translation>
+        <translation>Le jeu est en cours d’exécution depuis %1&#x202f;; quittez-le (processus %2&#xa0;: %3), puis relancez la compilation</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -344,7 +344,7 @@
     <message>
         <location line="+2"/>
         <source>Could not record the build: %1</source>
-        <translation>La compilation n’a pas pu être enregistrée : %1</translation>
+        <translation>La compilation n’a pas pu être enregistrée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -354,12 +354,12 @@
     <message>
         <location line="+3"/>
         <source>Could not write the build log: %1</source>
-        <translation>Le journal de compilation n’a pas pu être écrit : %1</translation>
+        <translation>Le journal de compilation n’a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not write the game log: %1</source>
-        <translation>Le journal du jeu n’a pas pu être écrit : %1</translation>
+        <translation>Le journal du jeu n’a pas pu être écrit&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -95,6 +95,12 @@ const std::string& settingsFile() {
     return value;
 }
 
+const std::string& digestCacheFile() {
+    static const std::string value =
+        joinPath(removeLastPathComponent(settingsFile()), "digest-cache");
+    return value;
+}
+
 const std::string& steamDefaultFolder() {
     static const std::string value = joinPath(homeFolder(), ".local/share/Steam");
     return value;

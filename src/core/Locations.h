@@ -13,6 +13,7 @@ const std::string& srcDir();             // supportDir/src
 const std::string& logDir();             // $XDG_STATE_HOME/TarnveilRecomp
 const std::string& bundledSrc();         // <executable's folder>/../share/tarnveil-launcher/src
 const std::string& settingsFile();       // $XDG_CONFIG_HOME/TarnveilRecomp/TarnveilRecomp.conf
+const std::string& digestCacheFile();    // beside the settings: digest-cache
 const std::string& steamDefaultFolder(); // ~/.local/share/Steam
 // Every place Steam keeps its own folder, in the order they are searched: the default folder
 // first, then ~/.steam/steam, the Flatpak's and the Snap's.

@@ -15,6 +15,17 @@ namespace {
 
 constexpr std::size_t hashBlockSize = std::size_t{4} << 20;
 
+std::string hexText(const unsigned char* bytes, unsigned int length) {
+    static constexpr char hexDigits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(std::size_t{length} * 2);
+    for (unsigned int i = 0; i < length; ++i) {
+        text += hexDigits[bytes[i] >> 4];
+        text += hexDigits[bytes[i] & 0x0F];
+    }
+    return text;
+}
+
 } // namespace
 
 std::string expectedDigestFromText(std::string_view text) {
@@ -23,10 +34,12 @@ std::string expectedDigestFromText(std::string_view text) {
 }
 
 FileDigest sha256OfFile(const std::string& filePath) {
+    const std::int64_t startedNs = wallClockNs();
     const Descriptor fd(openRegularFile(filePath));
     if (!fd.valid()) {
         return {};
     }
+    const std::optional<FileIdentity> before = fileIdentity(fd.get());
     ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
 
     // A hashing may still run when the process ends; OpenSSL must not tear down its tables
@@ -39,27 +52,27 @@ FileDigest sha256OfFile(const std::string& filePath) {
         return {};
     }
     const auto block = std::make_unique_for_overwrite<unsigned char[]>(hashBlockSize);
+    std::int64_t total = 0;
     for (;;) {
         const long got = readSome(fd.get(), block.get(), hashBlockSize);
         if (got < 0) {
-            return {{}, fileErrorText(errno, filePath)};
+            return {.digest = {}, .readError = fileErrorText(errno, filePath), .identity = {}};
         }
         if (got == 0) {
             break;
         }
         EVP_DigestUpdate(context.get(), block.get(), static_cast<std::size_t>(got));
+        total += got;
     }
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1) {
         return {};
     }
-    static constexpr char hexDigits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(std::size_t{length} * 2);
-    for (unsigned int i = 0; i < length; ++i) {
-        text += hexDigits[digest[i] >> 4];
-        text += hexDigits[digest[i] & 0x0F];
+    FileDigest result{.digest = hexText(digest, length), .readError = {}, .identity = {}};
+    const bool readWhole = before && total == before->size;
+    if (readWhole && fileIdentity(fd.get()) == before && settledBefore(*before, startedNs)) {
+        result.identity = before;
     }
-    return {std::move(text), std::nullopt};
+    return result;
 }

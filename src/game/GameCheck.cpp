@@ -1,7 +1,9 @@
 #include "core/Locations.h"
 #include "core/Model.h"
 #include "core/SettingKeys.h"
+#include "game/DigestCache.h"
 #include "game/Digests.h"
+#include "platform/FileIdentity.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
@@ -15,15 +17,29 @@ std::string Model::expectedHash() {
 void Model::checkGame() {
     settings_.write(settingKeys::gamePath, gamePath_);
     std::string executable = joinPath(gamePath_, gameExecutableRel);
-    if (gamePath_.empty() || !pathExists(executable)) {
+    const std::optional<FileIdentity> identity =
+        gamePath_.empty() ? std::nullopt : fileIdentityAt(executable);
+    if (!identity) {
         publish(gameState_, GameState::missing);
         updateBuildState();
         return;
     }
+    // An executable hashed before and unchanged since is not read again: the check is over
+    // before the caller goes on.
+    if (const auto digest = cachedDigest(locations::digestCacheFile(), *identity)) {
+        finishHashing(gamePath_, FileDigest{.digest = *digest, .readError = {}, .identity = {}},
+                      expectedHash());
+        return;
+    }
     publish(gameState_, GameState::checking);
     std::thread([model = weakRef(), checkedPath = gamePath_, executable = std::move(executable),
-                 expected = expectedHash()] {
-        postTo(model, [checkedPath, result = sha256OfFile(executable), expected](Model& self) {
+                 expected = expectedHash(), cacheFile = locations::digestCacheFile()] {
+        FileDigest result = sha256OfFile(executable);
+        if (result.identity) {
+            keepDigest(cacheFile,
+                       CachedDigest{.digest = result.digest, .identity = *result.identity});
+        }
+        postTo(model, [checkedPath, result = std::move(result), expected](Model& self) {
             self.finishHashing(checkedPath, result, expected);
         });
     }).detach();

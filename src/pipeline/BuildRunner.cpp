@@ -3,6 +3,7 @@
 #include "core/Model.h"
 #include "launch/GameHolder.h"
 #include "launch/HelperProcesses.h"
+#include "pipeline/BuildEnvironment.h"
 #include "pipeline/BuildGuard.h"
 #include "pipeline/BuildLog.h"
 #include "pipeline/BuildSession.h"
@@ -115,6 +116,9 @@ void Model::startBuild() {
     // Everything the build starts holds the lock, so that a launcher killed without a chance to
     // stop its build leaves the build protected until its last process has ended.
     script.handedDescriptors = {lock->descriptor()};
+    if (headless) {
+        script.environment = withUntranslatedMessages(inheritedEnvironment());
+    }
     const StartedChild child =
         reader.error().empty() ? startChild(script) : StartedChild{-1, reader.error()};
     if (!child.started()) {

@@ -2,6 +2,7 @@
 
 #include "launch/LaunchEnvironment.h"
 #include "platform/ChildProcess.h"
+#include "platform/FileIdentity.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -147,6 +149,19 @@ void writeSparseFile(const std::string& path, std::size_t size) {
     const bool sized = ::ftruncate(fd, static_cast<off_t>(size)) == 0;
     if (::close(fd) != 0 || !sized) {
         throw std::runtime_error("cannot size " + path);
+    }
+}
+
+void waitUntilSettled(const std::string& path) {
+    for (;;) {
+        const auto identity = fileIdentityAt(path);
+        if (!identity) {
+            throw std::runtime_error("nothing at " + path);
+        }
+        if (settledBefore(*identity, wallClockNs())) {
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }
 

@@ -62,6 +62,9 @@ void writeFile(const std::string& path, const std::string& content);
 // A file of `size` zero bytes that takes no room on disk.
 void writeSparseFile(const std::string& path, std::size_t size);
 std::string readFile(const std::string& path);
+// Waits until the file's times are old enough that the launcher may keep its digest
+// (`settledBefore` in platform/FileIdentity.h): at most the blur of file times.
+void waitUntilSettled(const std::string& path);
 bool fileExists(const std::string& path);
 // How the launcher reports a failed file operation: the system's text for `errorNumber`, then the
 // path it concerns ("File exists: /a/b").

@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -77,6 +79,18 @@ TEST_F(Sha256OfFile, SpansSeveralBlocksLikeOneStream) {
     EXPECT_EQ(digest, std::string(line, 64));
 }
 
+TEST_F(Sha256OfFile, GivesTheIdentityOnlyOfAFileThatHadSettledBeforeTheHashing) {
+    write("content");
+    EXPECT_EQ(sha256OfFile(path_).identity, std::nullopt) << "written just now";
+    waitUntilSettled(path_);
+    const FileDigest settled = sha256OfFile(path_);
+    EXPECT_EQ(settled.digest, "ed7002b439e9ac845f22357d822bac1444730fbdb6016d3ec9432297b9ec9f73");
+    EXPECT_EQ(settled.identity, fileIdentityAt(path_));
+    const timespec later[2] = {{0, UTIME_OMIT}, {.tv_sec = ::time(nullptr) + 3600, .tv_nsec = 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path_.c_str(), later, 0), 0);
+    EXPECT_EQ(sha256OfFile(path_).identity, std::nullopt) << "modified in the future";
+}
+
 TEST(Sha256OfFileErrors, OnlyARegularFileIsHashed) {
     TemporaryFolder folder;
     const std::string fifo = folder.path("fifo");
@@ -86,7 +100,7 @@ TEST(Sha256OfFileErrors, OnlyARegularFileIsHashed) {
     for (const std::string& path : {std::string("/nonexistent/file"), folder.path(), fifo, zeros}) {
         EXPECT_TRUE(holdsInChild([&] {
             const FileDigest result = sha256OfFile(path);
-            return result.digest.empty() && !result.readError;
+            return result.digest.empty() && !result.readError && !result.identity;
         })) << path;
     }
 }

@@ -1,5 +1,7 @@
 #include "core/CommandLine.h"
 
+#include "steam/SteamShortcutUpdate.h"
+
 #include <string_view>
 
 namespace {
@@ -26,9 +28,14 @@ std::optional<std::string> commandLineAnswer(int argc, const char* const* argv,
     return std::nullopt;
 }
 
+bool startedFromSteam(int argc, const char* const* argv) {
+    return hasArgument(argc, argv, fromSteamOption);
+}
+
 std::string usageText() {
     return "Usage: tarnveil-launcher [--build] [--play]\n"
            "       tarnveil-launcher --add-to-steam | --remove-from-steam\n"
+           "       tarnveil-launcher --from-steam\n"
            "Find Tarnveil Remastered in your Steam libraries, check that it is the supported\n"
            "release, build its native recompilation from the sources the launcher ships, and\n"
            "start it.\n"
@@ -41,12 +48,16 @@ std::string usageText() {
            "  --play       start the built game (after the build, with --build) and wait\n"
            "               for it to end; no window\n"
            "  --add-to-steam\n"
-           "               add a shortcut that starts the launcher to every account of\n"
-           "               the Steam that holds the game, with its artwork; quit Steam\n"
-           "               first; no window\n"
+           "               add a shortcut that starts the launcher (with --from-steam) to\n"
+           "               every account of the Steam that holds the game, with its\n"
+           "               artwork; quit Steam first; no window\n"
            "  --remove-from-steam\n"
            "               remove the launcher's shortcuts from every Steam account; every\n"
            "               other shortcut stays; quit Steam first; no window\n"
+           "  --from-steam how the Steam shortcut starts the launcher: the window opens and\n"
+           "               the game starts at once when it is built and current, and the\n"
+           "               launcher ends with it; otherwise the window shows why it cannot\n"
+           "               start (not built, outdated, the game missing)\n"
            "  --help       show this help and exit\n"
            "  --version    show the launcher's and the shipped sources' versions and exit\n"
            "\n"

@@ -96,6 +96,15 @@ void renderStates(const QString& folder, const std::string& home, const QString&
     ModelTestAccess::setBuild(model, BuildState::built());
     save(window, folder, prefix, "3-ok-and-built");
 
+    SteamShortcutOutcome steam;
+    steam.accounts = {"12345678", "87654321"};
+    ModelTestAccess::setSteamShortcut(model, steam);
+    save(window, folder, prefix, "3a-added-to-steam");
+    steam.kind = SteamShortcutOutcome::Kind::flatpakNeedsPermission;
+    ModelTestAccess::setSteamShortcut(model, steam);
+    save(window, folder, prefix, "3b-steam-refused");
+    ModelTestAccess::setSteamShortcut(model, std::nullopt);
+
     ModelTestAccess::setBuild(model, BuildState::building());
     ModelTestAccess::setStep(model, "Compiling recompiled functions", 0.42);
     ModelTestAccess::setBuildLog(model, buildLog(40));

@@ -1,6 +1,7 @@
 #include "ui/SessionBusCheck.h"
 
 #include "platform/Descriptor.h"
+#include "platform/Numbers.h"
 
 #include <cerrno>
 #include <cstring>
@@ -15,19 +16,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // A value of a D-Bus address with its %XX escapes resolved; nothing for a broken escape.
 std::optional<std::string> unescaped(std::string_view value) {
     std::string out;
@@ -36,10 +24,12 @@ std::optional<std::string> unescaped(std::string_view value) {
             out.push_back(value[i]);
             continue;
         }
-        if (i + 2 >= value.size() || hexValue(value[i + 1]) < 0 || hexValue(value[i + 2]) < 0) {
+        if (i + 2 >= value.size() || hexDigitValue(value[i + 1]) < 0 ||
+            hexDigitValue(value[i + 2]) < 0) {
             return std::nullopt;
         }
-        out.push_back(static_cast<char>(hexValue(value[i + 1]) * 16 + hexValue(value[i + 2])));
+        out.push_back(
+            static_cast<char>(hexDigitValue(value[i + 1]) * 16 + hexDigitValue(value[i + 2])));
         i += 2;
     }
     return out;

@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+scripts/check-map.sh
 mapfile -t files < <(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'fuzz/*.cpp')
 clang-format --dry-run -Werror "${files[@]}"
 git ls-files -z 'src/*.cpp' | xargs -0 -n 4 -P 2 clang-tidy -p "$build" --quiet

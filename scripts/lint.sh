@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks formatting against .clang-format and runs clang-tidy with .clang-tidy over the sources;
+# Checks that the architecture map names what exists, checks formatting against .clang-format
+# and runs clang-tidy with .clang-tidy over the sources;
 # any finding fails. Needs a configured and built folder (compile_commands.json, generated files).
 #   scripts/lint.sh [build folder]      (default: build)
 # The whole tree takes about two minutes on two cores, so CI checks all of it every time.

@@ -2,6 +2,7 @@
 
 #include "core/States.h"
 #include "platform/Settings.h"
+#include "steam/SteamShortcutOutcome.h"
 
 #include <chrono>
 #include <cstddef>
@@ -99,6 +100,13 @@ class Model {
     void play();
     void reveal(const std::string& path);
 
+    // Steam. Adds the shortcut that starts the launcher to every account of the Steam whose
+    // libraries hold the game (the first Steam with an account when none does), or removes the
+    // launcher's shortcuts from every Steam; `steamShortcut` is then what it came to.
+    void addToSteam();
+    void removeFromSteam();
+    const std::optional<SteamShortcutOutcome>& steamShortcut() const { return steamShortcut_; }
+
     std::string stampURL() const;
     std::string builtExe() const;
     std::string gameLog() const;
@@ -152,6 +160,7 @@ class Model {
     bool running_ = false;
     std::optional<std::string> lastExit_;
     std::optional<std::string> logProblem_;
+    std::optional<SteamShortcutOutcome> steamShortcut_;
     std::string gameHash_;
     std::optional<pid_t> game_;
     std::optional<pid_t> buildGroup_; // the last build's guard, leading its process group

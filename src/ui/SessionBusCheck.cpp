@@ -4,6 +4,7 @@
 #include "platform/Numbers.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <poll.h>
@@ -35,8 +36,13 @@ std::optional<std::string> unescaped(std::string_view value) {
     return out;
 }
 
+struct SocketAddress {
+    sockaddr_un address{};
+    socklen_t length = 0; // an abstract name is told by its length, not by a NUL
+};
+
 // The socket address of the first "unix:" entry with a path or an abstract name.
-std::optional<sockaddr_un> socketOf(std::string_view address) {
+std::optional<SocketAddress> socketOf(std::string_view address) {
     while (!address.empty()) {
         const auto end = address.find(';');
         std::string_view entry = address.substr(0, end);
@@ -54,13 +60,15 @@ std::optional<sockaddr_un> socketOf(std::string_view address) {
                 continue;
             }
             const auto name = unescaped(pair.substr(pair.find('=') + 1));
-            sockaddr_un socket{};
-            socket.sun_family = AF_UNIX;
+            SocketAddress socket;
+            socket.address.sun_family = AF_UNIX;
             const std::size_t offset = abstract ? 1 : 0;
-            if (!name || name->empty() || name->size() + offset >= sizeof socket.sun_path) {
+            if (!name || name->empty() || name->size() + offset >= sizeof socket.address.sun_path) {
                 return std::nullopt;
             }
-            std::memcpy(socket.sun_path + offset, name->data(), name->size());
+            std::memcpy(socket.address.sun_path + offset, name->data(), name->size());
+            socket.length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset +
+                                                   name->size() + (abstract ? 0 : 1));
             return socket;
         }
     }
@@ -98,9 +106,13 @@ BusAnswer askSessionBus(std::string_view address, std::chrono::milliseconds pati
     if (!fd.valid()) {
         return BusAnswer::unknown;
     }
-    const auto* target = reinterpret_cast<const sockaddr*>(&*socketAddress);
-    if (::connect(fd.get(), target, sizeof(sockaddr_un)) != 0) {
-        if (errno != EINPROGRESS && errno != EAGAIN) {
+    const auto* target = reinterpret_cast<const sockaddr*>(&socketAddress->address);
+    if (::connect(fd.get(), target, socketAddress->length) != 0) {
+        // A full queue of connections nobody takes: a daemon that has stopped answering.
+        if (errno == EAGAIN) {
+            return BusAnswer::silent;
+        }
+        if (errno != EINPROGRESS) {
             return BusAnswer::unknown;
         }
         if (!readyBefore(fd.get(), POLLOUT, deadline)) {

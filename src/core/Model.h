@@ -43,7 +43,7 @@ class Model {
     const std::string& gameReadError() const { return gameReadError_; }
     const BuildState& build() const { return build_; }
     // Why the last request to build was refused (another build runs, the game runs), which left
-    // `build` as it was; nothing once a build has started.
+    // `build` as it was; nothing once a build has started or a game started here has ended.
     const std::optional<std::string>& buildRefusal() const { return buildRefusal_; }
     const std::string& step() const { return step_; }
     std::optional<double> progress() const { return progress_; }

@@ -118,8 +118,16 @@ void renderStates(const QString& folder, const std::string& home, const QString&
                                   "Line two of the message.\nLine three of the message.\n"
                                   "Line four, which is cut off.\nLine five."));
     save(window, folder, prefix, "5-failed-long-message");
+    window->buildSection()->detailsDisclosure()->click();
+    save(window, folder, prefix, "5-failed-details-open");
+    window->buildSection()->detailsDisclosure()->click();
 
     ModelTestAccess::setBuild(model, BuildState::built());
+    ModelTestAccess::setBuildRefusal(
+        model, "Another build is running in /home/player/.local/share/TarnveilRecomp; try again "
+               "once it has ended, or end process 4242 (tarnveil-launcher --build)");
+    save(window, folder, prefix, "5-built-build-refused");
+    ModelTestAccess::setBuildRefusal(model, std::nullopt);
     ModelTestAccess::setRunning(model, true, std::nullopt);
     save(window, folder, prefix, "6-running");
 

@@ -114,7 +114,8 @@ void Model::startBuild() {
     script.ownProcessGroup = true;
     script.standardInput = StreamTarget::discarded();
     // Everything the build starts holds the lock, so that a launcher killed without a chance to
-    // stop its build leaves the build protected until its last process has ended.
+    // stop its build leaves the build protected while its script runs; the guard gives the lock
+    // up when the script has ended, while it ends what the script left.
     script.handedDescriptors = {lock->descriptor()};
     if (headless) {
         script.environment = withUntranslatedMessages(inheritedEnvironment());

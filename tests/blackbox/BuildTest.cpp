@@ -358,7 +358,7 @@ TEST(HeadlessBuild, StagingKeepsVenvAndNeverFollowsLinks) {
     build.useScript(std::string("LC_ALL=C ls -A\n") + makeExecutable);
 
     const auto run = build.sandbox.run({"--build"});
-    EXPECT_EQ(run.output, build.gameLine() + "VERSION\ngame\ntools\nvenv\nbuild: built\n");
+    EXPECT_EQ(run.output, build.gameLine() + "VERSION\ngame\nsteam\ntools\nvenv\nbuild: built\n");
     EXPECT_EQ(snapshot(userData), (std::map<std::string, std::string>{
                                       {userData + "/precious.txt", "never lose this"}}));
     EXPECT_EQ(readFile(build.srcDir() + "/venv/lib/site.py"), "kept");

@@ -165,6 +165,15 @@ void renderStates(const QString& folder, const std::string& home, const QString&
     ModelTestAccess::setBuild(model, BuildState::built());
     save(window, folder, prefix, "3-ok-and-built");
 
+    SteamShortcutOutcome steam;
+    steam.accounts = {"12345678", "87654321"};
+    ModelTestAccess::setSteamShortcut(model, steam);
+    save(window, folder, prefix, "3a-added-to-steam");
+    steam.kind = SteamShortcutOutcome::Kind::flatpakNeedsPermission;
+    ModelTestAccess::setSteamShortcut(model, steam);
+    save(window, folder, prefix, "3b-steam-refused");
+    ModelTestAccess::setSteamShortcut(model, std::nullopt);
+
     ModelTestAccess::setBuild(model, BuildState::building());
     ModelTestAccess::setStep(model, "Compiling recompiled functions", 0.42);
     ModelTestAccess::setBuildLog(model, buildLog(40));
@@ -179,8 +188,16 @@ void renderStates(const QString& folder, const std::string& home, const QString&
                                   "Line two of the message.\nLine three of the message.\n"
                                   "Line four, which is cut off.\nLine five."));
     save(window, folder, prefix, "5-failed-long-message");
+    window->buildSection()->detailsDisclosure()->click();
+    save(window, folder, prefix, "5-failed-details-open");
+    window->buildSection()->detailsDisclosure()->click();
 
     ModelTestAccess::setBuild(model, BuildState::built());
+    ModelTestAccess::setBuildRefusal(
+        model, "Another build is running in /home/player/.local/share/TarnveilRecomp; try again "
+               "once it has ended, or end process 4242 (tarnveil-launcher --build)");
+    save(window, folder, prefix, "5-built-build-refused");
+    ModelTestAccess::setBuildRefusal(model, std::nullopt);
     ModelTestAccess::setRunning(model, true, std::nullopt);
     save(window, folder, prefix, "6-running");
 
@@ -194,8 +211,8 @@ void renderStates(const QString& folder, const std::string& home, const QString&
                                  buildLog(40) + "STEP Compiling the game\n" + compilerError + "\n");
     window->buildSection()->logDisclosure()->click();
     window->buildSection()->detailsDisclosure()->click();
-    save(window, folder, prefix, "10-failed-details-log-open");
-    saveOnSmallScreen(window, folder, prefix, "10-failed-details-log-open-1280x800");
+    save(window, folder, prefix, "7a-failed-details-log-open");
+    saveOnSmallScreen(window, folder, prefix, "7a-failed-details-log-open-1280x800");
 
     ModelTestAccess::setBuildRefusal(
         model, "Another build is running in " + home +
@@ -204,8 +221,8 @@ void renderStates(const QString& folder, const std::string& home, const QString&
     ModelTestAccess::setLogProblem(model, "Could not write the game log: Permission denied: " +
                                               home + "/.local/state/TarnveilRecomp/game.log");
     model.setToolsInstalled(false);
-    save(window, folder, prefix, "11-tools-missing-refused-log-problem");
-    saveOnSmallScreen(window, folder, prefix, "11-tools-missing-refused-log-problem-1280x800");
+    save(window, folder, prefix, "7b-tools-missing-refused-log-problem");
+    saveOnSmallScreen(window, folder, prefix, "7b-tools-missing-refused-log-problem-1280x800");
     model.setToolsInstalled(true);
     ModelTestAccess::setBuildRefusal(model, std::nullopt);
     ModelTestAccess::setLogProblem(model, std::nullopt);

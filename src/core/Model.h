@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <thread>
 
 class DesktopServices;
 struct FileDigest;
@@ -157,6 +158,7 @@ class Model {
     std::size_t buildLogCharacters_ = 0;
     bool toolsInstalled_ = true;
     bool toolsCheckRunning_ = false;
+    std::thread toolsCheck_;
     bool running_ = false;
     std::optional<std::string> lastExit_;
     std::optional<std::string> logProblem_;

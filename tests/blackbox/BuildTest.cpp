@@ -308,21 +308,32 @@ TEST(HeadlessBuild, StampHoldsTheVersionTheBuildStartedWith) {
     EXPECT_EQ(run.status, 1);
 }
 
-TEST(HeadlessBuild, TouchesNothingWhileTheGameIsNotOk) {
+// The window's rule: a game that is not ok, or no C compiler, and the build does not start.
+TEST(HeadlessBuild, TouchesNothingWhereTheWindowWouldNotBuild) {
     const struct {
         const char* name;
         bool installGame;
+        bool supported;
+        std::map<std::string, std::string> environment;
         std::string gameState;
         std::string buildLine;
     } cases[] = {
-        {"missing", false, "missing", "build: outdated\n"},
-        {"unsupported", true, "unsupported", "build: outdated\n"},
+        {"missing", false, false, {}, "missing", "build: outdated\n"},
+        {"unsupported", true, false, {}, "unsupported", "build: outdated\n"},
+        {"no C compiler on PATH",
+         true,
+         true,
+         {{"PATH", "/nonexistent"}},
+         "ok",
+         "build: failed(\"Building needs a C compiler\")\n"},
     };
     for (const auto& c : cases) {
         Sandbox sandbox;
         std::string contents;
         if (c.installGame) {
             contents = sandbox.installDemoGame(sandbox.steamFolder());
+        }
+        if (c.installGame && !c.supported) {
             writeFile(contents + "/MacOS/TarnveilRemastered", "another release");
         }
         const std::string srcDir = sandbox.supportDir() + "/src";
@@ -334,7 +345,7 @@ TEST(HeadlessBuild, TouchesNothingWhileTheGameIsNotOk) {
         const auto supportBefore = snapshot(sandbox.supportDir());
         const auto logsBefore = snapshot(sandbox.logDir());
 
-        const auto run = sandbox.run({"--build"});
+        const auto run = sandbox.run({"--build"}, c.environment);
         EXPECT_EQ(run.output, "game: " + contents + " (" + c.gameState + ")\n" + c.buildLine)
             << c.name;
         EXPECT_EQ(run.status, 1) << c.name;

@@ -85,12 +85,12 @@ void Model::checkTools() {
 }
 
 int Model::openFreshLog(const std::string& path, const char* failure) {
-    FileError error = createFolders(locations::logDir());
+    std::optional<Failure> error = createFolders(locations::logDir());
     int fd = -1;
     if (!error) {
         fd = createFreshFile(path);
         if (fd < 0) {
-            error = fileErrorText(errno, path);
+            error = systemFailure(errno, path);
         }
     }
     if (!error) {
@@ -99,7 +99,7 @@ int Model::openFreshLog(const std::string& path, const char* failure) {
         }
         return fd;
     }
-    const std::string problem = composeText(failure, {*error});
+    const std::string problem = composeText(failure, {error->message});
     if (logProblem_ != problem) {
         const std::string line = problem + "\n";
         writeAll(STDERR_FILENO, line.data(), line.size());

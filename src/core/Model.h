@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/States.h"
+#include "platform/Failure.h"
 #include "platform/Settings.h"
 #include "steam/SteamShortcutOutcome.h"
 
@@ -145,7 +146,7 @@ class Model {
     // told once, as the `failure` message, on standard error and in `logProblem`.
     int openFreshLog(const std::string& path, const char* failure);
 
-    std::optional<std::string> installSources();
+    [[nodiscard]] std::optional<Failure> installSources();
     void handle(std::string_view line, std::optional<std::string>& pendingError);
     void finishBuild(bool exitedCleanly, const std::optional<std::string>& pendingError);
 

@@ -15,7 +15,9 @@ std::string Model::expectedHash() {
 }
 
 void Model::checkGame() {
-    settings_.write(settingKeys::gamePath, gamePath_);
+    // A path the store cannot keep is still the game of this run; the next start looks for the
+    // game again, so nothing is said.
+    static_cast<void>(settings_.write(settingKeys::gamePath, gamePath_));
     std::string executable = joinPath(gamePath_, gameExecutableRel);
     const std::optional<FileIdentity> identity =
         gamePath_.empty() ? std::nullopt : fileIdentityAt(executable);
@@ -35,9 +37,11 @@ void Model::checkGame() {
     std::thread([model = weakRef(), checkedPath = gamePath_, executable = std::move(executable),
                  expected = expectedHash(), cacheFile = locations::digestCacheFile()] {
         FileDigest result = sha256OfFile(executable);
+        // A digest the cache cannot keep is only computed again at the next check: the check
+        // itself stands, and nothing is said.
         if (result.identity) {
-            keepDigest(cacheFile,
-                       CachedDigest{.digest = result.digest, .identity = *result.identity});
+            static_cast<void>(keepDigest(
+                cacheFile, CachedDigest{.digest = result.digest, .identity = *result.identity}));
         }
         postTo(model, [checkedPath, result = std::move(result), expected](Model& self) {
             self.finishHashing(checkedPath, result, expected);
@@ -55,7 +59,7 @@ void Model::finishHashing(const std::string& checkedPath, const FileDigest& resu
     if (result.readError) {
         // Nothing is known of this copy: no build made for another may count as its own.
         gameHash_.clear();
-        publish(gameReadError_, *result.readError);
+        publish(gameReadError_, result.readError->message);
         publish(gameState_, GameState::unreadable);
     } else {
         gameHash_ = result.digest;

@@ -55,7 +55,7 @@ void Model::startBuild() {
     // would stage over the running build. A refusal changes nothing: the last build stays as it
     // was, and so does Play.
     if (const auto error = createFolders(locations::supportDir())) {
-        publish(build_, BuildState::failed(composeText(messages::copyFailed, {*error})));
+        publish(build_, BuildState::failed(composeText(messages::copyFailed, {error->message})));
         return;
     }
     auto lock = std::make_shared<FolderLock>(locations::supportDir());
@@ -92,7 +92,7 @@ void Model::startBuild() {
     ++buildNumber_;
 
     if (const auto error = installSources()) {
-        publish(build_, BuildState::failed(composeText(messages::copyFailed, {*error})));
+        publish(build_, BuildState::failed(composeText(messages::copyFailed, {error->message})));
         return;
     }
 
@@ -180,8 +180,9 @@ void Model::finishBuild(bool exitedCleanly, const std::optional<std::string>& pe
     } else if (exitedCleanly && isRegularFile(builtExe())) {
         // The stamp says what was built. A game chosen or sources updated meanwhile make the build
         // outdated at once. Without a stamp the next start would take the build for outdated.
-        if (const FileError error = writeFileAtomically(stampURL(), buildStartStamp_)) {
-            publish(build_, BuildState::failed(composeText(messages::stampFailed, {*error})));
+        if (const auto error = writeFileAtomically(stampURL(), buildStartStamp_)) {
+            publish(build_,
+                    BuildState::failed(composeText(messages::stampFailed, {error->message})));
         } else {
             publish(build_, canonicallyEqual(buildStartStamp_, buildStamp(version(), gameHash_))
                                 ? BuildState::built()

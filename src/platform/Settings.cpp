@@ -22,26 +22,27 @@ constexpr int backupNamesTried = 10000;
 
 // Moves the entry at `filePath` itself (never what a link points to) to the first free backup
 // name; never replaces an older backup.
-bool moveAside(const std::string& filePath) {
+[[nodiscard]] std::optional<Failure> moveAside(const std::string& filePath) {
     for (int number = 1; number <= backupNamesTried; ++number) {
         if (::renameat2(AT_FDCWD, filePath.c_str(), AT_FDCWD, backupName(filePath, number).c_str(),
                         RENAME_NOREPLACE) == 0) {
-            return true;
+            return std::nullopt;
         }
         if (errno != EEXIST) {
-            return false;
+            return systemFailure(errno, filePath);
         }
     }
-    return false;
+    return systemFailure(EEXIST, backupName(filePath, backupNamesTried));
 }
 
 // Writes `text` under the first free backup name, unless a backup already holds exactly it: a
 // text is kept once, however often the launcher starts, and older backups are never replaced.
-bool keepAside(const std::string& filePath, const std::string& text) {
+[[nodiscard]] std::optional<Failure> keepAside(const std::string& filePath,
+                                               const std::string& text) {
     for (int number = 1; number <= backupNamesTried; ++number) {
         const std::string backup = backupName(filePath, number);
         if (readTextFileBytes(backup) == text) {
-            return true;
+            return std::nullopt;
         }
         Descriptor to(
             ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
@@ -49,12 +50,15 @@ bool keepAside(const std::string& filePath, const std::string& text) {
             if (errno == EEXIST) {
                 continue;
             }
-            return false;
+            return systemFailure(errno, backup);
         }
-        const bool written = writeAll(to.get(), text.data(), text.size()) && ::fsync(to.get()) == 0;
-        return ::close(to.release()) == 0 && written;
+        if (!writeAll(to.get(), text.data(), text.size()) || ::fsync(to.get()) != 0 ||
+            ::close(to.release()) != 0) {
+            return systemFailure(errno, backup);
+        }
+        return std::nullopt;
     }
-    return false;
+    return systemFailure(EEXIST, backupName(filePath, backupNamesTried));
 }
 
 } // namespace
@@ -83,33 +87,40 @@ bool SettingsStore::read(const BoolSetting& setting) const {
     return setting.defaultValue;
 }
 
-void SettingsStore::write(const TextSetting& setting, const std::string& value) {
-    store(setting.key, value);
+std::optional<Failure> SettingsStore::write(const TextSetting& setting, const std::string& value) {
+    return store(setting.key, value);
 }
 
-void SettingsStore::write(const BoolSetting& setting, bool value) {
-    store(setting.key, value ? "true" : "false");
+std::optional<Failure> SettingsStore::write(const BoolSetting& setting, bool value) {
+    return store(setting.key, value ? "true" : "false");
 }
 
-void SettingsStore::store(const char* key, const std::string& value) {
+std::optional<Failure> SettingsStore::store(const char* key, const std::string& value) {
     auto text = readTextFileBytes(filePath_);
     // What cannot be read whole in place of the file (a FIFO, a folder, a link to one, a file too
     // large to be settings) is moved aside: never written through, never rewritten from a part.
     if (!text) {
-        if (pathExists(filePath_) && (!moveAside(filePath_) || pathExists(filePath_))) {
-            return; // it could not be moved aside, so nothing can be stored
+        if (pathExists(filePath_)) {
+            if (auto failure = moveAside(filePath_)) {
+                return failure; // it could not be moved aside, so nothing can be stored
+            }
+            if (pathExists(filePath_)) {
+                return systemFailure(EEXIST, filePath_);
+            }
         }
-        createFolders(removeLastPathComponent(filePath_));
+        if (auto failure = createFolders(removeLastPathComponent(filePath_))) {
+            return failure;
+        }
         text.emplace();
     }
     // Lines are kept as they are, but a text that another program writing this file would not
     // keep (comments, notes, bytes that are not UTF-8) is also kept aside once, before the first
     // write: nothing the user wrote can be lost without a copy.
     if (!textKeptAside_ && iniHasUnkeptText(*text)) {
-        if (!keepAside(filePath_, *text)) {
-            return;
+        if (auto failure = keepAside(filePath_, *text)) {
+            return failure;
         }
     }
     textKeptAside_ = true;
-    writeFileAtomically(filePath_, withIniValue(*text, key, value));
+    return writeFileAtomically(filePath_, withIniValue(*text, key, value));
 }

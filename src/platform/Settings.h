@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Failure.h"
+
 #include <optional>
 #include <string>
 
@@ -30,15 +32,17 @@ class SettingsStore {
 
     std::string read(const TextSetting& setting) const;
     bool read(const BoolSetting& setting) const;
-    void write(const TextSetting& setting, const std::string& value);
-    void write(const BoolSetting& setting, bool value);
+    // A write that fails says why and leaves the file as it was.
+    [[nodiscard]] std::optional<Failure> write(const TextSetting& setting,
+                                               const std::string& value);
+    [[nodiscard]] std::optional<Failure> write(const BoolSetting& setting, bool value);
 
     const std::string& filePath() const { return filePath_; }
 
   private:
     // The text stored under `key`; nothing when there is none or no file could be read.
     std::optional<std::string> stored(const char* key) const;
-    void store(const char* key, const std::string& value);
+    [[nodiscard]] std::optional<Failure> store(const char* key, const std::string& value);
 
     std::string filePath_;
     bool textKeptAside_ = false;

@@ -8,11 +8,23 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+namespace {
+
+// Writes the value the user chose. One the store cannot keep (a settings folder that cannot be
+// written) holds for this run only and is not reported: the launcher says nothing of settings it
+// cannot store, as of the game path it keeps there.
+template <typename Setting, typename Value>
+void keepChoice(SettingsStore& store, const Setting& setting, const Value& value) {
+    static_cast<void>(store.write(setting, value));
+}
+
+} // namespace
+
 Refresh bindToggle(QCheckBox* box, SettingsStore& store, const BoolSetting& setting,
                    std::function<void()> changed) {
     QObject::connect(box, &QCheckBox::toggled, box,
                      [&store, &setting, changed = std::move(changed)](bool checked) {
-                         store.write(setting, checked);
+                         keepChoice(store, setting, checked);
                          changed();
                      });
     return [box, &store, &setting] {
@@ -25,7 +37,7 @@ Refresh bindText(QLineEdit* field, SettingsStore& store, const TextSetting& sett
                  std::function<void()> changed) {
     QObject::connect(field, &QLineEdit::textChanged, field,
                      [&store, &setting, changed = std::move(changed)](const QString& text) {
-                         store.write(setting, toStdString(text));
+                         keepChoice(store, setting, toStdString(text));
                          changed();
                      });
     return [field, &store, &setting] {
@@ -58,7 +70,7 @@ Refresh bindChoice(QComboBox* menu, SettingsStore& store, const TextSetting& set
                          if (index < 0) {
                              return;
                          }
-                         store.write(setting, toStdString(menu->itemData(index).toString()));
+                         keepChoice(store, setting, toStdString(menu->itemData(index).toString()));
                          changed();
                      });
     return [menu, &store, &setting, options = std::move(options)] {

@@ -199,11 +199,22 @@ TEST(Faults, ASettingsFileReplacedWhileTheWindowIsOpenKeepsBothSides) {
     writeFile(replacement, "[General]\nrenderer=gl\nextraEnv=FOO=bar\n");
     fs::rename(replacement, sandbox.settingsFile());
 
-    open.write(settingKeys::noVsync, true);
+    ASSERT_EQ(open.write(settingKeys::noVsync, true), std::nullopt);
     const SettingsStore next(sandbox.settingsFile());
     EXPECT_EQ(next.read(settingKeys::extraEnv), "FOO=bar");
     EXPECT_EQ(next.read(settingKeys::renderer), "gl");
     EXPECT_TRUE(next.read(settingKeys::noVsync));
+}
+
+// A settings write that cannot be stored says why, and touches what stands in the way no more
+// than a read does.
+TEST(Faults, ASettingsWriteThatCannotBeStoredSaysWhy) {
+    Sandbox sandbox;
+    const std::string folder = fs::path(sandbox.settingsFile()).parent_path().string();
+    writeFile(folder, "a file where the settings folder goes");
+    SettingsStore settings(sandbox.settingsFile());
+    EXPECT_EQ(settings.write(settingKeys::noVsync, true), Failure{systemError(EEXIST, folder)});
+    EXPECT_EQ(readFile(folder), "a file where the settings folder goes");
 }
 
 // Another program moves a folder out of the working copy while the launcher empties it: the walk

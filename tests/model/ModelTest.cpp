@@ -60,7 +60,7 @@ TEST_F(ModelTest, StartsWithTheSavedSettingsAndDefaults) {
     EXPECT_FALSE(model.settings().read(settingKeys::noVsync));
     EXPECT_EQ(readFile(model.settings().filePath()).find("renderer"), std::string::npos);
 
-    model.settings().write(settingKeys::noVsync, false);
+    ASSERT_EQ(model.settings().write(settingKeys::noVsync, false), std::nullopt);
     EXPECT_NE(readFile(model.settings().filePath()).find("noVsync=false"), std::string::npos);
 }
 

@@ -4,16 +4,20 @@
 #include "core/Locations.h"
 #include "core/Messages.h"
 #include "core/SettingKeys.h"
+#include "pipeline/BuildStamp.h"
 #include "platform/ComposedText.h"
 #include "platform/Files.h"
 #include "platform/MainThread.h"
 #include "platform/Paths.h"
+#include "platform/TrimAndCompare.h"
 
 #include <cerrno>
 #include <thread>
 #include <unistd.h>
 
-Model::Model() : self_(std::make_shared<Model*>(this)), settings_(locations::settingsFile()) {
+Model::Model()
+    : self_(std::make_shared<Model*>(this)), settings_(locations::settingsFile()),
+      buildRun_(buildPlaces(), buildEvents()) {
     gamePath_ = settings_.read(settingKeys::gamePath);
     checkTools();
     // A saved path that is gone may be on a drive that is not plugged in: only a game the scan
@@ -56,14 +60,6 @@ void Model::postTo(WeakRef model, std::function<void(Model&)> job) {
     });
 }
 
-void Model::postAfter(std::chrono::milliseconds delay, std::function<void(Model&)> job) {
-    postToMainAfter(delay, [model = weakRef(), job = std::move(job)] {
-        if (const auto self = model.lock()) {
-            job(**self);
-        }
-    });
-}
-
 void Model::setToolsInstalled(bool installed) {
     publish(toolsInstalled_, installed);
 }
@@ -82,6 +78,75 @@ void Model::checkTools() {
             self.setToolsInstalled(installed);
         });
     });
+}
+
+BuildPlaces Model::buildPlaces() const {
+    return {.supportDir = locations::supportDir(),
+            .shippedTree = locations::bundledSrc(),
+            .workingCopy = locations::srcDir(),
+            .buildScript = joinPath(locations::srcDir(), buildScriptRel),
+            .builtExecutable = builtExe(),
+            .stampFile = stampURL()};
+}
+
+BuildRun::Events Model::buildEvents() {
+    return {.announce = [this] { announce(); },
+            .started = [this] { publish(build_, BuildState::building()); },
+            .ended =
+                [this](const BuildRun::Outcome& outcome) {
+                    switch (outcome.kind) {
+                    case BuildRun::Outcome::Kind::built:
+                        publish(build_, BuildState::built());
+                        break;
+                    case BuildRun::Outcome::Kind::outdated:
+                        publish(build_, BuildState::outdated());
+                        break;
+                    case BuildRun::Outcome::Kind::failed:
+                    case BuildRun::Outcome::Kind::stopped:
+                        publish(build_, BuildState::failed(outcome.text));
+                        break;
+                    }
+                },
+            .openLog =
+                [this] {
+                    return openFreshLog(joinPath(locations::logDir(), "build.log"),
+                                        messages::buildLogFailed);
+                }};
+}
+
+std::string Model::version() const {
+    return shippedSourcesVersion();
+}
+
+void Model::updateBuildState() {
+    if (build_.is(BuildState::Kind::building)) {
+        return;
+    }
+    const std::string stamp = readUtf8File(stampURL()).value_or(std::string{});
+    if (!isRegularFile(builtExe())) {
+        publish(build_, BuildState::notBuilt());
+    } else if (canonicallyEqual(stamp, buildStamp(version(), gameHash_))) {
+        publish(build_, BuildState::built());
+    } else {
+        publish(build_, BuildState::outdated());
+    }
+}
+
+void Model::startBuild() {
+    if (!canStartBuild()) {
+        return;
+    }
+    if (buildRefusal_) {
+        publish(buildRefusal_, std::nullopt);
+    }
+    if (auto refusal =
+            buildRun_.start(gamePath_, [this] { return buildStamp(version(), gameHash_); })) {
+        publish(buildRefusal_, std::move(*refusal));
+    }
+}
+
+void Model::stopBuild() {
+    buildRun_.stop();
 }
 
 int Model::openFreshLog(const std::string& path, const char* failure) {

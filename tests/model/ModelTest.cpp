@@ -1,3 +1,4 @@
+#include "Fixtures.h"
 #include "ModelFixture.h"
 #include "ModelTestAccess.h"
 #include "Sandbox.h"
@@ -77,8 +78,7 @@ TEST_F(ModelTest, ReadsStoredValuesAsTheirText) {
 
 TEST_F(ModelTest, ToolsCheckFollowsTheCompilerOnPath) {
     const std::string tools = home() + "/tools";
-    writeFile(tools + "/cc", "#!/bin/sh\n");
-    fs::permissions(tools + "/cc", fs::perms::owner_all);
+    installFixture("tools/cc", tools + "/cc");
     const char* const original = std::getenv("PATH");
     const std::string saved = original != nullptr ? original : "";
     ::setenv("PATH", tools.c_str(), 1);
@@ -97,12 +97,8 @@ TEST_F(ModelTest, InstallRequestStartsTheInstallerWithoutWaitingOrChangingState)
     // The stand-in installer records its arguments, then runs until the test lets it end: a
     // request that waited for it would never return.
     const std::string tools = home() + "/tools";
-    writeFile(tools + "/pkcon", "#!/bin/sh\n"
-                                "echo \"$@\" > \"$HOME/arguments.part\"\n"
-                                "/bin/mv \"$HOME/arguments.part\" \"$HOME/arguments\"\n"
-                                "while [ ! -e \"$HOME/may-end\" ]; do /bin/sleep 0.05; done\n"
-                                ": > \"$HOME/ended\"\n");
-    fs::permissions(tools + "/pkcon", fs::perms::owner_all);
+    installFixture("tools/pkcon", tools + "/pkcon");
+    writeFile(home() + "/pkcon-held", "");
     const char* const original = std::getenv("PATH");
     const std::string saved = original != nullptr ? original : "";
     ::setenv("PATH", tools.c_str(), 1);
@@ -116,10 +112,10 @@ TEST_F(ModelTest, InstallRequestStartsTheInstallerWithoutWaitingOrChangingState)
     ::setenv("PATH", saved.c_str(), 1);
     EXPECT_EQ(announcements, 0);
     EXPECT_FALSE(model.toolsInstalled());
-    serveUntil([&] { return fileExists(home() + "/arguments"); });
-    EXPECT_EQ(readFile(home() + "/arguments"), "install --noninteractive gcc\n");
-    writeFile(home() + "/may-end", "");
-    serveUntil([&] { return fileExists(home() + "/ended"); });
+    serveUntil([&] { return fileExists(home() + "/pkcon-arguments"); });
+    EXPECT_EQ(readFile(home() + "/pkcon-arguments"), "install --noninteractive gcc\n");
+    fs::remove(home() + "/pkcon-held");
+    serveUntil([&] { return fileExists(home() + "/pkcon-ended"); });
     EXPECT_FALSE(model.toolsInstalled());
 }
 

@@ -10,6 +10,7 @@ class GameSection;
 class Header;
 class Model;
 class QGroupBox;
+class QScrollArea;
 class QTimer;
 class SettingsSection;
 class ToolsWarning;
@@ -45,11 +46,18 @@ class ContentView : public QWidget {
     SettingsSection* settingsSection() const { return settingsSection_; }
     BottomRow* bottomRow() const { return bottomRow_; }
 
+    QScrollArea* scrollArea() const { return scroll_; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape folds the build log away.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void setShowLog(bool open);
+    void fitToScreen();
 
     Model& model_;
     std::function<bool(QWidget*)> mayClose_;
@@ -63,4 +71,7 @@ class ContentView : public QWidget {
     BuildSection* buildSection_;
     SettingsSection* settingsSection_;
     BottomRow* bottomRow_;
+    QScrollArea* scroll_;
+    QWidget* content_;
+    bool screenFollowed_ = false;
 };

@@ -1,9 +1,9 @@
 // Renders the launcher window in its main states to PNG files, for people to look at.
-// Usage: ui_screenshots <output folder>. Each state is drawn with the default palette and again
-// with a dark one ("dark-" files), then in each translation ("de-" files and so on), with the
-// question asked when the last window is closed during a build. Runs against a throwaway home
-// folder and a PATH without a C compiler, so the first picture shows a first start with the
-// build tools missing.
+// Usage: ui_screenshots <output folder> [file name prefix]. Each state is drawn with the default
+// palette and again with a dark one ("dark-" files), then in each translation ("de-" files and so
+// on), with the question asked when the last window is closed during a build. Runs against a
+// throwaway home folder and a PATH without a C compiler, so the first picture shows a first start
+// with the build tools missing. The window is as tall as the screen the platform offers allows.
 
 #include "DarkPalette.h"
 #include "DesktopLanguage.h"
@@ -11,10 +11,13 @@
 
 #include "ui/BuildSection.h"
 #include "ui/ContentView.h"
+#include "ui/FocusRing.h"
 #include "ui/LauncherApp.h"
+#include "ui/SettingsSection.h"
 #include "ui/StopBuildQuestion.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QPixmap>
@@ -123,16 +126,32 @@ void renderStates(const QString& folder, const std::string& home, const QString&
     ModelTestAccess::setRunning(model, false, std::nullopt);
     save(window, folder, prefix, "8-unsupported-outdated");
     saveStopQuestion(window, folder, prefix);
+
+    // The tallest the window gets: the tools warning, a failure with its details and the log
+    // open, as a controller drives it, its focus on the last setting.
+    model.setToolsInstalled(false);
+    ModelTestAccess::setGame(model, game, GameState::ok);
+    ModelTestAccess::setBuild(
+        model, BuildState::failed("The compiler stopped in src/recomp/func_1187.c.\nLine two.\n"
+                                  "Line three.\nLine four, behind Details."));
+    window->buildSection()->detailsDisclosure()->click();
+    window->buildSection()->logDisclosure()->click();
+    FocusRing ring;
+    ring.setShown(true);
+    window->activateWindow();
+    window->settingsSection()->testProfileBox()->setFocus();
+    save(window, folder, prefix, "10-tallest-controller-focus");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <output folder> [file name prefix]\n", argv[0]);
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QString screen = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(folder);
 
     std::string home = (fs::temp_directory_path() / "tarnveil-screens-XXXXXX").string();
@@ -147,15 +166,15 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
-    renderStates(folder, home, QString());
+    renderStates(folder, home, screen);
     // The same states in each translation, as a desktop set to its language shows them.
     for (const std::string& language : translatedLanguages()) {
         const DesktopLanguage desktop(language.c_str(), "C.UTF-8");
-        renderStates(folder, home, QString::fromStdString(language + "-"));
+        renderStates(folder, home, screen + QString::fromStdString(language + "-"));
     }
     // The same states under a dark palette, on windows made after the palette is set.
     QApplication::setPalette(darkPalette());
-    renderStates(folder, home, QStringLiteral("dark-"));
+    renderStates(folder, home, screen + QStringLiteral("dark-"));
     fs::remove_all(home);
     return 0;
 }

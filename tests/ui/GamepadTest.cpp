@@ -6,6 +6,7 @@
 #include "VirtualController.h"
 #include "WindowFixture.h"
 
+#include "core/SettingKeys.h"
 #include "ui/BottomRow.h"
 #include "ui/BuildLogView.h"
 #include "ui/BuildSection.h"
@@ -335,4 +336,29 @@ TEST_F(GamepadTest, AControllerDoesNotReachAWindowThatIsNotActive) {
     press(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     EXPECT_FALSE(window->showLog());
     EXPECT_EQ(window->focusWidget(), disclosure);
+}
+
+TEST_F(GamepadTest, AMenuOpensWithAAndItsListIsWalkedWithTheDpad) {
+    ContentView* window = openDriven();
+    VirtualController& pad = plugIn();
+    QComboBox* renderer = window->settingsSection()->rendererMenu();
+    const QString first = renderer->currentText();
+    renderer->setFocus();
+    press(pad, SDL_CONTROLLER_BUTTON_A);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "A opens the menu's list";
+    EXPECT_EQ(controllers_->focusRing().frame(), nullptr) << "the list shows its own choice";
+    press(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    press(pad, SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "B closes the list";
+    EXPECT_EQ(renderer->currentText(), first) << "and leaves the choice as it was";
+    EXPECT_EQ(QApplication::focusWidget(), renderer);
+
+    press(pad, SDL_CONTROLLER_BUTTON_A);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    press(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    press(pad, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "A chooses";
+    EXPECT_EQ(renderer->currentIndex(), 1);
+    EXPECT_EQ(model().settings().read(settingKeys::renderer), "gl");
+    EXPECT_NE(controllers_->focusRing().frame(), nullptr) << "back on the menu";
 }

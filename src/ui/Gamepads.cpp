@@ -83,45 +83,53 @@ void Gamepads::poll() {
             followDirection(now);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
-            const auto found = controllers_.find(event.cbutton.which);
-            if (found == controllers_.end()) {
-                break;
-            }
-            const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
-            if (const int index = dpadIndex(event.cbutton.button); index >= 0) {
-                found->second.dpad[index] = down;
-                followDirection(now);
-            } else if (down && event.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
-                deliver(PadAction::activate);
-            } else if (down && event.cbutton.button == SDL_CONTROLLER_BUTTON_B) {
-                deliver(PadAction::back);
-            }
+        case SDL_CONTROLLERBUTTONUP:
+            takeButton(event.cbutton, now);
             break;
-        }
-        case SDL_CONTROLLERAXISMOTION: {
-            const auto found = controllers_.find(event.caxis.which);
-            if (found == controllers_.end()) {
-                break;
-            }
-            Controller& controller = found->second;
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-                controller.stickX = event.caxis.value;
-            } else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
-                controller.stickY = event.caxis.value;
-            } else {
-                break;
-            }
-            controller.stickHeld = controller.stick.update(controller.stickX, controller.stickY);
-            followDirection(now);
+        case SDL_CONTROLLERAXISMOTION:
+            takeAxis(event.caxis, now);
             break;
-        }
         default:
             break;
         }
     }
     openNewControllers();
     followDirection(HeldDirection::Clock::now());
+}
+
+void Gamepads::takeButton(const SDL_ControllerButtonEvent& event,
+                          HeldDirection::Clock::time_point now) {
+    const auto found = controllers_.find(event.which);
+    if (found == controllers_.end()) {
+        return;
+    }
+    const bool down = event.state == SDL_PRESSED;
+    if (const int index = dpadIndex(event.button); index >= 0) {
+        found->second.dpad[index] = down;
+        followDirection(now);
+    } else if (down && event.button == SDL_CONTROLLER_BUTTON_A) {
+        deliver(PadAction::activate);
+    } else if (down && event.button == SDL_CONTROLLER_BUTTON_B) {
+        deliver(PadAction::back);
+    }
+}
+
+void Gamepads::takeAxis(const SDL_ControllerAxisEvent& event,
+                        HeldDirection::Clock::time_point now) {
+    const auto found = controllers_.find(event.which);
+    if (found == controllers_.end()) {
+        return;
+    }
+    Controller& controller = found->second;
+    if (event.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        controller.stickX = event.value;
+    } else if (event.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        controller.stickY = event.value;
+    } else {
+        return;
+    }
+    controller.stickHeld = controller.stick.update(controller.stickX, controller.stickY);
+    followDirection(now);
 }
 
 // Looks for controllers at every poll rather than trusting the events that announce them: an

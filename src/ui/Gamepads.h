@@ -7,6 +7,8 @@
 #include <memory>
 
 class QTimer;
+struct SDL_ControllerAxisEvent;
+struct SDL_ControllerButtonEvent;
 struct SdlGamepadApi;
 
 // The game controllers attached while the window is open, read through SDL's game controller API
@@ -34,6 +36,8 @@ class Gamepads {
     struct Controller;
 
     void poll();
+    void takeButton(const SDL_ControllerButtonEvent& event, HeldDirection::Clock::time_point now);
+    void takeAxis(const SDL_ControllerAxisEvent& event, HeldDirection::Clock::time_point now);
     void openNewControllers();
     void close(int instance);
     void followDirection(HeldDirection::Clock::time_point now);

@@ -177,7 +177,7 @@ TEST_F(GamepadTest, AHeldDirectionRepeatsAndAStickInsideTheDeadZoneStaysPut) {
     };
     const auto holdDpad = [&] { pad.setButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true); };
     const auto releaseDpad = [&] { pad.setButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false); };
-    const auto shortHold = HeldDirection::repeatDelay / 2;
+    const auto shortHold = afewPolls;
     EXPECT_EQ(stepsWhile(holdDpad, releaseDpad, shortHold), 1) << "a short press is one step";
     // Held past the delay for some intervals (fewer steps when the machine is busy, never one).
     const auto longHold = HeldDirection::repeatDelay + 3 * HeldDirection::repeatInterval;

@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     unicode-data locales fonts-dejavu-core bc
     desktop-file-utils appstream dbus-daemon libglib2.0-bin xvfb xauth
-    help2man dpkg-dev file lintian clang-format clang-tidy
+    help2man dpkg-dev file lintian clang-format clang-tidy librsvg2-bin
     qt6-l10n-tools qt6-translations-l10n gettext
     # Fonts for the window's Japanese, Chinese and Korean texts in tests and screenshots.
     fonts-ipafont-gothic fonts-wqy-microhei fonts-nanum

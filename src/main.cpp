@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     }
     const HeadlessRequest request = headlessRequest(argc, argv);
     if (!request.any()) {
-        runWindow(argc, argv);
+        runWindow(argc, argv, startedFromSteam(argc, argv));
     }
     headless = true;
     catchTerminationSignals();

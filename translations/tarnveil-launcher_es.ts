@@ -85,7 +85,7 @@
         <translation>Tarnveil Zozezo</translation>
     </message>
     <message>
-        <location filename="../src/ui/ContentView.cpp" line="+68"/>
+        <location filename="../src/ui/ContentView.cpp" line="+65"/>
         <source>Game</source>
         <translation>Juego</translation>
     </message>
@@ -107,7 +107,7 @@
         <translation>Tarnveil Remastered</translation>
     </message>
     <message>
-        <location filename="../src/ui/GameSection.cpp" line="+21"/>
+        <location filename="../src/ui/GameSection.cpp" line="+22"/>
         <source>Checking…</source>
         <translation>Comprobando…</translation>
     </message>
@@ -135,6 +135,11 @@
         <location line="+9"/>
         <source>Choose…</source>
         <translation>Elegir…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add to Steam</source>
+        <translation>Añadir a Steam</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -360,6 +365,56 @@
         <location line="+2"/>
         <source>Could not write the game log: %1</source>
         <translation>No se pudo escribir el registro del juego: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
+        <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
+        <translation>Steam se está ejecutando (proceso %1, %2). Cierre Steam y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Steam is running (process %1, named in %2). Quit Steam, then try again.</source>
+        <translation>Steam se está ejecutando (proceso %1, indicado en %2). Cierre Steam y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 cannot be read (%2), so it was left as it is.</source>
+        <translation>No se puede leer %1 (%2), así que se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a list of shortcuts Steam can read (%2), so it was left as it is.</source>
+        <translation>%1 no es una lista de accesos directos que Steam pueda leer (%2), así que se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be written (%2).</source>
+        <translation>No se pudo escribir %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No Steam account in %1. Start Steam, sign in, quit Steam, then try again.</source>
+        <translation>No hay ninguna cuenta de Steam en %1. Inicie Steam, inicie sesión, cierre Steam y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Flathub’s Steam may not start programs outside its sandbox. Allow it in a terminal, then try again: %1</source>
+        <translation>El Steam de Flathub no puede iniciar programas fuera de su entorno aislado. Permítalo en una terminal y vuelva a intentarlo: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The Snap Store’s Steam cannot start programs outside its sandbox. To play from Steam, use Steam from your distribution or from Flathub.</source>
+        <translation>El Steam de la Snap Store no puede iniciar programas fuera de su entorno aislado. Para jugar desde Steam, use el Steam de su distribución o el de Flathub.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A Steam shortcut cannot start a program whose path holds a double quote, a backslash, a dollar sign or a backtick: %1</source>
+        <translation>Un acceso directo de Steam no puede iniciar un programa cuya ruta contenga comillas dobles, una barra invertida, un signo de dólar o un acento grave: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Added to Steam (accounts: %1). Steam shows the game after its next start.</source>
+        <translation>Añadido a Steam (cuentas: %1). Steam mostrará el juego la próxima vez que se inicie.</translation>
     </message>
 </context>
 </TS>

@@ -85,7 +85,7 @@
         <translation>Tarnveil Zozezo</translation>
     </message>
     <message>
-        <location filename="../src/ui/ContentView.cpp" line="+68"/>
+        <location filename="../src/ui/ContentView.cpp" line="+65"/>
         <source>Game</source>
         <translation>Jeu</translation>
     </message>
@@ -107,7 +107,7 @@
         <translation>Tarnveil Remastered</translation>
     </message>
     <message>
-        <location filename="../src/ui/GameSection.cpp" line="+21"/>
+        <location filename="../src/ui/GameSection.cpp" line="+22"/>
         <source>Checking…</source>
         <translation>Vérification…</translation>
     </message>
@@ -124,7 +124,7 @@
     <message>
         <location line="+4"/>
         <source>The game could not be read: %1</source>
-        <translation>Le jeu n’a pas pu être lu : %1</translation>
+        <translation>Le jeu n’a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -135,6 +135,11 @@
         <location line="+9"/>
         <source>Choose…</source>
         <translation>Choisir…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add to Steam</source>
+        <translation>Ajouter à Steam</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -304,32 +309,32 @@
     <message>
         <location filename="../src/core/Messages.h" line="+11"/>
         <source>Could not copy the sources: %1</source>
-        <translation>Les sources n’ont pas pu être copiées : %1</translation>
+        <translation>Les sources n’ont pas pu être copiées&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The working copy %1 and the shipped sources %2 are the same folder or lie one inside the other; nothing was changed</source>
-        <translation>La copie de travail %1 et les sources fournies %2 sont le même dossier ou l’un se trouve dans l’autre ; rien n’a été modifié</translation>
+        <translation>La copie de travail %1 et les sources fournies %2 sont le même dossier ou l’un se trouve dans l’autre&#x202f;; rien n’a été modifié</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Another build is running in %1; try again once it has ended</source>
-        <translation>Une autre compilation est en cours dans %1 ; réessayez une fois qu’elle sera terminée</translation>
+        <translation>Une autre compilation est en cours dans %1&#x202f;; réessayez une fois qu’elle sera terminée</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Another build is running in %1; try again once it has ended, or end process %2 (%3)</source>
-        <translation>Une autre compilation est en cours dans %1 ; réessayez une fois qu’elle sera terminée, ou arrêtez le processus %2 (%3)</translation>
+        <translation>Une autre compilation est en cours dans %1&#x202f;; réessayez une fois qu’elle sera terminée, ou arrêtez le processus %2 (%3)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The game is running from %1; quit it, then build again</source>
-        <translation>Le jeu est en cours d’exécution depuis %1 ; quittez-le, puis relancez la compilation</translation>
+        <translation>Le jeu est en cours d’exécution depuis %1&#x202f;; quittez-le, puis relancez la compilation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The game is running from %1; quit it (process %2: %3), then build again</source>
-        <translation>Le jeu est en cours d’exécution depuis %1 ; quittez-le (processus %2 : %3), puis relancez la compilation</translation>
+        <translation>Le jeu est en cours d’exécution depuis %1&#x202f;; quittez-le (processus %2&#xa0;: %3), puis relancez la compilation</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -344,7 +349,7 @@
     <message>
         <location line="+2"/>
         <source>Could not record the build: %1</source>
-        <translation>La compilation n’a pas pu être enregistrée : %1</translation>
+        <translation>La compilation n’a pas pu être enregistrée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -354,12 +359,62 @@
     <message>
         <location line="+3"/>
         <source>Could not write the build log: %1</source>
-        <translation>Le journal de compilation n’a pas pu être écrit : %1</translation>
+        <translation>Le journal de compilation n’a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not write the game log: %1</source>
-        <translation>Le journal du jeu n’a pas pu être écrit : %1</translation>
+        <translation>Le journal du jeu n’a pas pu être écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
+        <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
+        <translation>Steam est en cours d’exécution (processus %1, %2). Quittez Steam, puis réessayez.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Steam is running (process %1, named in %2). Quit Steam, then try again.</source>
+        <translation>Steam est en cours d’exécution (processus %1, indiqué dans %2). Quittez Steam, puis réessayez.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 cannot be read (%2), so it was left as it is.</source>
+        <translation>%1 ne peut pas être lu (%2), il a donc été laissé tel quel.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a list of shortcuts Steam can read (%2), so it was left as it is.</source>
+        <translation>%1 n’est pas une liste de raccourcis que Steam peut lire (%2), il a donc été laissé tel quel.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 n’a pas pu être écrit (%2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No Steam account in %1. Start Steam, sign in, quit Steam, then try again.</source>
+        <translation>Aucun compte Steam dans %1. Lancez Steam, connectez-vous, quittez Steam, puis réessayez.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Flathub’s Steam may not start programs outside its sandbox. Allow it in a terminal, then try again: %1</source>
+        <translation>Le Steam de Flathub n’a pas le droit de lancer des programmes hors de son bac à sable. Autorisez-le dans un terminal, puis réessayez&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The Snap Store’s Steam cannot start programs outside its sandbox. To play from Steam, use Steam from your distribution or from Flathub.</source>
+        <translation>Le Steam du Snap Store ne peut pas lancer de programmes hors de son bac à sable. Pour jouer depuis Steam, utilisez le Steam de votre distribution ou celui de Flathub.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A Steam shortcut cannot start a program whose path holds a double quote, a backslash, a dollar sign or a backtick: %1</source>
+        <translation>Un raccourci Steam ne peut pas lancer un programme dont le chemin contient un guillemet droit, une barre oblique inverse, un signe dollar ou un accent grave&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Added to Steam (accounts: %1). Steam shows the game after its next start.</source>
+        <translation>Ajouté à Steam (comptes&#xa0;: %1). Steam affiche le jeu après son prochain démarrage.</translation>
     </message>
 </context>
 </TS>

@@ -85,7 +85,7 @@
         <translation>Tarnveil Zozezo</translation>
     </message>
     <message>
-        <location filename="../src/ui/ContentView.cpp" line="+68"/>
+        <location filename="../src/ui/ContentView.cpp" line="+65"/>
         <source>Game</source>
         <translation>ゲーム</translation>
     </message>
@@ -107,7 +107,7 @@
         <translation>Tarnveil Remastered</translation>
     </message>
     <message>
-        <location filename="../src/ui/GameSection.cpp" line="+21"/>
+        <location filename="../src/ui/GameSection.cpp" line="+22"/>
         <source>Checking…</source>
         <translation>確認中…</translation>
     </message>
@@ -135,6 +135,11 @@
         <location line="+9"/>
         <source>Choose…</source>
         <translation>選択…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add to Steam</source>
+        <translation>Steamに追加</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -360,6 +365,56 @@
         <location line="+2"/>
         <source>Could not write the game log: %1</source>
         <translation>ゲームログを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
+        <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
+        <translation>Steamが実行中です（プロセス %1、%2）。Steamを終了してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Steam is running (process %1, named in %2). Quit Steam, then try again.</source>
+        <translation>Steamが実行中です（プロセス %1、%2 に記録）。Steamを終了してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 cannot be read (%2), so it was left as it is.</source>
+        <translation>%1 を読み込めません（%2）。そのため変更していません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a list of shortcuts Steam can read (%2), so it was left as it is.</source>
+        <translation>%1 はSteamが読み込めるショートカットの一覧ではありません（%2）。そのため変更していません。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 を書き込めませんでした（%2）。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No Steam account in %1. Start Steam, sign in, quit Steam, then try again.</source>
+        <translation>%1 にSteamアカウントがありません。Steamを起動してサインインし、Steamを終了してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Flathub’s Steam may not start programs outside its sandbox. Allow it in a terminal, then try again: %1</source>
+        <translation>FlathubのSteamは、サンドボックスの外のプログラムを起動できません。ターミナルで許可してから、もう一度お試しください: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The Snap Store’s Steam cannot start programs outside its sandbox. To play from Steam, use Steam from your distribution or from Flathub.</source>
+        <translation>Snap StoreのSteamは、サンドボックスの外のプログラムを起動できません。Steamからプレイするには、ディストリビューションまたはFlathubのSteamを使用してください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A Steam shortcut cannot start a program whose path holds a double quote, a backslash, a dollar sign or a backtick: %1</source>
+        <translation>Steamのショートカットは、パスにダブルクォート、バックスラッシュ、ドル記号、バッククォートのいずれかを含むプログラムを起動できません: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Added to Steam (accounts: %1). Steam shows the game after its next start.</source>
+        <translation>Steamに追加しました（アカウント: %1）。Steamの次回起動後にゲームが表示されます。</translation>
     </message>
 </context>
 </TS>

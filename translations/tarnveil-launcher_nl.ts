@@ -85,7 +85,7 @@
         <translation>Tarnveil Zozezo</translation>
     </message>
     <message>
-        <location filename="../src/ui/ContentView.cpp" line="+68"/>
+        <location filename="../src/ui/ContentView.cpp" line="+65"/>
         <source>Game</source>
         <translation>Spel</translation>
     </message>
@@ -107,7 +107,7 @@
         <translation>Tarnveil Remastered</translation>
     </message>
     <message>
-        <location filename="../src/ui/GameSection.cpp" line="+21"/>
+        <location filename="../src/ui/GameSection.cpp" line="+22"/>
         <source>Checking…</source>
         <translation>Controleren…</translation>
     </message>
@@ -135,6 +135,11 @@
         <location line="+9"/>
         <source>Choose…</source>
         <translation>Kiezen…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add to Steam</source>
+        <translation>Aan Steam toevoegen</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -360,6 +365,56 @@
         <location line="+2"/>
         <source>Could not write the game log: %1</source>
         <translation>Het spellogboek kon niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
+        <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
+        <translation>Steam draait (proces %1, %2). Sluit Steam af en probeer het dan opnieuw.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Steam is running (process %1, named in %2). Quit Steam, then try again.</source>
+        <translation>Steam draait (proces %1, genoemd in %2). Sluit Steam af en probeer het dan opnieuw.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 cannot be read (%2), so it was left as it is.</source>
+        <translation>%1 kan niet worden gelezen (%2) en is daarom ongewijzigd gelaten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a list of shortcuts Steam can read (%2), so it was left as it is.</source>
+        <translation>%1 is geen lijst met snelkoppelingen die Steam kan lezen (%2) en is daarom ongewijzigd gelaten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 kon niet worden geschreven (%2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No Steam account in %1. Start Steam, sign in, quit Steam, then try again.</source>
+        <translation>Geen Steam-account in %1. Start Steam, meld je aan, sluit Steam af en probeer het dan opnieuw.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Flathub’s Steam may not start programs outside its sandbox. Allow it in a terminal, then try again: %1</source>
+        <translation>De Steam van Flathub mag geen programma’s buiten zijn sandbox starten. Sta het toe in een terminal en probeer het dan opnieuw: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The Snap Store’s Steam cannot start programs outside its sandbox. To play from Steam, use Steam from your distribution or from Flathub.</source>
+        <translation>De Steam uit de Snap Store kan geen programma’s buiten zijn sandbox starten. Gebruik de Steam van je distributie of van Flathub om vanuit Steam te spelen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A Steam shortcut cannot start a program whose path holds a double quote, a backslash, a dollar sign or a backtick: %1</source>
+        <translation>Een Steam-snelkoppeling kan geen programma starten waarvan het pad een dubbel aanhalingsteken, een backslash, een dollarteken of een backtick bevat: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Added to Steam (accounts: %1). Steam shows the game after its next start.</source>
+        <translation>Aan Steam toegevoegd (accounts: %1). Steam toont het spel nadat het opnieuw is gestart.</translation>
     </message>
 </context>
 </TS>

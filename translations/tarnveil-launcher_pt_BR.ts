@@ -85,7 +85,7 @@
         <translation>Tarnveil Zozezo</translation>
     </message>
     <message>
-        <location filename="../src/ui/ContentView.cpp" line="+68"/>
+        <location filename="../src/ui/ContentView.cpp" line="+65"/>
         <source>Game</source>
         <translation>Jogo</translation>
     </message>
@@ -107,7 +107,7 @@
         <translation>Tarnveil Remastered</translation>
     </message>
     <message>
-        <location filename="../src/ui/GameSection.cpp" line="+21"/>
+        <location filename="../src/ui/GameSection.cpp" line="+22"/>
         <source>Checking…</source>
         <translation>Verificando…</translation>
     </message>
@@ -135,6 +135,11 @@
         <location line="+9"/>
         <source>Choose…</source>
         <translation>Escolher…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add to Steam</source>
+        <translation>Adicionar ao Steam</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -360,6 +365,56 @@
         <location line="+2"/>
         <source>Could not write the game log: %1</source>
         <translation>Não foi possível gravar o registro do jogo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
+        <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
+        <translation>O Steam está em execução (processo %1, %2). Feche o Steam e tente de novo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Steam is running (process %1, named in %2). Quit Steam, then try again.</source>
+        <translation>O Steam está em execução (processo %1, indicado em %2). Feche o Steam e tente de novo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 cannot be read (%2), so it was left as it is.</source>
+        <translation>Não foi possível ler %1 (%2), por isso ele ficou como estava.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a list of shortcuts Steam can read (%2), so it was left as it is.</source>
+        <translation>%1 não é uma lista de atalhos que o Steam consiga ler (%2), por isso ele ficou como estava.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be written (%2).</source>
+        <translation>Não foi possível gravar %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No Steam account in %1. Start Steam, sign in, quit Steam, then try again.</source>
+        <translation>Nenhuma conta Steam em %1. Abra o Steam, entre na sua conta, feche o Steam e tente de novo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Flathub’s Steam may not start programs outside its sandbox. Allow it in a terminal, then try again: %1</source>
+        <translation>O Steam do Flathub não pode iniciar programas fora da sua sandbox. Permita isso em um terminal e tente de novo: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The Snap Store’s Steam cannot start programs outside its sandbox. To play from Steam, use Steam from your distribution or from Flathub.</source>
+        <translation>O Steam da Snap Store não consegue iniciar programas fora da sua sandbox. Para jogar pelo Steam, use o Steam da sua distribuição ou o do Flathub.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A Steam shortcut cannot start a program whose path holds a double quote, a backslash, a dollar sign or a backtick: %1</source>
+        <translation>Um atalho do Steam não consegue iniciar um programa cujo caminho contenha aspas duplas, uma barra invertida, um cifrão ou um acento grave: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Added to Steam (accounts: %1). Steam shows the game after its next start.</source>
+        <translation>Adicionado ao Steam (contas: %1). O Steam mostra o jogo na próxima vez que for aberto.</translation>
     </message>
 </context>
 </TS>

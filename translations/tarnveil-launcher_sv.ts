@@ -85,7 +85,7 @@
         <translation>Tarnveil Zozezo</translation>
     </message>
     <message>
-        <location filename="../src/ui/ContentView.cpp" line="+68"/>
+        <location filename="../src/ui/ContentView.cpp" line="+65"/>
         <source>Game</source>
         <translation>Spel</translation>
     </message>
@@ -107,7 +107,7 @@
         <translation>Tarnveil Remastered</translation>
     </message>
     <message>
-        <location filename="../src/ui/GameSection.cpp" line="+21"/>
+        <location filename="../src/ui/GameSection.cpp" line="+22"/>
         <source>Checking…</source>
         <translation>Kontrollerar…</translation>
     </message>
@@ -135,6 +135,11 @@
         <location line="+9"/>
         <source>Choose…</source>
         <translation>Välj…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add to Steam</source>
+        <translation>Lägg till i Steam</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -360,6 +365,56 @@
         <location line="+2"/>
         <source>Could not write the game log: %1</source>
         <translation>Spelloggen kunde inte skrivas: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
+        <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
+        <translation>Steam körs (process %1, %2). Avsluta Steam och försök sedan igen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Steam is running (process %1, named in %2). Quit Steam, then try again.</source>
+        <translation>Steam körs (process %1, angiven i %2). Avsluta Steam och försök sedan igen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 cannot be read (%2), so it was left as it is.</source>
+        <translation>%1 kan inte läsas (%2), så filen lämnades som den var.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a list of shortcuts Steam can read (%2), so it was left as it is.</source>
+        <translation>%1 är inte en lista med genvägar som Steam kan läsa (%2), så filen lämnades som den var.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 kunde inte skrivas (%2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No Steam account in %1. Start Steam, sign in, quit Steam, then try again.</source>
+        <translation>Inget Steam-konto i %1. Starta Steam, logga in, avsluta Steam och försök sedan igen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Flathub’s Steam may not start programs outside its sandbox. Allow it in a terminal, then try again: %1</source>
+        <translation>Steam från Flathub får inte starta program utanför sin sandlåda. Tillåt det i en terminal och försök sedan igen: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The Snap Store’s Steam cannot start programs outside its sandbox. To play from Steam, use Steam from your distribution or from Flathub.</source>
+        <translation>Steam från Snap Store kan inte starta program utanför sin sandlåda. Använd Steam från din distribution eller från Flathub för att spela från Steam.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A Steam shortcut cannot start a program whose path holds a double quote, a backslash, a dollar sign or a backtick: %1</source>
+        <translation>En Steam-genväg kan inte starta ett program vars sökväg innehåller ett dubbelt citattecken, ett omvänt snedstreck, ett dollartecken eller ett gravistecken: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Added to Steam (accounts: %1). Steam shows the game after its next start.</source>
+        <translation>Tillagt i Steam (konton: %1). Steam visar spelet efter nästa start.</translation>
     </message>
 </context>
 </TS>

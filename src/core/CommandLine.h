@@ -11,6 +11,10 @@
 std::optional<std::string> commandLineAnswer(int argc, const char* const* argv,
                                              const std::function<std::string()>& sourcesVersion);
 
+// Whether the launcher was started by its Steam shortcut: "--from-steam" among the arguments. The
+// window then opens and plays the game at once when it can.
+bool startedFromSteam(int argc, const char* const* argv);
+
 // The usage: the headless arguments, what the window does, and where the launcher keeps its files.
 std::string usageText();
 

@@ -67,6 +67,27 @@ void runBuildStage(Model& model) {
     }
 }
 
+// Removes the launcher's Steam shortcuts, then adds its shortcut, as asked, a line for each; ends
+// the process with status 1 when one failed.
+void runSteamStage(Model& model, const HeadlessRequest& request) {
+    bool failed = false;
+    const auto report = [&] {
+        printLine(steamShortcutLine(*model.steamShortcut()));
+        failed = failed || model.steamShortcut()->kind != SteamShortcutOutcome::Kind::done;
+    };
+    if (request.removeFromSteam) {
+        model.removeFromSteam();
+        report();
+    }
+    if (request.addToSteam) {
+        model.addToSteam();
+        report();
+    }
+    if (failed) {
+        endProcess(1);
+    }
+}
+
 // Starts the game when asked to, reports the start, waits for the game to end and ends the
 // process with the status a script can test.
 [[noreturn]] void runPlayStage(Model& model, bool play) {
@@ -99,6 +120,8 @@ HeadlessRequest headlessRequest(int argc, const char* const* argv) {
         const std::string_view argument = argv[i];
         request.build = request.build || argument == "--build";
         request.play = request.play || argument == "--play";
+        request.addToSteam = request.addToSteam || argument == "--add-to-steam";
+        request.removeFromSteam = request.removeFromSteam || argument == "--remove-from-steam";
     }
     return request;
 }
@@ -124,5 +147,7 @@ void runHeadless(const HeadlessRequest& request) {
     if (request.build) {
         runBuildStage(model);
     }
+    endIfToldTo();
+    runSteamStage(model, request);
     runPlayStage(model, request.play);
 }

@@ -41,12 +41,10 @@ std::string xdgFolder(const char* variable, const char* homeRelativeDefault) {
 // <prefix>/share/tarnveil-launcher for the executable at <prefix>/bin; looked up once.
 const std::string& resourceFolder() {
     static const std::string value = [] {
-        char buffer[PATH_MAX];
-        const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-        if (length <= 0) {
+        const std::string& executable = locations::launcherExecutable();
+        if (executable.empty()) {
             return std::string("/nonexistent/share/tarnveil-launcher");
         }
-        const std::string executable(buffer, static_cast<size_t>(length));
         const std::string prefix = removeLastPathComponent(removeLastPathComponent(executable));
         return joinPath(prefix, "share/tarnveil-launcher");
     }();
@@ -62,9 +60,13 @@ const std::string& homeFolder() {
     return value;
 }
 
+const std::string& dataHome() {
+    static const std::string value = xdgFolder("XDG_DATA_HOME", ".local/share");
+    return value;
+}
+
 const std::string& supportDir() {
-    static const std::string value =
-        joinPath(xdgFolder("XDG_DATA_HOME", ".local/share"), "TarnveilRecomp");
+    static const std::string value = joinPath(dataHome(), "TarnveilRecomp");
     return value;
 }
 
@@ -76,6 +78,15 @@ const std::string& srcDir() {
 const std::string& logDir() {
     static const std::string value =
         joinPath(xdgFolder("XDG_STATE_HOME", ".local/state"), "TarnveilRecomp");
+    return value;
+}
+
+const std::string& launcherExecutable() {
+    static const std::string value = [] {
+        char buffer[PATH_MAX];
+        const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+        return length > 0 ? std::string(buffer, static_cast<size_t>(length)) : std::string();
+    }();
     return value;
 }
 

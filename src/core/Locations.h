@@ -8,9 +8,11 @@
 namespace locations {
 
 const std::string& homeFolder();
+const std::string& dataHome();           // $XDG_DATA_HOME, by default ~/.local/share
 const std::string& supportDir();         // $XDG_DATA_HOME/TarnveilRecomp
 const std::string& srcDir();             // supportDir/src
 const std::string& logDir();             // $XDG_STATE_HOME/TarnveilRecomp
+const std::string& launcherExecutable(); // the running launcher's program, links resolved
 const std::string& bundledSrc();         // <executable's folder>/../share/tarnveil-launcher/src
 const std::string& settingsFile();       // $XDG_CONFIG_HOME/TarnveilRecomp/TarnveilRecomp.conf
 const std::string& digestCacheFile();    // beside the settings: digest-cache
@@ -34,3 +36,4 @@ inline constexpr const char* expectedDigestFileRel = "tools/orig.sha256";
 inline constexpr const char* buildScriptRel = "tools/launcher_build.sh";
 inline constexpr const char* keptEntryName = "venv";
 inline constexpr const char* libraryListRel = "steamapps/libraryfolders.vdf";
+inline constexpr const char* steamArtworkRel = "steam"; // in the shipped tree

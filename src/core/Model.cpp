@@ -28,7 +28,12 @@ Model::Model() : self_(std::make_shared<Model*>(this)), settings_(locations::set
     checkGame();
 }
 
-Model::~Model() = default;
+Model::~Model() {
+    // The check is short; it must not hand its result on while the application goes.
+    if (toolsCheck_.joinable()) {
+        toolsCheck_.join();
+    }
+}
 
 int Model::observe(std::function<void()> observer) {
     observers_.emplace(nextObserverId_, std::move(observer));
@@ -69,13 +74,16 @@ void Model::checkTools() {
     if (toolsCheckRunning_) {
         return;
     }
+    if (toolsCheck_.joinable()) {
+        toolsCheck_.join(); // the last check has handed its result on; its thread ends
+    }
     publish(toolsCheckRunning_, true);
-    std::thread([model = weakRef()] {
+    toolsCheck_ = std::thread([model = weakRef()] {
         postTo(model, [installed = commandLineToolsInstalled()](Model& self) {
             self.publish(self.toolsCheckRunning_, false);
             self.setToolsInstalled(installed);
         });
-    }).detach();
+    });
 }
 
 int Model::openFreshLog(const std::string& path, const char* failure) {

@@ -2,6 +2,7 @@
 
 #include "core/States.h"
 #include "platform/Settings.h"
+#include "steam/SteamShortcutOutcome.h"
 
 #include <chrono>
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <thread>
 
 class DesktopServices;
 struct FileDigest;
@@ -42,7 +44,7 @@ class Model {
     const std::string& gameReadError() const { return gameReadError_; }
     const BuildState& build() const { return build_; }
     // Why the last request to build was refused (another build runs, the game runs), which left
-    // `build` as it was; nothing once a build has started.
+    // `build` as it was; nothing once a build has started or a game started here has ended.
     const std::optional<std::string>& buildRefusal() const { return buildRefusal_; }
     const std::string& step() const { return step_; }
     std::optional<double> progress() const { return progress_; }
@@ -99,6 +101,13 @@ class Model {
     void play();
     void reveal(const std::string& path);
 
+    // Steam. Adds the shortcut that starts the launcher to every account of the Steam whose
+    // libraries hold the game (the first Steam with an account when none does), or removes the
+    // launcher's shortcuts from every Steam; `steamShortcut` is then what it came to.
+    void addToSteam();
+    void removeFromSteam();
+    const std::optional<SteamShortcutOutcome>& steamShortcut() const { return steamShortcut_; }
+
     std::string stampURL() const;
     std::string builtExe() const;
     std::string gameLog() const;
@@ -149,9 +158,11 @@ class Model {
     std::size_t buildLogCharacters_ = 0;
     bool toolsInstalled_ = true;
     bool toolsCheckRunning_ = false;
+    std::thread toolsCheck_;
     bool running_ = false;
     std::optional<std::string> lastExit_;
     std::optional<std::string> logProblem_;
+    std::optional<SteamShortcutOutcome> steamShortcut_;
     std::string gameHash_;
     std::optional<pid_t> game_;
     std::optional<pid_t> buildGroup_; // the last build's guard, leading its process group

@@ -53,6 +53,8 @@ void Model::finishHashing(const std::string& checkedPath, const FileDigest& resu
         return;
     }
     if (result.readError) {
+        // Nothing is known of this copy: no build made for another may count as its own.
+        gameHash_.clear();
         publish(gameReadError_, *result.readError);
         publish(gameState_, GameState::unreadable);
     } else {

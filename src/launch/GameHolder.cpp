@@ -4,6 +4,8 @@
 #include "platform/Files.h"
 
 #include <csignal>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 int runGameHolder(const std::vector<std::string>& command) {
@@ -23,6 +25,10 @@ int runGameHolder(const std::vector<std::string>& command) {
     const ExitStatus status = waitForExit(child.pid);
     ::close(handedDescriptorNumber);
     if (status.bySignal) {
+        // The game's crash is the game's: the holder leaves no core of its own.
+        ::prctl(PR_SET_DUMPABLE, 0);
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
         std::signal(status.number, SIG_DFL);
         ::raise(status.number);
     }

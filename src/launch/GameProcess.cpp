@@ -26,7 +26,7 @@ void Model::play() {
     }
     // One handle for both streams, so that what the game prints on either lands in order. A new
     // file each time: games an earlier start left running keep writing to their own.
-    const int log = openFreshLog(gameLog(), messages::gameLogFailed);
+    const Descriptor log(openFreshLog(gameLog(), messages::gameLogFailed));
 
     const std::string executable = builtExe();
     // The game starts through a holder of the working copy's lock, which ends with the game:
@@ -43,22 +43,16 @@ void Model::play() {
     request.arguments = {gameHolderOption, executable};
     request.workingDirectory = removeLastPathComponent(executable);
     request.environment = environmentEntries(environment());
-    if (log >= 0) {
-        request.standardOutput = StreamTarget::to(log);
-        request.standardError = StreamTarget::to(log);
+    if (log.valid()) {
+        request.standardOutput = StreamTarget::to(log.get());
+        request.standardError = StreamTarget::to(log.get());
     }
     request.ownSession = true;
     const FolderLock gameRuns(locations::srcDir(), FolderLock::Mode::shared);
     // Without a lock (a file system that has none) the holder gets the null device in its place.
-    const Descriptor noLock(gameRuns.descriptor() < 0 ? ::open("/dev/null", O_RDONLY | O_CLOEXEC)
-                                                      : -1);
-    request.handedDescriptors = {noLock.valid() ? noLock.get() : gameRuns.descriptor(),
-                                 startReportEnd.get()};
+    request.handedDescriptors = {gameRuns.descriptor(), startReportEnd.get()};
     StartedChild child = startChild(request);
     startReportEnd = Descriptor();
-    if (log >= 0) {
-        ::close(log);
-    }
     if (child.started()) {
         // Empty once the game has started; else why it could not. The holder then ends at once.
         std::string failure;
@@ -83,6 +77,10 @@ void Model::play() {
         postTo(model, [status](Model& self) {
             self.publish(self.running_, false);
             self.publish(self.lastExit_, gameExitMessage(status));
+            // A build refused while the game ran may start now.
+            if (self.buildRefusal_) {
+                self.publish(self.buildRefusal_, std::nullopt);
+            }
         });
     });
 }

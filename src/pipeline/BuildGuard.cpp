@@ -50,14 +50,20 @@ int runBuildGuard(const std::vector<std::string>& command) {
         return 2;
     }
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
-    // Signals are taken one at a time in the loop below; an ignored one (nohup's SIGHUP) stays
-    // ignored and never arrives.
+    // Signals are taken one at a time in the loop below. One the guard was started with ignored
+    // (nohup's SIGHUP) is left as it is: a blocked signal would arrive although ignored.
     sigset_t watched;
     sigemptyset(&watched);
     for (const int signal : {SIGCHLD, SIGTERM, SIGINT, SIGHUP}) {
-        sigaddset(&watched, signal);
+        struct sigaction inherited {};
+        if (::sigaction(signal, nullptr, &inherited) != 0 || inherited.sa_handler != SIG_IGN) {
+            sigaddset(&watched, signal);
+        }
     }
     ::sigprocmask(SIG_BLOCK, &watched, nullptr);
+    // Its last words go to a launcher that may be gone; it ends the build's processes all the
+    // same. The script gets the default back.
+    ignoreBrokenPipes();
 
     ChildSpec script;
     script.program = command.front();
@@ -76,11 +82,14 @@ int runBuildGuard(const std::vector<std::string>& command) {
     std::optional<Clock::time_point> killAt;
     for (;;) {
         reapEnded(child.pid, scriptStatus);
-        const std::vector<ProcessEntry> left = buildProcesses();
+        // Looked at only once the build is ending: a build's compilers come and go all the time.
+        const bool ending = toldToEnd || scriptStatus;
+        const std::vector<ProcessEntry> left =
+            ending ? buildProcesses() : std::vector<ProcessEntry>{};
         if (scriptStatus && left.empty()) {
             return *scriptStatus;
         }
-        if (!killAt && (toldToEnd || scriptStatus)) {
+        if (!killAt && ending) {
             if (!toldToEnd) {
                 // Nothing of the build runs any more that the lock must protect.
                 ::flock(handedDescriptorNumber, LOCK_UN);

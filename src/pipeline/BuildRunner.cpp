@@ -3,6 +3,7 @@
 #include "core/Model.h"
 #include "launch/GameHolder.h"
 #include "launch/HelperProcesses.h"
+#include "pipeline/BuildEnvironment.h"
 #include "pipeline/BuildGuard.h"
 #include "pipeline/BuildLog.h"
 #include "pipeline/BuildSession.h"
@@ -113,8 +114,12 @@ void Model::startBuild() {
     script.ownProcessGroup = true;
     script.standardInput = StreamTarget::discarded();
     // Everything the build starts holds the lock, so that a launcher killed without a chance to
-    // stop its build leaves the build protected until its last process has ended.
+    // stop its build leaves the build protected while its script runs; the guard gives the lock
+    // up when the script has ended, while it ends what the script left.
     script.handedDescriptors = {lock->descriptor()};
+    if (headless) {
+        script.environment = withUntranslatedMessages(inheritedEnvironment());
+    }
     const StartedChild child =
         reader.error().empty() ? startChild(script) : StartedChild{-1, reader.error()};
     if (!child.started()) {

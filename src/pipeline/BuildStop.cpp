@@ -17,7 +17,7 @@ void Model::stopBuild() {
     // Should the guard itself not end, its group goes all the same.
     constexpr std::chrono::seconds guardsOwnEnd{2};
     postAfter(buildStopGrace + guardsOwnEnd, [guard, number = buildNumber_](Model& self) {
-        if (self.buildNumber_ == number) {
+        if (self.buildNumber_ == number && self.build_.is(BuildState::Kind::building)) {
             signalGroup(guard, SIGKILL);
         }
     });

@@ -1,5 +1,7 @@
 #include "platform/ChildProcess.h"
 
+#include "platform/Descriptor.h"
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -80,13 +82,25 @@ StartedChild startChild(const ChildSpec& request) {
         error = ::posix_spawn_file_actions_addchdir_np(&setup.actions,
                                                        request.workingDirectory.c_str());
     }
-    // Nothing but the three standard streams and the handed descriptor: not the launcher's own
+    // Nothing but the three standard streams and the handed descriptors: not the launcher's own
     // descriptors, nor what the launcher's parent left open. (On macOS:
     // POSIX_SPAWN_CLOEXEC_DEFAULT.) A dup2 onto itself clears close-on-exec.
-    int firstClosed = handedDescriptorNumber;
-    for (const int handed : request.handedDescriptors) {
+    // Each handed descriptor is first copied above every number they go to, so that no copy
+    // lands on one still to be handed; a missing one (-1: a lock the file system does not offer)
+    // becomes the null device, so that the numbers stay as the child expects them.
+    const int firstClosed =
+        handedDescriptorNumber + static_cast<int>(request.handedDescriptors.size());
+    std::vector<Descriptor> handed;
+    for (const int fd : request.handedDescriptors) {
+        const Descriptor nullDevice(fd < 0 ? ::open("/dev/null", O_RDONLY | O_CLOEXEC) : -1);
+        handed.emplace_back(::fcntl(fd < 0 ? nullDevice.get() : fd, F_DUPFD_CLOEXEC, firstClosed));
+        if (error == 0 && !handed.back().valid()) {
+            error = errno;
+        }
         if (error == 0) {
-            error = ::posix_spawn_file_actions_adddup2(&setup.actions, handed, firstClosed++);
+            error = ::posix_spawn_file_actions_adddup2(&setup.actions, handed.back().get(),
+                                                       handedDescriptorNumber +
+                                                           static_cast<int>(handed.size()) - 1);
         }
     }
     if (error == 0)

@@ -7,7 +7,7 @@
 #include <vector>
 
 // Child processes started with posix_spawn. A child holds its three standard streams and no other
-// descriptor but the one it is handed on purpose (a lock it is to keep while it lives), and keeps
+// descriptors but those it is handed on purpose (a lock it is to keep while it lives), and keeps
 // ignoring the signals the launcher was started with ignored.
 
 // A descriptor for a child's standard stream: inherited from the launcher, the null device, or
@@ -31,8 +31,8 @@ struct ChildSpec {
     bool ownSession = false;      // detach from the launcher's terminal and process group
     bool ownProcessGroup = false; // lead a process group of its own, which can be ended whole
     // Descriptors the child holds as descriptors 3, 4, … in this order (and everything it starts,
-    // unless it closes them), so that a lock on one lasts as long as any of them. Each must be
-    // above the last number they take, as the launcher's own descriptors are.
+    // unless it closes them), so that a lock on one lasts as long as any of them; -1 hands the
+    // null device in its place.
     std::vector<int> handedDescriptors;
 };
 

@@ -38,8 +38,8 @@ int openRegularFile(const std::string& path);
 
 // Replaces `path` with `content` atomically: a temporary file in the same folder, flushed to
 // disk, then renamed over the old one, and the folder flushed so that the rename lasts. Removes
-// the temporary files that earlier writes cut short left there. On any failure the old file
-// stays and the failure says why.
+// the temporary files that earlier writes cut short left there. A failure says why; one before
+// the rename leaves the old file as it was.
 FileError writeFileAtomically(const std::string& path, const std::string& content);
 
 // Creates `path` and every missing parent folder. An existing folder is no error.

@@ -1,5 +1,6 @@
 #include "platform/IniText.h"
 
+#include "platform/Numbers.h"
 #include "platform/Utf8.h"
 
 #include <vector>
@@ -62,19 +63,6 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     return lines;
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 void appendCodePoint(std::string& out, unsigned long codePoint) {
     if (codePoint < 0x80) {
         out.push_back(static_cast<char>(codePoint));
@@ -106,8 +94,8 @@ bool isLowSurrogate(unsigned long unit) {
 unsigned long hexEscape(std::string_view value, std::size_t& at) {
     unsigned long unit = 0;
     for (std::size_t digits = 0;
-         digits < 4 && at + 1 < value.size() && hexDigit(value[at + 1]) >= 0; ++digits) {
-        unit = unit * 16 + static_cast<unsigned long>(hexDigit(value[++at]));
+         digits < 4 && at + 1 < value.size() && hexDigitValue(value[at + 1]) >= 0; ++digits) {
+        unit = unit * 16 + static_cast<unsigned long>(hexDigitValue(value[++at]));
     }
     return unit;
 }

@@ -59,7 +59,11 @@ std::string commandOf(pid_t pid) {
     while (!command.empty() && command.back() == '\0') {
         command.pop_back();
     }
-    std::replace(command.begin(), command.end(), '\0', ' ');
+    // One line of plain text whatever the arguments hold: it is shown, and it is written into
+    // output that is read line by line.
+    std::replace_if(
+        command.begin(), command.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, ' ');
     if (command.empty()) {
         std::string name = readTextFileBytes(folder + "/comm").value_or(std::string{});
         while (!name.empty() && name.back() == '\n') {

@@ -10,7 +10,9 @@
 struct ProcessEntry {
     pid_t pid = 0;
     pid_t parent = 0;
-    std::string command; // the arguments joined by blanks; the name in brackets when it has none
+    // The arguments joined by blanks, control characters as blanks; the name in brackets when it
+    // has none.
+    std::string command;
 };
 
 // Every live process (zombies, which have ended, are left out).

@@ -8,6 +8,7 @@
 #include "ui/GameSection.h"
 #include "ui/Header.h"
 #include "ui/Localized.h"
+#include "ui/ScreenFit.h"
 #include "ui/SettingsSection.h"
 #include "ui/ToolsWarning.h"
 
@@ -15,16 +16,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace {
 
@@ -51,27 +49,16 @@ ContentView::ContentView(Model& model, SceneActions actions)
       buildSection_(new BuildSection(
           model, [this] { setShowLog(!showLog_); }, this)),
       settingsSection_(new SettingsSection(model, actions.settingsChanged, this)),
-      bottomRow_(new BottomRow(model, this)), scroll_(new QScrollArea(this)),
-      content_(new QWidget) {
+      bottomRow_(new BottomRow(model, this)) {
     setWindowTitle(applicationTitle());
     refreshTimer_->setSingleShot(true);
     refreshTimer_->setInterval(0);
     connect(refreshTimer_, &QTimer::timeout, this, [this] { refresh(); });
 
-    // The window takes its size from its content: a column of fixed width whose height follows
-    // the rows that are shown, as far as the screen has room (`fitToScreen`).
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    outer->addWidget(scroll_);
-    auto* fitted = new QVBoxLayout(content_);
-    fitted->setContentsMargins(0, 0, 0, 0);
-    fitted->setSizeConstraint(QLayout::SetFixedSize);
-    auto* column = new QWidget(content_);
+    // The window takes its size from its content, within the screen: a column of fixed width
+    // whose height follows the rows that are shown.
+    auto* column = new QWidget(this);
     column->setFixedWidth(contentWidth);
-    fitted->addWidget(column);
     auto* stack = new QVBoxLayout(column);
     stack->setContentsMargins(padding, padding, padding, padding);
     stack->setSpacing(rowSpacing);
@@ -86,6 +73,7 @@ ContentView::ContentView(Model& model, SceneActions actions)
     stack->addWidget(boxAround(localized("Settings"), settingsSection_, column));
     bottomRow_->setParent(column);
     stack->addWidget(bottomRow_);
+    screenFit_ = new ScreenFit(this, column);
 
     // Return starts the game while the play button is enabled, wherever the focus is.
     for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -93,23 +81,13 @@ ContentView::ContentView(Model& model, SceneActions actions)
         connect(shortcut, &QShortcut::activated, this,
                 [this] { bottomRow_->playButton()->click(); });
     }
-    // Whatever takes the focus (Tab, a controller) is scrolled into sight.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) {
-        if (focused != nullptr && content_->isAncestorOf(focused)) {
-            scroll_->ensureWidgetVisible(focused, padding, padding);
-        }
-    });
     if (actions.openWindow) {
         auto* newWindow = new QAction(this);
         newWindow->setShortcut(QKeySequence::New);
         connect(newWindow, &QAction::triggered, this, std::move(actions.openWindow));
         addAction(newWindow);
     }
-    scroll_->setWidget(content_);
-    content_->installEventFilter(this);
     refresh();
-    fitted->activate();
-    fitToScreen();
 }
 
 ContentView::~ContentView() {
@@ -143,7 +121,9 @@ void ContentView::closeEvent(QCloseEvent* event) {
 void ContentView::setShowLog(bool open) {
     showLog_ = open;
     // A log folded away hands its focus to the control that unfolds it again.
-    if (!open && buildSection_->logView()->isAncestorOf(QApplication::focusWidget())) {
+    const QWidget* log = buildSection_->logView();
+    const QWidget* focused = QApplication::focusWidget();
+    if (!open && (focused == log || log->isAncestorOf(focused))) {
         buildSection_->logDisclosure()->setFocus(Qt::OtherFocusReason);
     }
     scheduleRefresh();
@@ -155,34 +135,4 @@ void ContentView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-bool ContentView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == content_ && event->type() == QEvent::Resize) {
-        fitToScreen();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void ContentView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!screenFollowed_) {
-        screenFollowed_ = true;
-        connect(windowHandle(), &QWindow::screenChanged, this, [this] { fitToScreen(); });
-    }
-    fitToScreen();
-}
-
-// The whole column where the screen has room for it; else as tall as the screen's free height
-// allows, the column scrolling beside a scroll bar (a handheld's screen, with the build log open).
-void ContentView::fitToScreen() {
-    QSize size = content_->size();
-    const int frame = frameGeometry().height() - geometry().height();
-    const int room = screen()->availableGeometry().height() - frame;
-    if (size.height() > room) {
-        size = {size.width() + scroll_->verticalScrollBar()->sizeHint().width(), room};
-    }
-    if (this->size() != size || minimumSize() != size || maximumSize() != size) {
-        setFixedSize(size);
-    }
 }

@@ -10,8 +10,8 @@ class GameSection;
 class Header;
 class Model;
 class QGroupBox;
-class QScrollArea;
 class QTimer;
+class ScreenFit;
 class SettingsSection;
 class ToolsWarning;
 
@@ -45,19 +45,15 @@ class ContentView : public QWidget {
     BuildSection* buildSection() const { return buildSection_; }
     SettingsSection* settingsSection() const { return settingsSection_; }
     BottomRow* bottomRow() const { return bottomRow_; }
-
-    QScrollArea* scrollArea() const { return scroll_; }
+    ScreenFit* screenFit() const { return screenFit_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     // Escape folds the build log away.
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void setShowLog(bool open);
-    void fitToScreen();
 
     Model& model_;
     std::function<bool(QWidget*)> mayClose_;
@@ -71,7 +67,5 @@ class ContentView : public QWidget {
     BuildSection* buildSection_;
     SettingsSection* settingsSection_;
     BottomRow* bottomRow_;
-    QScrollArea* scroll_;
-    QWidget* content_;
-    bool screenFollowed_ = false;
+    ScreenFit* screenFit_;
 };

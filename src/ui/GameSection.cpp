@@ -8,6 +8,7 @@
 #include "ui/QtText.h"
 #include "ui/Spinner.h"
 #include "ui/StatusLabel.h"
+#include "ui/SteamShortcutText.h"
 #include "ui/Style.h"
 
 #include <QHBoxLayout>
@@ -40,7 +41,9 @@ StatusLabel::Look lookOf(GameState state, const std::string& readError) {
 GameSection::GameSection(Model& model, QWidget* parent)
     : QWidget(parent), model_(model), spinner_(new Spinner(this)), status_(new StatusLabel(this)),
       choose_(makeButton(localized("Choose\u2026"), this)),
-      path_(new ClampedText(1, TextCut::middle, this)) {
+      path_(new ClampedText(1, TextCut::middle, this)),
+      addToSteam_(makeButton(localized("Add to Steam"), this)),
+      steamOutcome_(new StatusLabel(this)) {
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(6);
@@ -52,9 +55,16 @@ GameSection::GameSection(Model& model, QWidget* parent)
     stack->addLayout(row);
     path_->setFont(style::captionFont());
     style::makeSecondary(path_);
-    stack->addWidget(path_);
+    // Beside where the game is: once it is built, a shortcut in Steam can start it.
+    auto* pathRow = new QHBoxLayout;
+    pathRow->addWidget(path_, 1, Qt::AlignVCenter);
+    pathRow->addWidget(addToSteam_);
+    stack->addLayout(pathRow);
+    steamOutcome_->setFont(style::calloutFont());
+    stack->addWidget(steamOutcome_);
 
     connect(choose_, &QPushButton::clicked, this, [this] { model_.chooseGame(); });
+    connect(addToSteam_, &QPushButton::clicked, this, [this] { model_.addToSteam(); });
 }
 
 void GameSection::refresh() {
@@ -64,4 +74,13 @@ void GameSection::refresh() {
     const std::string& gamePath = model_.gamePath();
     path_->setVisible(!gamePath.empty());
     path_->setText(toQString(removeLastPathComponent(gamePath)));
+    // Without a game there is nothing to add; with one, a built game can be added.
+    addToSteam_->setVisible(!gamePath.empty());
+    addToSteam_->setEnabled(model_.build().is(BuildState::Kind::built));
+    const auto& outcome = model_.steamShortcut();
+    const bool added = outcome && outcome->action == SteamShortcutOutcome::Action::add;
+    steamOutcome_->setVisible(added);
+    if (added) {
+        steamOutcome_->setLook(steamShortcutLook(*outcome));
+    }
 }

@@ -8,8 +8,8 @@ class QPushButton;
 class Spinner;
 class StatusLabel;
 
-// The "Game" panel: whether the game was found and is the supported version, where it is, and a
-// button to choose it by hand.
+// The "Game" panel: whether the game was found and is the supported version, where it is, a
+// button to choose it by hand, and "Add to Steam" with what it came to.
 class GameSection : public QWidget {
   public:
     explicit GameSection(Model& model, QWidget* parent = nullptr);
@@ -20,6 +20,8 @@ class GameSection : public QWidget {
     StatusLabel* status() const { return status_; }
     QPushButton* chooseButton() const { return choose_; }
     ClampedText* pathLine() const { return path_; }
+    QPushButton* addToSteamButton() const { return addToSteam_; }
+    StatusLabel* steamOutcome() const { return steamOutcome_; }
 
   private:
     Model& model_;
@@ -27,4 +29,6 @@ class GameSection : public QWidget {
     StatusLabel* status_;
     QPushButton* choose_;
     ClampedText* path_;
+    QPushButton* addToSteam_;
+    StatusLabel* steamOutcome_;
 };

@@ -4,6 +4,7 @@
 #include "core/States.h"
 #include "ui/ContentView.h"
 #include "ui/DesktopBuildReport.h"
+#include "ui/PlayFromSteam.h"
 #include "ui/StopBuildQuestion.h"
 #include "ui/WindowDesktopServices.h"
 
@@ -58,6 +59,13 @@ void LauncherApp::showWindows() {
         window->raise();
         window->activateWindow();
     }
+}
+
+void LauncherApp::playFromSteam(bool endWithTheGame) {
+    if (!fromSteam_) {
+        fromSteam_ = std::make_unique<PlayFromSteam>(model(), [] { QCoreApplication::quit(); });
+    }
+    fromSteam_->request(endWithTheGame);
 }
 
 // Settings are not announced by the model; every window shows them, so every window refreshes.

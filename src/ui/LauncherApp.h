@@ -9,6 +9,7 @@
 class ContentView;
 class DesktopBuildReport;
 class Model;
+class PlayFromSteam;
 class QWidget;
 class WindowDesktopServices;
 
@@ -29,6 +30,10 @@ class LauncherApp {
     // Brings the open windows to the front, or opens one when none is open.
     void showWindows();
 
+    // Plays the game as a start from the Steam shortcut asks (PlayFromSteam). `endWithTheGame`:
+    // this launcher was started for it, and ends once that game has ended cleanly.
+    void playFromSteam(bool endWithTheGame);
+
     // What asks the user, over the closing window, whether to quit and stop a running build;
     // by default a dialog. True: quit and stop.
     void setStopQuestion(std::function<bool(QWidget*)> ask) { askToStop_ = std::move(ask); }
@@ -43,6 +48,7 @@ class LauncherApp {
     std::unique_ptr<WindowDesktopServices> desktop_;
     std::unique_ptr<Model> model_;
     std::unique_ptr<DesktopBuildReport> buildReport_;
+    std::unique_ptr<PlayFromSteam> fromSteam_;
     std::vector<QPointer<ContentView>> windows_;
     std::function<bool(QWidget*)> askToStop_;
     bool quitting_ = false;

@@ -1,8 +1,10 @@
 #include "ui/SessionBusCheck.h"
 
 #include "platform/Descriptor.h"
+#include "platform/Numbers.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <poll.h>
@@ -15,19 +17,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // A value of a D-Bus address with its %XX escapes resolved; nothing for a broken escape.
 std::optional<std::string> unescaped(std::string_view value) {
     std::string out;
@@ -36,17 +25,24 @@ std::optional<std::string> unescaped(std::string_view value) {
             out.push_back(value[i]);
             continue;
         }
-        if (i + 2 >= value.size() || hexValue(value[i + 1]) < 0 || hexValue(value[i + 2]) < 0) {
+        if (i + 2 >= value.size() || hexDigitValue(value[i + 1]) < 0 ||
+            hexDigitValue(value[i + 2]) < 0) {
             return std::nullopt;
         }
-        out.push_back(static_cast<char>(hexValue(value[i + 1]) * 16 + hexValue(value[i + 2])));
+        out.push_back(
+            static_cast<char>(hexDigitValue(value[i + 1]) * 16 + hexDigitValue(value[i + 2])));
         i += 2;
     }
     return out;
 }
 
+struct SocketAddress {
+    sockaddr_un address{};
+    socklen_t length = 0; // an abstract name is told by its length, not by a NUL
+};
+
 // The socket address of the first "unix:" entry with a path or an abstract name.
-std::optional<sockaddr_un> socketOf(std::string_view address) {
+std::optional<SocketAddress> socketOf(std::string_view address) {
     while (!address.empty()) {
         const auto end = address.find(';');
         std::string_view entry = address.substr(0, end);
@@ -64,13 +60,15 @@ std::optional<sockaddr_un> socketOf(std::string_view address) {
                 continue;
             }
             const auto name = unescaped(pair.substr(pair.find('=') + 1));
-            sockaddr_un socket{};
-            socket.sun_family = AF_UNIX;
+            SocketAddress socket;
+            socket.address.sun_family = AF_UNIX;
             const std::size_t offset = abstract ? 1 : 0;
-            if (!name || name->empty() || name->size() + offset >= sizeof socket.sun_path) {
+            if (!name || name->empty() || name->size() + offset >= sizeof socket.address.sun_path) {
                 return std::nullopt;
             }
-            std::memcpy(socket.sun_path + offset, name->data(), name->size());
+            std::memcpy(socket.address.sun_path + offset, name->data(), name->size());
+            socket.length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset +
+                                                   name->size() + (abstract ? 0 : 1));
             return socket;
         }
     }
@@ -108,9 +106,13 @@ BusAnswer askSessionBus(std::string_view address, std::chrono::milliseconds pati
     if (!fd.valid()) {
         return BusAnswer::unknown;
     }
-    const auto* target = reinterpret_cast<const sockaddr*>(&*socketAddress);
-    if (::connect(fd.get(), target, sizeof(sockaddr_un)) != 0) {
-        if (errno != EINPROGRESS && errno != EAGAIN) {
+    const auto* target = reinterpret_cast<const sockaddr*>(&socketAddress->address);
+    if (::connect(fd.get(), target, socketAddress->length) != 0) {
+        // A full queue of connections nobody takes: a daemon that has stopped answering.
+        if (errno == EAGAIN) {
+            return BusAnswer::silent;
+        }
+        if (errno != EINPROGRESS) {
             return BusAnswer::unknown;
         }
         if (!readyBefore(fd.get(), POLLOUT, deadline)) {

@@ -2,6 +2,7 @@
 
 #include "ui/ApplicationIdentity.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -11,13 +12,15 @@
 namespace {
 
 const QString interfaceName = QStringLiteral("org.freedesktop.Application");
+const QString fromSteamKey = QStringLiteral("tarnveil-from-steam");
 
 // How long a second start waits for the first instance's answer.
 constexpr int handOverWaitMilliseconds = 1500;
 
 class ApplicationObject : public QDBusVirtualObject {
   public:
-    explicit ApplicationObject(std::function<void()> activate) : activate_(std::move(activate)) {}
+    explicit ApplicationObject(std::function<void(bool)> activate)
+        : activate_(std::move(activate)) {}
 
     QString introspect(const QString&) const override {
         return QStringLiteral("<interface name=\"org.freedesktop.Application\">"
@@ -30,18 +33,19 @@ class ApplicationObject : public QDBusVirtualObject {
         if (message.interface() != interfaceName || message.member() != QLatin1String("Activate")) {
             return false;
         }
-        activate_();
+        const auto platformData = qdbus_cast<QVariantMap>(message.arguments().value(0));
+        activate_(platformData.value(fromSteamKey).toBool());
         connection.send(message.createReply());
         return true;
     }
 
   private:
-    std::function<void()> activate_;
+    std::function<void(bool)> activate_;
 };
 
 } // namespace
 
-SingleInstance::SingleInstance(std::function<void()> activate) {
+SingleInstance::SingleInstance(std::function<void(bool fromSteam)> activate, bool fromSteam) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || bus.interface() == nullptr) {
         return;
@@ -64,7 +68,11 @@ SingleInstance::SingleInstance(std::function<void()> activate) {
     }
     QDBusMessage call = QDBusMessage::createMethodCall(applicationId(), applicationObjectPath(),
                                                        interfaceName, QStringLiteral("Activate"));
-    call << QVariantMap();
+    QVariantMap platformData;
+    if (fromSteam) {
+        platformData.insert(fromSteamKey, true);
+    }
+    call << platformData;
     // A first instance whose main thread is busy (staging a large tree) answers once it is free;
     // the request waits in its queue meanwhile, so a late answer still counts as handed over.
     const QDBusMessage reply = bus.call(call, QDBus::Block, handOverWaitMilliseconds);

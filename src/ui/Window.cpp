@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <string>
 
-void runWindow(int argc, char** argv) {
+void runWindow(int argc, char** argv, bool fromSteam) {
     // A bus that hangs would hold the window for as long as the toolkit waits on it: the toolkit
     // sees no bus instead, and its one connection fails at once. Children get the desktop's
     // address as it was.
@@ -39,11 +39,21 @@ void runWindow(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(applicationId());
     QApplication::setWindowIcon(QIcon::fromTheme(applicationId()));
     LauncherApp scene;
-    const SingleInstance instance([&scene] { scene.showWindows(); });
+    const SingleInstance instance(
+        [&scene](bool playRequested) {
+            scene.showWindows();
+            if (playRequested) {
+                scene.playFromSteam(false); // the window was open before: it stays
+            }
+        },
+        fromSteam);
     if (instance.handedOver()) {
         std::_Exit(0);
     }
     scene.openWindow();
+    if (fromSteam) {
+        scene.playFromSteam(true);
+    }
     // A game controller drives the window from the couch.
     const ControllerSupport controllers;
     const int status = QApplication::exec();

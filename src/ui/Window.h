@@ -1,4 +1,6 @@
 #pragma once
 
 // Runs the launcher's window on a QApplication until the user quits, then ends the process.
-[[noreturn]] void runWindow(int argc, char** argv);
+// `fromSteam`: started by the Steam shortcut, the game plays at once when it can (PlayFromSteam);
+// a window already open in this session is asked to do so instead.
+[[noreturn]] void runWindow(int argc, char** argv, bool fromSteam);

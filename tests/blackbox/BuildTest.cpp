@@ -123,6 +123,11 @@ TEST(HeadlessBuild, ShippedScriptExplainsWhatIsMissing) {
                               "\\\"/nonexistent/cc\\\")."),
               std::string::npos)
         << run.output;
+    // Its lines are the same on a desktop in another language: the script speaks English to a
+    // headless run.
+    const auto german = build.sandbox.run(
+        {"--build"}, {{"CC", "/nonexistent/cc"}, {"LANGUAGE", "de"}, {"LANG", "de_DE.UTF-8"}});
+    EXPECT_EQ(german.output, run.output);
 
     // Backslashes in the path are printed as they are: "\\c" would end an echo's output.
     const std::string script = build.sandbox.shippedTree() + "/tools/launcher_build.sh";
@@ -353,7 +358,7 @@ TEST(HeadlessBuild, StagingKeepsVenvAndNeverFollowsLinks) {
     build.useScript(std::string("LC_ALL=C ls -A\n") + makeExecutable);
 
     const auto run = build.sandbox.run({"--build"});
-    EXPECT_EQ(run.output, build.gameLine() + "VERSION\ngame\ntools\nvenv\nbuild: built\n");
+    EXPECT_EQ(run.output, build.gameLine() + "VERSION\ngame\nsteam\ntools\nvenv\nbuild: built\n");
     EXPECT_EQ(snapshot(userData), (std::map<std::string, std::string>{
                                       {userData + "/precious.txt", "never lose this"}}));
     EXPECT_EQ(readFile(build.srcDir() + "/venv/lib/site.py"), "kept");

@@ -46,9 +46,10 @@ TEST(CommandLine, VersionNamesTheLauncherAndTheShippedSources) {
 
 TEST(CommandLine, HelpNamesTheArgumentsAndWhereFilesLive) {
     const std::string help = Sandbox().run({"--help"}).output;
-    for (const char* expected : {"--build", "--play", "--version", "window",
-                                 "~/.config/TarnveilRecomp/TarnveilRecomp.conf",
-                                 "~/.local/state/TarnveilRecomp", "build.log", "game.log"}) {
+    for (const char* expected :
+         {"--build", "--play", "--version", "window", "--add-to-steam", "--remove-from-steam",
+          "shortcuts.vdf.bak", "~/.config/TarnveilRecomp/TarnveilRecomp.conf",
+          "~/.local/state/TarnveilRecomp", "build.log", "game.log"}) {
         EXPECT_NE(help.find(expected), std::string::npos) << expected;
     }
 }

@@ -3,6 +3,10 @@
 #include "BuiltGame.h"
 #include "Sandbox.h"
 
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,4 +129,26 @@ TEST(SettingsFile, AWriteReachesTheDiskFileFirstThenItsFolder) {
     ASSERT_NE(file, std::string::npos) << flushed;
     ASSERT_NE(folderLine, std::string::npos) << flushed;
     EXPECT_LT(file, folderLine) << flushed;
+}
+
+// What the desktop's own settings class writes: an empty value of no type (a menu item without
+// data), a character beyond 16 bits as two escapes, a text that starts with "@".
+TEST(SettingsFile, WhatTheDesktopsSettingsClassWritesReadsAsItReadsIt) {
+    BuiltSandbox built("echo \"S=${RT_SCREEN-unset} E=$EXTRA\"\n");
+    const std::string elsewhere = built.sandbox.root() + "/Spiele \U0001F600";
+    const std::string contents = built.sandbox.installDemoGame(elsewhere);
+    {
+        QSettings settings(QString::fromStdString(built.sandbox.settingsFile()),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("gamePath"), QString::fromStdString(contents));
+        settings.setValue(QStringLiteral("screen"), QVariant());
+        settings.setValue(QStringLiteral("extraEnv"), QStringLiteral("EXTRA=@home"));
+        settings.sync();
+        ASSERT_EQ(settings.status(), QSettings::NoError);
+    }
+    const auto run = built.sandbox.run({"--play"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.substr(0, run.output.find('\n')), "game: " + contents + " (ok)")
+        << readFile(built.sandbox.settingsFile());
+    EXPECT_EQ(readFile(built.gameLog()), "S=unset E=@home\n");
 }

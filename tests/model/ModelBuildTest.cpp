@@ -13,9 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -75,6 +77,33 @@ std::string lastLine(std::string log) {
     const auto lineFeed = log.rfind('\n');
     return lineFeed == std::string::npos ? log : log.substr(lineFeed + 1);
 }
+
+// While it lives, these environment variables have these values; afterwards they are as they were.
+class Variables {
+  public:
+    explicit Variables(const std::map<std::string, std::string>& values) {
+        for (const auto& [name, value] : values) {
+            const char* old = std::getenv(name.c_str());
+            saved_.emplace_back(name,
+                                old == nullptr ? std::nullopt : std::optional<std::string>(old));
+            ::setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+    ~Variables() {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                ::setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                ::unsetenv(name.c_str());
+            }
+        }
+    }
+    Variables(const Variables&) = delete;
+    Variables& operator=(const Variables&) = delete;
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
 
 // A folder chooser that picks one folder without asking.
 class FolderPicker : public DesktopServices {
@@ -188,6 +217,27 @@ TEST_F(ModelBuild, FollowsStepsAndProgressAndStartsEachBuildAfresh) {
 
 // Whatever the last build left on show (here a stage cut off with its progress), a new build shows
 // none of it from its start, before its script has printed a line.
+TEST_F(ModelBuild, TheWindowsBuildSpeaksTheDesktopsLanguage) {
+    installDemoGame();
+    const auto model = checkedModel();
+    ASSERT_EQ(model->gameState(), GameState::ok);
+    {
+        const Variables desktop({{"CC", "/nonexistent/cc"},
+                                 {"LANGUAGE", "de"},
+                                 {"LC_ALL", ""},
+                                 {"LC_MESSAGES", ""},
+                                 {"LANG", "de_DE.UTF-8"}});
+        model->startBuild();
+    }
+    serveUntil([&] { return model->build() != BuildState::building(); });
+    EXPECT_EQ(model->build(),
+              BuildState::failed("Kein C-Compiler gefunden (gesucht wurde „/nonexistent/cc“). "
+                                 "Installieren Sie einen mit: sudo apt install build-essential "
+                                 "(Debian, Ubuntu) oder sudo dnf install gcc (Fedora), oder "
+                                 "setzen Sie CC, und erstellen Sie das Spiel erneut."));
+    EXPECT_EQ(model->step(), "C-Compiler wird gesucht");
+}
+
 TEST_F(ModelBuild, ANewBuildClearsTheLastBuildsProgressBeforeItsFirstStep) {
     installDemoGame();
     const auto model = checkedModel();

@@ -173,7 +173,8 @@ TEST_F(ModelTest, BuildStateFollowsTheExecutableAndTheStamp) {
 }
 
 TEST_F(ModelTest, LocationsFollowTheHomeFolder) {
-    Model model;
+    const auto checked = checkedModel();
+    const Model& model = *checked;
     const std::string support = home() + "/.local/share/TarnveilRecomp";
     EXPECT_EQ(model.stampURL(), support + "/build.stamp");
     EXPECT_EQ(model.builtExe(),
@@ -185,7 +186,7 @@ TEST_F(ModelTest, LocationsFollowTheHomeFolder) {
     ::setenv("HOME", "/elsewhere", 1);
     ::setenv("XDG_DATA_HOME", "/elsewhere/data", 1);
     EXPECT_EQ(locations::srcDir(), support + "/src");
-    EXPECT_EQ(Model().gameLog(), home() + "/.local/state/TarnveilRecomp/game.log");
+    EXPECT_EQ(checkedModel()->gameLog(), home() + "/.local/state/TarnveilRecomp/game.log");
     ::setenv("HOME", home().c_str(), 1);
     ::unsetenv("XDG_DATA_HOME");
 }

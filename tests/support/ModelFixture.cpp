@@ -34,6 +34,8 @@ void ModelFixture::serveUntil(const std::function<bool()>& done, std::chrono::mi
 
 std::unique_ptr<Model> ModelFixture::checkedModel() {
     auto model = std::make_unique<Model>();
-    serveUntil([&] { return model->gameState() != GameState::checking; });
+    // The compiler check reads the environment beside the main thread; tests may change it next.
+    serveUntil(
+        [&] { return model->gameState() != GameState::checking && !model->toolsCheckRunning(); });
     return model;
 }

@@ -22,7 +22,7 @@ class ModelFixture : public testing::Test {
     static const std::string& home();
     static std::string steamFolder() { return home() + "/.local/share/Steam"; }
 
-    // A model whose first game check has finished.
+    // A model whose first game check and compiler check have finished.
     static std::unique_ptr<Model> checkedModel();
 
     // Serves the main thread's event loop until `done` holds; fails the test after `limit`.

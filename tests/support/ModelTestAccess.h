@@ -39,6 +39,9 @@ class ModelTestAccess {
     static void setLogProblem(Model& model, std::optional<std::string> problem) {
         model.publish(model.logProblem_, std::move(problem));
     }
+    static void setSteamShortcut(Model& model, std::optional<SteamShortcutOutcome> outcome) {
+        model.publish(model.steamShortcut_, std::move(outcome));
+    }
     static void setRunning(Model& model, bool running, std::optional<std::string> lastExit) {
         model.publish(model.running_, running);
         model.publish(model.lastExit_, std::move(lastExit));

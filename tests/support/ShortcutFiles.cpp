@@ -1,5 +1,7 @@
 #include "ShortcutFiles.h"
 
+#include <zlib.h>
+
 #include <cstring>
 
 namespace vdf {
@@ -40,6 +42,13 @@ std::string float32(const std::string& name, float value) {
 
 std::string map(const std::string& name, const std::string& entries) {
     return named('\x00', name) + entries + "\x08";
+}
+
+std::uint32_t appIdOf(const std::string& exe, const std::string& name) {
+    const std::string target = exe + name;
+    return static_cast<std::uint32_t>(::crc32(0, reinterpret_cast<const Bytef*>(target.data()),
+                                              static_cast<uInt>(target.size()))) |
+           0x80000000U;
 }
 
 std::string file(const std::string& entries) {

@@ -15,6 +15,10 @@ std::string uint64(const std::string& name, std::uint64_t value);
 std::string float32(const std::string& name, float value);
 std::string map(const std::string& name, const std::string& entries);
 
+// The app id Steam derives for a shortcut to the program `exe` (as the Exe field holds it) named
+// `name`: zlib's CRC-32 of the two, high bit set.
+std::uint32_t appIdOf(const std::string& exe, const std::string& name);
+
 // A whole file: the top-level entries, then the end of the list.
 std::string file(const std::string& entries);
 

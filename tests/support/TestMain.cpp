@@ -1,4 +1,5 @@
 #include "DemoSize.h"
+#include "UntranslatedMessages.h"
 
 #include "launch/HelperProcesses.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     }
     testing::InitGoogleTest(&argc, argv);
     useTheSmallDemoBuild();
+    useUntranslatedMessages();
     QCoreApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -282,14 +282,14 @@ TEST_F(AccessibilityTest, TabMovesThroughTheControlsInReadingOrder) {
                                                "Game Log",
                                                "Play"};
     std::vector<std::string> expected = {"Install\u2026", "Check Again", "Choose\u2026",
-                                         "Build log"};
+                                         "Add to Steam", "Build log"};
     expected.insert(expected.end(), settings.begin(), settings.end());
     EXPECT_EQ(tabOrder(window), expected) << "tools missing: the build button is disabled";
 
     model().setToolsInstalled(true);
     window->buildSection()->logDisclosure()->click();
     settle();
-    expected = {"Choose\u2026", "Rebuild", "Build log", "Build log"};
+    expected = {"Choose\u2026", "Add to Steam", "Rebuild", "Build log", "Build log"};
     expected.insert(expected.end(), settings.begin(), settings.end());
     EXPECT_EQ(tabOrder(window), expected) << "tools present, the log open";
 

@@ -1,5 +1,6 @@
 #include "DemoSize.h"
 #include "PrivateBus.h"
+#include "UntranslatedMessages.h"
 
 #include "launch/HelperProcesses.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     }
     testing::InitGoogleTest(&argc, argv);
     useTheSmallDemoBuild();
+    useUntranslatedMessages();
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::unique_ptr<PrivateBus> bus;
     if (std::getenv(withoutBusMarker) != nullptr) {

@@ -433,6 +433,9 @@ TEST_F(PanelsTest, ARefusedBuildLeavesTheBuildAndPlayAsTheyWere) {
     holder.handedDescriptors = {otherBuild.descriptor()};
     const StartedChild other = startChild(holder);
     ASSERT_TRUE(other.started()) << other.error;
+    // Just started, a process shows its arguments a moment later.
+    serveUntil(
+        [&] { return !readFile("/proc/" + std::to_string(other.pid) + "/cmdline").empty(); });
     window->buildSection()->buildButton()->click();
     settle();
     EXPECT_EQ(model().build(), BuildState::built());

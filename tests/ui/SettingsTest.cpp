@@ -228,7 +228,7 @@ TEST_F(SettingsTest, DisplayOptionsFollowTheAttachedScreens) {
     for (const QScreen* screen : QGuiApplication::screens()) {
         expected << screen->name();
     }
-    ASSERT_EQ(expected.size(), 3) << "the test platform is configured with two named screens";
+    ASSERT_EQ(expected.size(), 4) << "the test platform is configured with three named screens";
     EXPECT_EQ(optionTitles(display), expected);
 
     choose(display, expected[2]);

@@ -1,9 +1,10 @@
 // The window in each language: a desktop set to German gets German texts, every text the window
-// looks up is in each translation, and in every language the window keeps its 580-point width
-// with nothing cut off.
+// looks up is in each translation, no English text shows where a translation has the language's
+// own, and in every language the window keeps its 580-point width with nothing cut off.
 
 #include "DesktopLanguage.h"
 #include "WindowFixture.h"
+#include "WindowTranslation.h"
 
 #include "core/Locations.h"
 #include "ui/BottomRow.h"
@@ -26,13 +27,17 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 
 #include <functional>
+#include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -68,6 +73,83 @@ class MissNotingTranslator : public QTranslator {
     bool loaded_ = false;
     mutable std::set<std::string> misses_;
 };
+
+// The window's English texts that the translation into `language` words otherwise, each as a
+// pattern in which a placeholder (%1, …) stands for any text. A text that some entry keeps as it
+// is ("OK", a name) is left out, as is one with no letter of its own ("%1: %2"), which says
+// nothing of the language.
+std::map<std::string, QRegularExpression> englishOnlyTexts(const std::string& language) {
+    std::map<std::string, bool> keptByAnEntry;
+    for (const WindowTranslationEntry& entry : windowTranslation(language)) {
+        bool& kept = keptByAnEntry[entry.source];
+        for (const std::string& translation : entry.translations) {
+            kept = kept || translation == entry.source;
+        }
+    }
+    static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+    std::map<std::string, QRegularExpression> patterns;
+    for (const auto& [source, kept] : keptByAnEntry) {
+        const QStringList words = QString::fromStdString(source).split(placeholder);
+        const bool hasLetters = std::any_of(words.begin(), words.end(), [](const QString& word) {
+            return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
+        });
+        if (kept || !hasLetters) {
+            continue;
+        }
+        QStringList escaped;
+        for (const QString& word : words) {
+            escaped.append(QRegularExpression::escape(word));
+        }
+        patterns.emplace(
+            source, QRegularExpression(
+                        QRegularExpression::anchoredPattern(escaped.join(QStringLiteral("(.+)"))),
+                        QRegularExpression::DotMatchesEverythingOption));
+    }
+    return patterns;
+}
+
+// Every text `window` shows or gives screen readers: labels, buttons, titles, menus' choices,
+// fields' hints, the log, and names, descriptions and tips for assistive tools.
+QStringList shownTexts(const QWidget* window) {
+    QStringList texts = {window->windowTitle(), window->accessibleName()};
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window)) {
+            continue;
+        }
+        texts << widget->accessibleName() << widget->accessibleDescription() << widget->toolTip();
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            texts << label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            texts << button->text();
+        } else if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
+            texts << box->title();
+        } else if (const auto* menu = qobject_cast<const QComboBox*>(widget)) {
+            for (int item = 0; item < menu->count(); ++item) {
+                texts << menu->itemText(item);
+            }
+        } else if (const auto* field = qobject_cast<const QLineEdit*>(widget)) {
+            texts << field->placeholderText() << field->text();
+        } else if (const auto* log = qobject_cast<const QPlainTextEdit*>(widget)) {
+            texts << log->toPlainText();
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The English texts among `texts`, each with the window text it is.
+std::vector<std::string> englishAmong(const QStringList& texts,
+                                      const std::map<std::string, QRegularExpression>& english) {
+    std::vector<std::string> found;
+    for (const QString& text : texts) {
+        for (const auto& [source, pattern] : english) {
+            if (pattern.match(text).hasMatch()) {
+                found.push_back("\"" + text.toStdString() + "\" (" + source + ")");
+            }
+        }
+    }
+    return found;
+}
 
 class TranslationsTest : public WindowFixture {
   protected:
@@ -274,5 +356,37 @@ TEST_F(TranslationsTest, InEveryLanguageTheWindowKeepsItsWidthAndShowsEveryTextW
             settle();
             expectNothingCutOff(window_, language + ", " + state);
         });
+    }
+}
+
+TEST_F(TranslationsTest, InEveryLanguageTheWindowShowsNoEnglishWhereATranslationExists) {
+    // Without a translation the window is English throughout, as the check sees.
+    const auto germanOnly = englishOnlyTexts("de");
+    visitEveryState([&](const char* state) {
+        settle();
+        EXPECT_FALSE(englishAmong(shownTexts(window_), germanOnly).empty()) << state;
+    });
+    for (const std::string& language : translatedLanguages()) {
+        const DesktopLanguage desktop(language.c_str(), "C.UTF-8");
+        ASSERT_EQ(desktop.translation(), language);
+        const auto english = englishOnlyTexts(language);
+        const auto expectNone = [&](const QWidget* window, const std::string& where) {
+            for (const std::string& text : englishAmong(shownTexts(window), english)) {
+                ADD_FAILURE() << language << ", " << where << ": " << text;
+            }
+        };
+        visitEveryState([&](const char* state) {
+            settle();
+            expectNone(window_, state);
+        });
+        // The question asked when the last window is closed during a build.
+        QTimer::singleShot(0, window_, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                settle();
+                expectNone(dialog, "the question on closing");
+                dialog->reject();
+            }
+        });
+        EXPECT_FALSE(askToStopTheBuild(window_));
     }
 }

@@ -1,4 +1,5 @@
 #include "DemoSize.h"
+#include "UntranslatedMessages.h"
 
 #include "launch/HelperProcesses.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     }
     testing::InitGoogleTest(&argc, argv);
     useTheSmallDemoBuild();
+    useUntranslatedMessages();
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tarnveil-test-bus", 1);
     if (GTEST_FLAG_GET(list_tests)) {
         return RUN_ALL_TESTS();

@@ -5,60 +5,20 @@
 // and each language's typography instead of typewriter marks.
 
 #include "TranslatedLanguages.h"
+#include "TranslationChecks.h"
+#include "WindowTranslation.h"
 
-#include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTextStream>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct Message {
-    std::string source;
-    bool numerus = false;                  // a text with a count: one translation per plural form
-    std::vector<std::string> translations; // the translation, or its plural forms
-    std::string type;                      // the translation's type: "unfinished", "vanished", …
-};
-
-std::vector<Message> messagesOf(const std::string& language) {
-    QFile file(QStringLiteral(TARNVEIL_TRANSLATION_SOURCES "/tarnveil-launcher_") +
-               QString::fromStdString(language) + QStringLiteral(".ts"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    std::vector<Message> messages;
-    QXmlStreamReader reader(&file);
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement) {
-            continue;
-        }
-        if (reader.name() == QLatin1String("message")) {
-            messages.emplace_back();
-            messages.back().numerus =
-                reader.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-        } else if (reader.name() == QLatin1String("source")) {
-            messages.back().source = reader.readElementText().toStdString();
-        } else if (reader.name() == QLatin1String("translation")) {
-            messages.back().type =
-                reader.attributes().value(QLatin1String("type")).toString().toStdString();
-            if (!messages.back().numerus) {
-                messages.back().translations.push_back(reader.readElementText().toStdString());
-            }
-        } else if (reader.name() == QLatin1String("numerusform")) {
-            messages.back().translations.push_back(reader.readElementText().toStdString());
-        }
-    }
-    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
-    EXPECT_FALSE(messages.empty()) << language;
-    return messages;
-}
 
 struct CatalogueEntry {
     std::string source;
@@ -120,122 +80,6 @@ int pluralForms(const std::string& language) {
     return found == forms.end() ? 2 : found->second;
 }
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-std::string edgeBlanks(const std::string& text, bool atEnd) {
-    std::string blanks;
-    if (atEnd) {
-        for (auto at = text.rbegin(); at != text.rend() && *at == ' '; ++at) {
-            blanks += ' ';
-        }
-    } else {
-        for (auto at = text.begin(); at != text.end() && *at == ' '; ++at) {
-            blanks += ' ';
-        }
-    }
-    return blanks;
-}
-
-// The placeholders of a text, sorted: %1 to %99, a count's %n, and their forms in the locale's
-// digits (%L1, %Ln).
-std::vector<std::string> placeholdersOf(const std::string& text) {
-    std::vector<std::string> found;
-    const std::regex placeholder("%L?([0-9]+|n)");
-    for (auto at = std::sregex_iterator(text.begin(), text.end(), placeholder);
-         at != std::sregex_iterator(); ++at) {
-        found.push_back(at->str());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
-// The quotation marks each language writes (the apostrophe ’ aside, which every language has).
-const std::map<std::string, QString>& quotationMarks() {
-    static const std::map<std::string, QString> marks = {
-        {"de", QStringLiteral("„“‚‘")},   {"fr", QStringLiteral("«»“”")},
-        {"es", QStringLiteral("«»“”")},   {"ja", QStringLiteral("「」『』")},
-        {"pt_BR", QStringLiteral("“”‘")}, {"it", QStringLiteral("«»“”‘")},
-        {"pl", QStringLiteral("„”«»")},   {"ru", QStringLiteral("«»„“")},
-        {"uk", QStringLiteral("«»„“")},   {"zh_CN", QStringLiteral("“”‘")},
-        {"ko", QStringLiteral("“”‘")},    {"nl", QStringLiteral("“”‘„")},
-        {"tr", QStringLiteral("“”‘")},    {"sv", QStringLiteral("”")},
-    };
-    return marks;
-}
-
-// Languages written in Chinese characters: full-width brackets and their own full stop.
-bool writtenInHanzi(const std::string& language) {
-    return language == "ja" || language == "zh_CN";
-}
-
-// Names of products, stores and standards stay as they are in every language, and the shape of
-// the text is kept: its placeholders, its ellipsis, its blanks at either end.
-void expectNamesAndShapeKept(const std::string& language, const std::string& source,
-                             const std::string& translation) {
-    static const std::string names[] = {
-        "Tarnveil Zozezo", "Tarnveil Remastered", "Steam", "Apple", "Metal", "OpenGL", "16:9",
-        "SHA-256"};
-    const std::string where = language + ": " + source;
-    for (const std::string& name : names) {
-        if (source.find(name) != std::string::npos) {
-            EXPECT_NE(translation.find(name), std::string::npos) << where << " loses " << name;
-        }
-    }
-    EXPECT_EQ(placeholdersOf(translation), placeholdersOf(source)) << where;
-    EXPECT_EQ(endsWith(translation, "\u2026"), endsWith(source, "\u2026")) << where;
-    EXPECT_EQ(edgeBlanks(translation, false), edgeBlanks(source, false)) << where;
-    EXPECT_EQ(edgeBlanks(translation, true), edgeBlanks(source, true)) << where;
-}
-
-// Typographic quotes, apostrophes and ellipses only, the language's own quotation marks, and its
-// full stop where the source ends a sentence.
-void expectTypography(const std::string& language, const std::string& source,
-                      const std::string& text) {
-    static const QString anyQuotationMark = QStringLiteral("“”„«»「」『』‘‚‹›");
-    const QString& marks = quotationMarks().at(language);
-    const std::string where = language + ": " + text;
-    EXPECT_EQ(text.find_first_of("\"'"), std::string::npos) << where;
-    EXPECT_EQ(text.find("..."), std::string::npos) << where;
-    for (const QChar mark : QString::fromStdString(text)) {
-        EXPECT_TRUE(!anyQuotationMark.contains(mark) || marks.contains(mark))
-            << where << ": " << QString(mark).toStdString();
-    }
-    if (writtenInHanzi(language)) {
-        // Full-width brackets, and the full stop 。 where a sentence ends.
-        EXPECT_EQ(text.find_first_of("()"), std::string::npos) << where;
-        EXPECT_EQ(endsWith(text, "\u3002"), endsWith(source, ".")) << where;
-    } else {
-        EXPECT_EQ(endsWith(text, "."), endsWith(source, ".")) << where;
-    }
-    if (language == "fr") {
-        // French sets a no-break space before ; ! ? : and » and after « (a ratio such as 16:9
-        // aside).
-        static const QRegularExpression bare(
-            QStringLiteral("(^|[^\\x{00A0}\\x{202F}])[;!?»]|(^|[^\\x{00A0}\\x{202F}0-9]):|«[^"
-                           "\\x{00A0}\\x{202F}]"));
-        EXPECT_FALSE(bare.match(QString::fromStdString(text)).hasMatch()) << where;
-    }
-}
-
-// The names of the files in `folder` that match `stem`*`suffix`, by what stands for the star.
-std::vector<std::string> filesNamed(const char* folder, const QString& stem,
-                                    const QString& suffix) {
-    std::vector<std::string> names;
-    for (const QString& file :
-         QDir(QString::fromUtf8(folder)).entryList({stem + QLatin1Char('*') + suffix})) {
-        names.push_back(file.mid(stem.size()).chopped(suffix.size()).toStdString());
-    }
-    return names;
-}
-
-std::vector<std::string> sorted(std::vector<std::string> names) {
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 } // namespace
 
 TEST(TranslationFiles, AreOnePerLanguageOfTheBuild) {
@@ -251,7 +95,7 @@ TEST(TranslationFiles, AreOnePerLanguageOfTheBuild) {
 
 TEST(TranslationFiles, TranslateEveryEntryAndEveryPluralForm) {
     for (const std::string& language : translatedLanguages()) {
-        for (const Message& message : messagesOf(language)) {
+        for (const WindowTranslationEntry& message : windowTranslation(language)) {
             const std::string where = language + ": " + message.source;
             EXPECT_EQ(message.type, "") << where << " is " << message.type;
             const std::size_t forms =
@@ -269,7 +113,7 @@ TEST(TranslationFiles, TranslateEveryEntryAndEveryPluralForm) {
 
 TEST(TranslationFiles, KeepNamesPlaceholdersEllipsesAndBlanks) {
     for (const std::string& language : translatedLanguages()) {
-        for (const Message& message : messagesOf(language)) {
+        for (const WindowTranslationEntry& message : windowTranslation(language)) {
             for (const std::string& translation : message.translations) {
                 expectNamesAndShapeKept(language, message.source, translation);
             }
@@ -282,7 +126,7 @@ TEST(TranslationFiles, KeepNamesPlaceholdersEllipsesAndBlanks) {
 
 TEST(TranslationFiles, UseEachLanguagesTypography) {
     for (const std::string& language : translatedLanguages()) {
-        for (const Message& message : messagesOf(language)) {
+        for (const WindowTranslationEntry& message : windowTranslation(language)) {
             for (const std::string& translation : message.translations) {
                 expectTypography(language, message.source, translation);
             }

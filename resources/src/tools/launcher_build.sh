@@ -26,9 +26,11 @@
 #   STEP <title>               a new stage begins
 #   PROGRESS <done> <total>    progress within the stage
 #   ERROR <message>            what to tell the user if the build fails
-# Every other line only goes to the build log. Text that holds paths or $CC is printed with printf,
-# since the shell's echo may read backslashes in it as escapes. Tools run in the C locale, so that
-# the messages this script looks for in their output are the ones it knows.
+# The titles and messages are in the language the environment asks for, where tools/messages/
+# has a table for it, else in English (tools/messages.sh). Every other line only goes to the
+# build log. Text that holds paths or $CC is printed with printf, since the shell's echo may read
+# backslashes in it as escapes. Tools run in the C locale, so that the messages this script looks
+# for in their output are the ones it knows.
 
 game_contents=${1-}
 case $game_contents in
@@ -39,8 +41,10 @@ case $0 in
 */*) tools_folder=${0%/*} ;;
 *) tools_folder=. ;;
 esac
+# shellcheck source=messages.sh source-path=SCRIPTDIR
+. "$tools_folder/messages.sh"
 tree=$(CDPATH='' cd -- "$tools_folder/.." && pwd) || {
-    echo "ERROR The build script cannot find its source tree."
+    say ERROR "$error_no_tree"
     exit 1
 }
 cd "$tree" || exit 1
@@ -52,7 +56,7 @@ size=${TARNVEIL_DEMO_SIZE:-full}
 case $size in
 small | full) ;;
 *)
-    printf '%s\n' "ERROR TARNVEIL_DEMO_SIZE is \"$size\"; set it to small or full, or unset it, and build again."
+    say ERROR "$error_size" "$size"
     exit 1
     ;;
 esac
@@ -70,8 +74,8 @@ status_mark="@launcher-build-$$-status "
 # follow WHAT ADVICE: passes a command's output on line by line, up to the status mark that ends
 # it. After each line "compiled FILE" it prints "PROGRESS <files so far> $total". If the command
 # failed and printed no ERROR line itself, it prints one: a full disk (when a line said so, or the
-# disk is nearly full), or else WHAT, the first error the command reported, and ADVICE. Returns the
-# command's status.
+# disk is nearly full), or else WHAT, the first error the command reported, and ADVICE (messages
+# whose %s is the tree's folder). Returns the command's status.
 follow() {
     status=1
     detail=
@@ -109,9 +113,12 @@ follow() {
     done
     [ "$status" -eq 0 ] && return 0
     if [ -n "$disk_full" ] || disk_nearly_full; then
-        printf '%s\n' "ERROR The disk is full (No space left on device). Free some space on the disk that holds $tree, and build again."
+        say ERROR "$error_disk_full" "$tree"
     elif [ -z "$reported" ]; then
-        printf '%s\n' "ERROR $1${detail:+: $detail}. $2"
+        fill "$1" "$tree"
+        what=$filled
+        fill "$2" "$tree"
+        printf '%s\n' "ERROR $what${detail:+$detail_lead$detail}$advice_lead$filled"
     fi
     return "$status"
 }
@@ -132,22 +139,21 @@ run() {
 make_changeable() {
     find "$1" -xdev -type d ! -perm -u+rwx -exec chmod u+rwx {} \; 2>/dev/null
 }
-removal_advice="It may belong to another user (ls -l shows whose it is): remove it as that user, or with sudo, and build again."
 
-echo "STEP Checking the game"
+say STEP "$step_game"
 original="$game_contents/MacOS/TarnveilRemastered"
 if [ -z "$game_contents" ] || [ ! -f "$original" ]; then
-    printf '%s\n' "ERROR No game found at \"$original\". Choose the game's app bundle and build again."
+    say ERROR "$error_no_game" "$original"
     exit 1
 fi
 if ! { true <"$original"; } 2>/dev/null; then
-    printf '%s\n' "ERROR Cannot read the game's executable \"$original\". Check that your user may read it (ls -l shows who may), or let Steam verify the game's files, and build again."
+    say ERROR "$error_unreadable_game" "$original"
     exit 1
 fi
 printf '%s\n' "Game executable: $original"
 echo "PROGRESS 1 1"
 
-echo "STEP Looking for a C compiler"
+say STEP "$step_compiler"
 cc=${CC:-cc}
 # $CC may carry options after the program's name ("gcc -m64"); look up the program alone.
 set -f
@@ -155,21 +161,20 @@ set -f
 set -- $cc
 set +f
 if [ $# -eq 0 ] || ! command -v "$1" >/dev/null 2>&1; then
-    printf '%s\n' "ERROR No C compiler found (looked for \"$cc\"). Install one with: sudo apt install build-essential (Debian, Ubuntu) or sudo dnf install gcc (Fedora), or set CC, and build again."
+    say ERROR "$error_no_compiler" "$cc"
     exit 1
 fi
 compiler_name=${1##*/}
 printf '%s\n' "Compiler: $(command -v "$1")"
 echo "PROGRESS 1 1"
 
-echo "STEP Preparing the tools"
+say STEP "$step_tools"
 # Nothing of an earlier build outlives a build that fails.
 make_changeable build
-run "Could not remove the last build in $tree/build" "$removal_advice" rm -rf build || exit 1
-run "Could not make the build folder in $tree" "Check that you may write there, and build again." \
-    mkdir -p build/recomp build/objects || exit 1
+run "$failed_remove_build" "$advice_removal" rm -rf build || exit 1
+run "$failed_build_folder" "$advice_write_there" mkdir -p build/recomp build/objects || exit 1
 if ! command -v python3 >/dev/null 2>&1; then
-    echo "ERROR No python3 found. Install it with: sudo apt install python3 python3-venv (Debian, Ubuntu) or sudo dnf install python3 (Fedora), and build again."
+    say ERROR "$error_no_python"
     exit 1
 fi
 printf '%s\n' "Python: $(command -v python3)"
@@ -208,25 +213,20 @@ else
     # its entries on what it compiles.
     make_changeable venv
     if [ -d venv ] && [ ! -L venv ]; then
-        run "Could not remove the old Python environment in $tree/venv" "$removal_advice" \
+        run "$failed_remove_environment" "$advice_removal" \
             find venv -mindepth 1 -maxdepth 1 ! -name ccache -exec rm -rf {} + || exit 1
     else
-        run "Could not remove $tree/venv" "$removal_advice" rm -rf venv || exit 1
+        run "$failed_remove_venv" "$advice_removal" rm -rf venv || exit 1
     fi
     if venv_module_refuses "$(pwd -P)/venv"; then
-        run "Could not make the Python environment in $tree/venv" \
-            "Check that you may write there, and build again." \
+        run "$failed_environment" "$advice_write_there" \
             python3 -I -c "$make_environment_by_hand" || exit 1
     else
-        run "Could not make the Python environment in $tree/venv" \
-            "Install Python's venv module with: sudo apt install python3-venv (Debian, Ubuntu), and build again." \
-            python3 -m venv --without-pip venv || exit 1
+        run "$failed_environment" "$advice_venv_module" python3 -m venv --without-pip venv || exit 1
     fi
     # Copies of their own, not of the tree's modes: what a tree shipped read-only gave would stay
     # read-only, and no later environment could replace it.
-    run "Could not install the recompiler into $tree/venv" \
-        "Check that you may write there, and build again." \
-        venv/bin/python -I -c '
+    run "$failed_recompiler_install" "$advice_write_there" venv/bin/python -I -c '
 import os, shutil, sys, sysconfig
 package = os.path.join(sysconfig.get_path("purelib"), "tarnveil_recomp")
 os.makedirs(package)
@@ -262,18 +262,17 @@ if command -v ninja >/dev/null 2>&1; then
 elif command -v make >/dev/null 2>&1; then
     builder="make"
 else
-    echo "ERROR Neither ninja nor make found. Install make with: sudo apt install build-essential (Debian, Ubuntu) or sudo dnf install make (Fedora), and build again."
+    say ERROR "$error_no_builder"
     exit 1
 fi
 echo "Compiling with $builder, $jobs jobs at a time"
 echo "PROGRESS 3 3"
 
-echo "STEP Recompiling the game's code"
-run "Recompiling the game's code failed" \
-    "Let Steam verify the game's files, and build again." \
-    venv/bin/python -I -m tarnveil_recomp "$original" build/recomp --size "$size" || exit 1
+say STEP "$step_recompile"
+run "$failed_recompile" "$advice_verify_game" venv/bin/python -I -m tarnveil_recomp "$original" \
+    build/recomp --size "$size" --language "$language_of_messages" || exit 1
 
-echo "STEP Compiling the game"
+say STEP "$step_compile"
 set -- game/*.c build/recomp/*.c
 total=$#
 # Each compile prints "compiled FILE" when it is done; `follow` counts them. ninja prints each
@@ -313,17 +312,14 @@ compile_all() {
         make -f build/Makefile -j "$jobs" --output-sync=target --no-print-directory
     fi
 }
-run "Could not write the build file" "Check that you may write to $tree, and build again." \
-    write_build_file "$@" || exit 1
+run "$failed_build_file" "$advice_write_tree" write_build_file "$@" || exit 1
 COMPILE="$compile ${CFLAGS:--O2} -std=c99 -Wall -Igame"
 export COMPILE
 if [ -n "$ccache" ]; then
     ccache --zero-stats >/dev/null 2>&1
 fi
 echo "PROGRESS 0 $total"
-run "Compiling the game failed" \
-    "The build log has the compiler's messages. Check CC and CFLAGS, or install the C development files with: sudo apt install build-essential (Debian, Ubuntu), and build again." \
-    compile_all || exit 1
+run "$failed_compile" "$advice_compiler" compile_all || exit 1
 if [ -n "$ccache" ]; then
     ccache --print-stats 2>/dev/null | awk -F '\t' '
         $1 ~ /^(direct|preprocessed)_cache_hit$/ { hits += $2 }
@@ -331,15 +327,14 @@ if [ -n "$ccache" ]; then
         END { if (NR) printf "Compiler cache: %d hits, %d misses\n", hits, misses }'
 fi
 
-echo "STEP Linking"
-link_advice="The build log has the linker's messages. Check LDFLAGS, or install the C development files with: sudo apt install build-essential (Debian, Ubuntu), and build again."
-run "Linking the game failed" "$link_advice" mkdir -p "$app/Contents/MacOS" || exit 1
+say STEP "$step_link"
+run "$failed_link" "$advice_linker" mkdir -p "$app/Contents/MacOS" || exit 1
 # shellcheck disable=SC2086
-run "Linking the game failed" "$link_advice" \
+run "$failed_link" "$advice_linker" \
     $cc ${LDFLAGS-} build/objects/*.o -o "$app/Contents/MacOS/TarnveilRemastered" || exit 1
 echo "PROGRESS 1 1"
 
-echo "STEP Finishing the app bundle"
+say STEP "$step_bundle"
 version=$(cat VERSION 2>/dev/null)
 write_info_plist() {
     cat >"$app/Contents/Info.plist" <<PLIST
@@ -357,7 +352,6 @@ write_info_plist() {
 </plist>
 PLIST
 }
-run "Could not write the app bundle's Info.plist" "Check that you may write to $tree, and build again." \
-    write_info_plist || exit 1
+run "$failed_info_plist" "$advice_write_tree" write_info_plist || exit 1
 echo "PROGRESS 1 1"
 printf '%s\n' "Built $tree/$app"

@@ -1,15 +1,17 @@
-"""Command line: python -m tarnveil_recomp ORIGINAL OUTPUT_FOLDER --size small|full
+"""Command line: python -m tarnveil_recomp ORIGINAL OUTPUT_FOLDER --size small|full [--language L]
 
 Writes into OUTPUT_FOLDER (which must exist) the recompiled functions in files of a few each,
 funcs.h declaring them all, table.c listing them in order and image.c holding the executable's
 bytes. Prints a PROGRESS line after each file. A failure is reported on one line and ends the
-program with status 1; an executable that cannot be read is an ERROR line for the launcher.
+program with status 1; an executable that cannot be read is an ERROR line for the launcher, in the
+language L names (the build script's choice of message table; English without it).
 """
 
 import argparse
 import os
 import sys
 
+from .messages import unreadable_game
 from .program import read_functions
 from .translate import translate
 
@@ -62,14 +64,14 @@ def main():
     parser.add_argument("original")
     parser.add_argument("output")
     parser.add_argument("--size", choices=("small", "full"), default="full")
+    parser.add_argument("--language", default="")
     arguments = parser.parse_args()
 
     try:
         with open(arguments.original, "rb") as file:
             image = file.read()
     except OSError as error:
-        print("ERROR Cannot read the game's executable \"%s\": %s. Check that you may read it, "
-              "or let Steam verify the game's files, and build again."
+        print("ERROR " + unreadable_game(arguments.language)
               % (arguments.original, error.strerror), flush=True)
         return 1
     functions = read_functions(image, arguments.size)

@@ -1,0 +1,57 @@
+#include "core/Locations.h"
+#include "core/Model.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "steam/FlatpakPermission.h"
+#include "steam/SteamInstall.h"
+#include "steam/SteamShortcutUpdate.h"
+
+#include <algorithm>
+
+namespace {
+
+LauncherStart launcherStart() {
+    return {locations::launcherExecutable(), locations::homeFolder(),
+            joinPath(locations::bundledSrc(), steamArtworkRel)};
+}
+
+// Where each kind of Steam keeps its pid file: in the home folder, or in the one its sandbox
+// gives it.
+std::optional<RunningSteam> runningSteam() {
+    const std::string& home = locations::homeFolder();
+    return findRunningSteam("/proc",
+                            {joinPath(home, ".steam/steam.pid"),
+                             joinPath(home, ".var/app/com.valvesoftware.Steam/.steam/steam.pid"),
+                             joinPath(home, "snap/steam/common/.steam/steam.pid")},
+                            locations::steamRoots());
+}
+
+// The Steam whose libraries hold the game; else the first one with an account, else the default.
+std::string steamRootFor(const std::string& gamePath) {
+    const std::vector<std::string>& roots = locations::steamRoots();
+    const auto holding = steamRootHoldingGame(
+        gamePath, gameRelPath, roots,
+        [](const std::string& root) { return readUtf8File(joinPath(root, libraryListRel)); },
+        resolvedPath);
+    if (holding) {
+        return *holding;
+    }
+    const auto withAccount = std::find_if(roots.begin(), roots.end(), [](const std::string& root) {
+        return !steamAccounts(root).empty();
+    });
+    return withAccount != roots.end() ? *withAccount : roots.front();
+}
+
+} // namespace
+
+void Model::addToSteam() {
+    const bool flatpakMayStart = flatpakMayStartHostPrograms(
+        flatpakSteamKeyFiles("/var/lib/flatpak", joinPath(locations::dataHome(), "flatpak")));
+    publish(steamShortcut_, addLauncherToSteam(steamRootFor(gamePath_), flatpakMayStart,
+                                               launcherStart(), runningSteam()));
+}
+
+void Model::removeFromSteam() {
+    publish(steamShortcut_,
+            removeLauncherFromSteam(locations::steamRoots(), launcherStart(), runningSteam()));
+}

@@ -1,0 +1,64 @@
+#include "steam/SteamShortcutOutcome.h"
+
+#include "steam/FlatpakPermission.h"
+
+namespace {
+
+std::string listed(const std::vector<std::string>& accounts) {
+    std::string text;
+    for (const std::string& account : accounts) {
+        text += (text.empty() ? "" : ", ") + account;
+    }
+    return text;
+}
+
+std::string howSeen(const RunningSteam& running) {
+    return "process " + std::to_string(running.pid) + ", " +
+           (running.pidFile.empty() ? running.program : "named in " + running.pidFile);
+}
+
+std::string failure(const SteamShortcutOutcome& outcome) {
+    using Kind = SteamShortcutOutcome::Kind;
+    switch (outcome.kind) {
+    case Kind::done:
+        break;
+    case Kind::steamRunning:
+        return "Steam is running (" + howSeen(outcome.running) + "); quit Steam, then try again";
+    case Kind::unreadableFile:
+        return outcome.path + " cannot be read (" + outcome.reason + "); it was left as it is";
+    case Kind::unparsableFile:
+        return outcome.path + " does not parse (" + outcome.reason + "); it was left as it is";
+    case Kind::writeFailed:
+        return outcome.path + " could not be written (" + outcome.reason + ")";
+    case Kind::noAccounts:
+        return "no Steam account in " + outcome.path + "; start Steam and sign in once";
+    case Kind::flatpakNeedsPermission:
+        return std::string("Flathub's Steam may start the launcher only through flatpak-spawn "
+                           "--host; allow it with: ") +
+               flatpakPermissionCommand;
+    case Kind::snapCannotStart:
+        return "the Snap Store's Steam cannot start programs outside its sandbox; to start the "
+               "game from Steam, use Steam from your distribution or from Flathub";
+    case Kind::unusableLauncherPath:
+        return "a Steam shortcut cannot start a program whose path holds \", \\, $ or `: " +
+               outcome.path;
+    }
+    return {};
+}
+
+} // namespace
+
+std::string steamShortcutLine(const SteamShortcutOutcome& outcome) {
+    const bool adding = outcome.action == SteamShortcutOutcome::Action::add;
+    if (outcome.kind != SteamShortcutOutcome::Kind::done) {
+        return (adding ? "could not add to Steam: " : "could not remove from Steam: ") +
+               failure(outcome);
+    }
+    if (!adding) {
+        return outcome.accounts.empty()
+                   ? "removed from Steam (no account had the shortcut)"
+                   : "removed from Steam (accounts: " + listed(outcome.accounts) + ")";
+    }
+    return "added to Steam (accounts: " + listed(outcome.accounts) + "; start: steam://rungameid/" +
+           std::to_string(outcome.gameId) + ")";
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "steam/RunningSteam.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What adding the launcher to Steam, or removing it, came to. Every outcome but `done` means that
+// no file was written.
+struct SteamShortcutOutcome {
+    enum class Action { add, remove };
+    enum class Kind {
+        done,                   // added to or removed from `accounts` (removed: none had it)
+        steamRunning,           // `running`: Steam would write over the change when it exits
+        unreadableFile,         // `path` cannot be read: `reason`
+        unparsableFile,         // `path` is no shortcuts file: `reason` says where and why
+        writeFailed,            // `path` could not be written: `reason` (earlier accounts were)
+        noAccounts,             // the Steam folder `path` has no account
+        flatpakNeedsPermission, // Flathub's Steam may not start programs outside its sandbox
+        snapCannotStart,        // the Snap Store's Steam cannot start programs outside its sandbox
+        unusableLauncherPath,   // the launcher's `path` holds a character a shortcut cannot carry
+    };
+    Action action = Action::add;
+    Kind kind = Kind::done;
+    std::vector<std::string> accounts;
+    std::string path;
+    std::string reason;
+    RunningSteam running;
+    std::uint64_t gameId = 0; // added: the id steam://rungameid/ starts the shortcut with
+};
+
+// The headless run's line for an outcome, in English: "added to Steam (accounts: 12345678;
+// start: steam://rungameid/12754778225939316736)", "removed from Steam (accounts: 12345678)",
+// "could not add to Steam: TEXT" and "could not remove from Steam: TEXT".
+std::string steamShortcutLine(const SteamShortcutOutcome& outcome);

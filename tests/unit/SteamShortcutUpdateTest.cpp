@@ -1,0 +1,364 @@
+#include "Sandbox.h"
+#include "ShortcutFiles.h"
+#include "TemporaryFolder.h"
+#include "Unprivileged.h"
+
+#include "steam/SteamArtwork.h"
+#include "steam/SteamShortcutUpdate.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Kind = SteamShortcutOutcome::Kind;
+
+// A home folder with a Steam whose accounts hold shortcuts of their own, and a launcher whose
+// tree ships artwork.
+class SteamShortcutUpdate : public testing::Test {
+  protected:
+    SteamShortcutUpdate() {
+        for (const auto& [account, shortcuts] : accountFiles_) {
+            writeFile(shortcutsFile(account), shortcuts);
+        }
+        for (const auto& file : steamArtworkFiles) {
+            writeFile(artwork() + "/" + file.shipped, std::string("image ") + file.shipped);
+        }
+    }
+
+    std::string steam() const { return folder_.path("home/.local/share/Steam"); }
+    std::string flatpakSteam() const {
+        return folder_.path("home/.var/app/com.valvesoftware.Steam/.local/share/Steam");
+    }
+    std::string artwork() const { return folder_.path("install/share/src/steam"); }
+    std::string shortcutsFile(const std::string& account, const std::string& root = {}) const {
+        return (root.empty() ? steam() : root) + "/userdata/" + account + "/config/shortcuts.vdf";
+    }
+    std::string grid(const std::string& account, const std::string& root = {}) const {
+        return (root.empty() ? steam() : root) + "/userdata/" + account + "/config/grid";
+    }
+    LauncherStart start() const {
+        return {folder_.path("install/bin/tarnveil-launcher"), folder_.path("home"), artwork()};
+    }
+    SteamShortcut ours(SteamPackaging packaging = SteamPackaging::native) const {
+        return launcherShortcut(packaging, start());
+    }
+    std::uint32_t ourAppId(SteamPackaging packaging = SteamPackaging::native) const {
+        return shortcutAppId(ours(packaging).exe, ours(packaging).appName);
+    }
+    std::string ourEntry(int number, const std::string& account,
+                         SteamPackaging packaging = SteamPackaging::native,
+                         const std::string& root = {}) const {
+        const SteamShortcut shortcut = ours(packaging);
+        return vdf::shortcut(
+            number, {static_cast<std::int32_t>(ourAppId(packaging)),
+                     shortcut.appName,
+                     shortcut.exe,
+                     shortcut.startDir,
+                     grid(account, root) + "/" + std::to_string(ourAppId(packaging)) + "_icon.png",
+                     shortcut.launchOptions,
+                     0,
+                     0,
+                     {},
+                     ""});
+    }
+    // What every file under the Steam folder holds, to see that nothing changed.
+    std::map<std::string, std::string> filesUnder(const std::string& root) const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.is_regular_file()) {
+                files[entry.path()] = readFile(entry.path());
+            }
+        }
+        return files;
+    }
+
+    TemporaryFolder folder_;
+    const std::map<std::string, std::string> accountFiles_{
+        {"1001", vdf::shortcutsFile({vdf::someoneElsesShortcut(0), vdf::someoneElsesShortcut(1),
+                                     vdf::someoneElsesShortcut(2)})},
+        {"2002", vdf::shortcutsFile({vdf::someoneElsesShortcut(0), vdf::someoneElsesShortcut(1),
+                                     vdf::someoneElsesShortcut(2), vdf::someoneElsesShortcut(3),
+                                     vdf::someoneElsesShortcut(4)})},
+    };
+};
+
+} // namespace
+
+TEST_F(SteamShortcutUpdate, AddsToEveryAccountKeepingEveryOtherEntry) {
+    makeFolders(steam() + "/userdata/3003"); // an account that has no shortcuts yet
+    const auto outcome = addLauncherToSteam(steam(), false, start(), std::nullopt);
+    EXPECT_EQ(outcome.kind, Kind::done);
+    EXPECT_EQ(outcome.accounts, (std::vector<std::string>{"1001", "2002", "3003"}));
+    EXPECT_EQ(outcome.gameId, shortcutGameId(ourAppId()));
+    EXPECT_EQ(readFile(shortcutsFile("1001")),
+              vdf::shortcutsFile({vdf::someoneElsesShortcut(0), vdf::someoneElsesShortcut(1),
+                                  vdf::someoneElsesShortcut(2), ourEntry(3, "1001")}));
+    EXPECT_EQ(readFile(shortcutsFile("2002")),
+              vdf::shortcutsFile({vdf::someoneElsesShortcut(0), vdf::someoneElsesShortcut(1),
+                                  vdf::someoneElsesShortcut(2), vdf::someoneElsesShortcut(3),
+                                  vdf::someoneElsesShortcut(4), ourEntry(5, "2002")}));
+    EXPECT_EQ(readFile(shortcutsFile("3003")), vdf::shortcutsFile({ourEntry(0, "3003")}));
+    EXPECT_EQ(ours().exe, "\"" + start().launcherPath + "\"");
+    EXPECT_EQ(ours().launchOptions, "--from-steam");
+    EXPECT_EQ(ours().startDir, "\"" + folder_.path("install/bin") + "\"");
+}
+
+TEST_F(SteamShortcutUpdate, AddingTwiceLeavesOneShortcutAndTheFirstBackup) {
+    ASSERT_EQ(addLauncherToSteam(steam(), false, start(), std::nullopt).kind, Kind::done);
+    const auto once = filesUnder(steam());
+    ASSERT_EQ(addLauncherToSteam(steam(), false, start(), std::nullopt).kind, Kind::done);
+    EXPECT_EQ(filesUnder(steam()), once);
+    for (const auto& [account, before] : accountFiles_) {
+        EXPECT_EQ(readFile(shortcutsFile(account) + ".bak"), before) << account;
+    }
+    // The backup keeps the file as it was before the first change, also after later changes.
+    ASSERT_EQ(removeLauncherFromSteam({steam()}, start(), std::nullopt).kind, Kind::done);
+    writeFile(shortcutsFile("1001"), vdf::shortcutsFile({vdf::someoneElsesShortcut(9)}));
+    ASSERT_EQ(addLauncherToSteam(steam(), false, start(), std::nullopt).kind, Kind::done);
+    EXPECT_EQ(readFile(shortcutsFile("1001") + ".bak"), accountFiles_.at("1001"));
+}
+
+TEST_F(SteamShortcutUpdate, RemovingTakesOnlyOursAndTheArtworkWeCopied) {
+    ASSERT_EQ(addLauncherToSteam(steam(), false, start(), std::nullopt).kind, Kind::done);
+    // The user chose their own wide image for the shortcut in Steam.
+    const std::string theirs = grid("1001") + "/" + std::to_string(ourAppId()) + ".png";
+    writeFile(theirs, "the user's image");
+    const auto outcome = removeLauncherFromSteam({steam(), steam() + "/"}, start(), std::nullopt);
+    EXPECT_EQ(outcome.kind, Kind::done);
+    EXPECT_EQ(outcome.accounts, (std::vector<std::string>{"1001", "2002"}));
+    for (const auto& [account, before] : accountFiles_) {
+        EXPECT_EQ(readFile(shortcutsFile(account)), before) << account;
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(grid("1001"))) {
+        left.push_back(entry.path());
+    }
+    EXPECT_EQ(left, std::vector<std::string>{theirs});
+    const auto again = removeLauncherFromSteam({steam()}, start(), std::nullopt);
+    EXPECT_EQ(again.kind, Kind::done);
+    EXPECT_TRUE(again.accounts.empty());
+}
+
+TEST_F(SteamShortcutUpdate, NothingIsWrittenWhenAnyFileCannotBeReadOrSteamRuns) {
+    const auto garbage = std::string("\0shortcuts\0\x01"
+                                     "AppName\0cut",
+                                     23);
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        std::optional<RunningSteam> running;
+        Kind kind;
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {"a file cut short", [&] { writeFile(shortcutsFile("2002"), garbage); }, std::nullopt,
+         Kind::unparsableFile, shortcutsFile("2002"),
+         "at byte 11: a string runs past the end of the file"},
+        {"a file with bytes after its end",
+         [&] { writeFile(shortcutsFile("2002"), accountFiles_.at("2002") + "x"); }, std::nullopt,
+         Kind::unparsableFile, shortcutsFile("2002"),
+         "at byte " + std::to_string(accountFiles_.at("2002").size()) +
+             ": bytes follow the end of the list"},
+        {"a folder in the file's place",
+         [&] {
+             fs::remove(shortcutsFile("2002"));
+             makeFolders(shortcutsFile("2002"));
+         },
+         std::nullopt, Kind::unreadableFile, shortcutsFile("2002"),
+         "not a regular file, or larger than 16 MiB"},
+        {"Steam runs", [] {}, RunningSteam{4242, "/home/me/.steam/steam.pid", {}},
+         Kind::steamRunning, "", ""},
+    };
+    for (const auto& c : cases) {
+        c.arrange();
+        const auto before = filesUnder(steam());
+        const auto added = addLauncherToSteam(steam(), false, start(), c.running);
+        EXPECT_EQ(added.kind, c.kind) << c.name;
+        EXPECT_EQ(added.path, c.path) << c.name;
+        EXPECT_EQ(added.reason, c.reason) << c.name;
+        EXPECT_EQ(filesUnder(steam()), before) << c.name;
+        const auto removed = removeLauncherFromSteam({steam()}, start(), c.running);
+        EXPECT_EQ(removed.kind, c.kind) << c.name;
+        EXPECT_EQ(filesUnder(steam()), before) << c.name;
+        fs::remove_all(shortcutsFile("2002"));
+        writeFile(shortcutsFile("2002"), accountFiles_.at("2002"));
+    }
+}
+
+TEST_F(SteamShortcutUpdate, AFileThePlayerMayNotReadOrWriteIsNamed) {
+    asUnprivilegedUser({folder_.path()}, [&] {
+        const std::string file = shortcutsFile("2002");
+        const auto before = filesUnder(steam());
+        ASSERT_EQ(::chmod(file.c_str(), 0), 0);
+        const auto unreadable = addLauncherToSteam(steam(), false, start(), std::nullopt);
+        EXPECT_EQ(unreadable.kind, Kind::unreadableFile);
+        EXPECT_EQ(unreadable.path, file);
+        EXPECT_EQ(unreadable.reason, "Permission denied");
+        ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+        EXPECT_EQ(filesUnder(steam()), before);
+
+        // A folder that may not be written: the backup cannot be made, so neither is the file.
+        const std::string config = steam() + "/userdata/2002/config";
+        ASSERT_EQ(::chmod(config.c_str(), 0555), 0);
+        const auto unwritable = addLauncherToSteam(steam(), false, start(), std::nullopt);
+        EXPECT_EQ(unwritable.kind, Kind::writeFailed);
+        EXPECT_EQ(unwritable.path, file + ".bak");
+        EXPECT_EQ(unwritable.reason, "Permission denied");
+        EXPECT_EQ(readFile(file), accountFiles_.at("2002"));
+        ASSERT_EQ(::chmod(config.c_str(), 0755), 0);
+    });
+}
+
+TEST_F(SteamShortcutUpdate, ASteamThatCouldNotStartTheLauncherGetsNoShortcut) {
+    makeFolders(flatpakSteam() + "/userdata/1001/config");
+    const std::string snap = folder_.path("home/snap/steam/common/.local/share/Steam");
+    makeFolders(snap + "/userdata/1001/config");
+    const std::string oddPlace = folder_.path("my \"games\"/tarnveil-launcher");
+    const struct {
+        const char* name;
+        std::string root;
+        bool flatpakMayStart;
+        std::string launcher;
+        Kind kind;
+    } cases[] = {
+        {"Flathub's Steam without the permission", flatpakSteam(), false, start().launcherPath,
+         Kind::flatpakNeedsPermission},
+        {"the Snap Store's Steam", snap, true, start().launcherPath, Kind::snapCannotStart},
+        {"a launcher whose path a shortcut cannot carry", steam(), false, oddPlace,
+         Kind::unusableLauncherPath},
+        {"a Steam without accounts", folder_.path("empty Steam"), false, start().launcherPath,
+         Kind::noAccounts},
+    };
+    for (const auto& c : cases) {
+        const auto before = filesUnder(folder_.path("home"));
+        LauncherStart launcher = start();
+        launcher.launcherPath = c.launcher;
+        EXPECT_EQ(addLauncherToSteam(c.root, c.flatpakMayStart, launcher, std::nullopt).kind,
+                  c.kind)
+            << c.name;
+        EXPECT_EQ(filesUnder(folder_.path("home")), before) << c.name;
+    }
+}
+
+TEST_F(SteamShortcutUpdate, FlathubsSteamStartsTheLauncherOutsideItsSandbox) {
+    makeFolders(flatpakSteam() + "/userdata/1001/config");
+    const auto outcome = addLauncherToSteam(flatpakSteam(), true, start(), std::nullopt);
+    EXPECT_EQ(outcome.kind, Kind::done);
+    EXPECT_EQ(readFile(shortcutsFile("1001", flatpakSteam())),
+              vdf::shortcutsFile({ourEntry(0, "1001", SteamPackaging::flatpak, flatpakSteam())}));
+    const SteamShortcut shortcut = ours(SteamPackaging::flatpak);
+    EXPECT_EQ(shortcut.exe, "\"/usr/bin/flatpak-spawn\"");
+    EXPECT_EQ(shortcut.launchOptions, "--host \"" + start().launcherPath + "\" --from-steam");
+    EXPECT_EQ(shortcut.startDir, "\"" + folder_.path("home") + "\"");
+    // The native Steam's files are another Steam's: untouched.
+    EXPECT_EQ(readFile(shortcutsFile("1001")), accountFiles_.at("1001"));
+    const auto removed = removeLauncherFromSteam({steam(), flatpakSteam()}, start(), std::nullopt);
+    EXPECT_EQ(removed.accounts, std::vector<std::string>{"1001"});
+    EXPECT_EQ(readFile(shortcutsFile("1001", flatpakSteam())), vdf::shortcutsFile({}));
+}
+
+TEST_F(SteamShortcutUpdate, ArtworkGetsSteamsNamesAndTheUsersOwnStays) {
+    const std::string id = std::to_string(ourAppId());
+    writeFile(grid("1001") + "/" + id + "_hero.png", "the user's hero");
+    fs::remove(artwork() + "/logo.png"); // a tree without a logo
+    ASSERT_EQ(addLauncherToSteam(steam(), false, start(), std::nullopt).kind, Kind::done);
+    const std::map<std::string, std::string> expected{{id + "p.png", "image portrait.png"},
+                                                      {id + ".png", "image wide.png"},
+                                                      {id + "_hero.png", "the user's hero"},
+                                                      {id + "_icon.png", "image icon.png"}};
+    std::map<std::string, std::string> grid1001;
+    for (const auto& entry : fs::directory_iterator(grid("1001"))) {
+        grid1001[entry.path().filename()] = readFile(entry.path());
+    }
+    EXPECT_EQ(grid1001, expected);
+
+    // A tree without artwork: the shortcut comes without, and without an icon.
+    fs::remove_all(artwork());
+    fs::remove_all(grid("2002"));
+    writeFile(shortcutsFile("2002"), accountFiles_.at("2002"));
+    ASSERT_EQ(addLauncherToSteam(steam(), false, start(), std::nullopt).kind, Kind::done);
+    EXPECT_FALSE(fileExists(grid("2002")));
+    EXPECT_EQ(readFile(shortcutsFile("2002")).find("_icon.png"), std::string::npos);
+}
+
+TEST_F(SteamShortcutUpdate, ALinkedFileStaysALink) {
+    const std::string elsewhere = folder_.path("synced/shortcuts.vdf");
+    writeFile(elsewhere, accountFiles_.at("1001"));
+    fs::remove(shortcutsFile("1001"));
+    fs::create_symlink(elsewhere, shortcutsFile("1001"));
+    ASSERT_EQ(addLauncherToSteam(steam(), false, start(), std::nullopt).kind, Kind::done);
+    EXPECT_TRUE(fs::is_symlink(shortcutsFile("1001")));
+    EXPECT_EQ(readFile(elsewhere + ".bak"), accountFiles_.at("1001"));
+    EXPECT_NE(readFile(elsewhere).find("--from-steam"), std::string::npos);
+}
+
+TEST(SteamShortcutLine, SaysWhatHappenedInOneLine) {
+    using Action = SteamShortcutOutcome::Action;
+    const auto outcome = [](Action action, Kind kind) {
+        SteamShortcutOutcome o;
+        o.action = action;
+        o.kind = kind;
+        return o;
+    };
+    auto added = outcome(Action::add, Kind::done);
+    added.accounts = {"1001", "2002"};
+    added.gameId = 12754778225939316736ULL;
+    auto removed = outcome(Action::remove, Kind::done);
+    removed.accounts = {"1001"};
+    auto running = outcome(Action::add, Kind::steamRunning);
+    running.running = {4242, "/home/me/.steam/steam.pid", {}};
+    auto runningSeen = outcome(Action::remove, Kind::steamRunning);
+    runningSeen.running = {77, {}, "/home/me/.local/share/Steam/ubuntu12_32/steam"};
+    auto unparsable = outcome(Action::add, Kind::unparsableFile);
+    unparsable.path = "/s/shortcuts.vdf";
+    unparsable.reason = "at byte 3: a map has no end";
+    auto unreadable = outcome(Action::remove, Kind::unreadableFile);
+    unreadable.path = "/s/shortcuts.vdf";
+    unreadable.reason = "Permission denied";
+    auto notWritten = outcome(Action::add, Kind::writeFailed);
+    notWritten.path = "/s/shortcuts.vdf";
+    notWritten.reason = "No space left on device";
+    auto noAccounts = outcome(Action::add, Kind::noAccounts);
+    noAccounts.path = "/home/me/.local/share/Steam";
+    auto oddPath = outcome(Action::add, Kind::unusableLauncherPath);
+    oddPath.path = "/opt/$HOME/tarnveil-launcher";
+    const struct {
+        SteamShortcutOutcome outcome;
+        const char* line;
+    } cases[] = {
+        {added,
+         "added to Steam (accounts: 1001, 2002; start: steam://rungameid/12754778225939316736)"},
+        {removed, "removed from Steam (accounts: 1001)"},
+        {outcome(Action::remove, Kind::done), "removed from Steam (no account had the shortcut)"},
+        {running, "could not add to Steam: Steam is running (process 4242, named in "
+                  "/home/me/.steam/steam.pid); quit Steam, then try again"},
+        {runningSeen, "could not remove from Steam: Steam is running (process 77, "
+                      "/home/me/.local/share/Steam/ubuntu12_32/steam); quit Steam, then try again"},
+        {unparsable, "could not add to Steam: /s/shortcuts.vdf does not parse (at byte 3: a map "
+                     "has no end); it was left as it is"},
+        {unreadable, "could not remove from Steam: /s/shortcuts.vdf cannot be read (Permission "
+                     "denied); it was left as it is"},
+        {notWritten,
+         "could not add to Steam: /s/shortcuts.vdf could not be written (No space left on device)"},
+        {noAccounts, "could not add to Steam: no Steam account in /home/me/.local/share/Steam; "
+                     "start Steam and sign in once"},
+        {outcome(Action::add, Kind::flatpakNeedsPermission),
+         "could not add to Steam: Flathub's Steam may start the launcher only through "
+         "flatpak-spawn --host; allow it with: flatpak override --user "
+         "--talk-name=org.freedesktop.Flatpak com.valvesoftware.Steam"},
+        {outcome(Action::add, Kind::snapCannotStart),
+         "could not add to Steam: the Snap Store's Steam cannot start programs outside its "
+         "sandbox; to start the game from Steam, use Steam from your distribution or from Flathub"},
+        {oddPath, "could not add to Steam: a Steam shortcut cannot start a program whose path "
+                  "holds \", \\, $ or `: /opt/$HOME/tarnveil-launcher"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(steamShortcutLine(c.outcome), c.line);
+    }
+}

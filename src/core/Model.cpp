@@ -13,8 +13,6 @@
 #include <thread>
 #include <unistd.h>
 
-bool headless = false;
-
 Model::Model() : self_(std::make_shared<Model*>(this)), settings_(locations::settingsFile()) {
     gamePath_ = settings_.read(settingKeys::gamePath);
     checkTools();
@@ -108,6 +106,60 @@ int Model::openFreshLog(const std::string& path, const char* failure) {
         publish(logProblem_, problem);
     }
     return -1;
+}
+
+namespace {
+
+// Writes `reason` where the caller asked for it; false, for the caller to return.
+bool refuse(std::string* whyNot, const char* reason) {
+    if (whyNot != nullptr) {
+        *whyNot = reason;
+    }
+    return false;
+}
+
+const char* whyNotBuildable(GameState state) {
+    switch (state) {
+    case GameState::checking:
+        return "The game is still being checked";
+    case GameState::missing:
+        return "The game was not found";
+    case GameState::unsupported:
+        return "This copy of the game is not supported";
+    case GameState::unreadable:
+        return "The game could not be read";
+    case GameState::ok:
+        break;
+    }
+    return "";
+}
+
+} // namespace
+
+bool Model::canStartBuild(std::string* whyNot) const {
+    if (gameState_ != GameState::ok) {
+        return refuse(whyNot, whyNotBuildable(gameState_));
+    }
+    if (!toolsInstalled_) {
+        return refuse(whyNot, "Building needs a C compiler");
+    }
+    if (build_.is(BuildState::Kind::building)) {
+        return refuse(whyNot, "A build is running");
+    }
+    if (running_) {
+        return refuse(whyNot, "The game is running");
+    }
+    return true;
+}
+
+bool Model::canPlay(std::string* whyNot) const {
+    if (!build_.is(BuildState::Kind::built)) {
+        return refuse(whyNot, "not built");
+    }
+    if (running_) {
+        return refuse(whyNot, "the game is running");
+    }
+    return true;
 }
 
 void Model::reveal(const std::string& path) {

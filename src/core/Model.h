@@ -66,7 +66,8 @@ class Model {
 
     // Where the window's desktop services come from; none in a headless run.
     void setDesktopServices(DesktopServices* services) { desktop_ = services; }
-    // Where a headless run echoes the build's output lines, a batch of whole lines at a time.
+    // Where a headless run echoes the build's output lines, a batch of whole lines at a time. A
+    // model with a line echo serves a terminal: the build's script speaks English to it.
     void setLineEcho(std::function<void(std::string_view)> echo) { lineEcho_ = std::move(echo); }
 
     // Game discovery and verification.
@@ -85,6 +86,10 @@ class Model {
     // The command that installs a C compiler on this system, as its package manager takes it;
     // empty where the system is not known.
     static std::string compilerInstallCommand();
+    // Whether the user may start a build now: the game is ok, a C compiler is installed, no build
+    // runs and the game does not run. When not, `whyNot` (if given) receives the reason.
+    bool canStartBuild(std::string* whyNot = nullptr) const;
+    // Starts a build when `canStartBuild` allows it.
     void startBuild();
     // Ends the running build's processes: SIGTERM to the script and everything it started now,
     // SIGKILL to whatever is left of them after the grace period (pipeline/BuildGuard.h). The
@@ -98,6 +103,10 @@ class Model {
 
     // Launch.
     std::map<std::string, std::string> environment() const;
+    // Whether the user may start the game now: it is built and does not run. When not, `whyNot`
+    // (if given) receives the reason.
+    bool canPlay(std::string* whyNot = nullptr) const;
+    // Starts the game when `canPlay` allows it.
     void play();
     void reveal(const std::string& path);
 
@@ -171,7 +180,3 @@ class Model {
     std::string buildStartStamp_; // the version and game digest the running build started with
     std::chrono::steady_clock::time_point buildStartedAt_;
 };
-
-// True in a headless run; the build output handler then echoes every line where the model's line
-// echo says.
-extern bool headless;

@@ -45,7 +45,7 @@ std::optional<ProcessEntry> holderOf(const std::string& folder) {
 } // namespace
 
 void Model::startBuild() {
-    if (gameState_ != GameState::ok || build_.is(BuildState::Kind::building)) {
+    if (!canStartBuild()) {
         return;
     }
     if (buildRefusal_) {
@@ -117,7 +117,7 @@ void Model::startBuild() {
     // stop its build leaves the build protected while its script runs; the guard gives the lock
     // up when the script has ended, while it ends what the script left.
     script.handedDescriptors = {lock->descriptor()};
-    if (headless) {
+    if (lineEcho_) {
         script.environment = withUntranslatedMessages(inheritedEnvironment());
     }
     const StartedChild child =
@@ -145,9 +145,7 @@ void Model::startBuild() {
             (**self).finishBuild(exitedCleanly, pendingError);
         }
     };
-    if (headless) {
-        handlers.echo = lineEcho_;
-    }
+    handlers.echo = lineEcho_;
     auto session = std::make_shared<BuildSession>(std::move(lock), std::move(handlers));
     reader.follow(child.pid, logFd,
                   {[session](const std::string& text) { session->receive(text); },

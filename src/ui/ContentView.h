@@ -49,6 +49,8 @@ class ContentView : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape folds the build log away.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void setShowLog(bool open);

@@ -35,6 +35,8 @@ inline constexpr const char* buildLogFailed =
     QT_TRANSLATE_NOOP("TarnveilLauncher", "Could not write the build log: %1");
 inline constexpr const char* gameLogFailed =
     QT_TRANSLATE_NOOP("TarnveilLauncher", "Could not write the game log: %1");
+// Told on standard error only.
+inline constexpr const char* settingsFailed = "Could not save the settings: %1";
 
 // Every template above, for the window to find which one a text was made from.
 inline constexpr const char* all[] = {

@@ -17,7 +17,7 @@ bool headless = false;
 
 Model::Model() : self_(std::make_shared<Model*>(this)), settings_(locations::settingsFile()) {
     gamePath_ = settings_.read(settingKeys::gamePath);
-    checkTools();
+    refreshVersion();
     // A saved path that is gone may be on a drive that is not plugged in: only a game the scan
     // actually finds replaces it, so that the game is there again once the drive is back.
     if (gamePath_.empty() || !pathExists(gamePath_)) {
@@ -84,6 +84,19 @@ void Model::checkTools() {
             self.setToolsInstalled(installed);
         });
     });
+}
+
+void Model::noteSettingsWrite(const FileError& error) {
+    if (!error) {
+        settingsProblem_.reset();
+        return;
+    }
+    const std::string problem = composeText(messages::settingsFailed, {*error});
+    if (settingsProblem_ != problem) {
+        const std::string line = problem + "\n";
+        writeAll(STDERR_FILENO, line.data(), line.size());
+        settingsProblem_ = problem;
+    }
 }
 
 int Model::openFreshLog(const std::string& path, const char* failure) {

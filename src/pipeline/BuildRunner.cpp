@@ -88,6 +88,7 @@ void Model::startBuild() {
     publish(progress_, std::optional<double>{});
     publish(buildLog_, std::string{});
     buildLogCharacters_ = 0;
+    refreshVersion();
     buildStartStamp_ = buildStamp(version(), gameHash_);
     ++buildNumber_;
 
@@ -185,6 +186,7 @@ void Model::finishBuild(bool exitedCleanly, const std::optional<std::string>& pe
         if (const FileError error = writeFileAtomically(stampURL(), buildStartStamp_)) {
             publish(build_, BuildState::failed(composeText(messages::stampFailed, {*error})));
         } else {
+            refreshVersion();
             publish(build_, canonicallyEqual(buildStartStamp_, buildStamp(version(), gameHash_))
                                 ? BuildState::built()
                                 : BuildState::outdated());

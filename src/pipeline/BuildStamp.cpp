@@ -15,14 +15,18 @@ std::string shippedSourcesVersion() {
     return text ? trimWhitespaceAndLineBreaks(*text) : std::string("dev");
 }
 
-std::string Model::version() const {
-    return shippedSourcesVersion();
+void Model::refreshVersion() {
+    std::string version = shippedSourcesVersion();
+    if (version != version_) {
+        publish(version_, std::move(version));
+    }
 }
 
 void Model::updateBuildState() {
     if (build_.is(BuildState::Kind::building)) {
         return;
     }
+    refreshVersion();
     const std::string stamp = readUtf8File(stampURL()).value_or(std::string{});
     if (!isRegularFile(builtExe())) {
         publish(build_, BuildState::notBuilt());

@@ -34,6 +34,5 @@ inline constexpr const char* builtExecutableRel = "Contents/MacOS/TarnveilRemast
 inline constexpr const char* versionFileRel = "VERSION";
 inline constexpr const char* expectedDigestFileRel = "tools/orig.sha256";
 inline constexpr const char* buildScriptRel = "tools/launcher_build.sh";
-inline constexpr const char* keptEntryName = "venv";
 inline constexpr const char* libraryListRel = "steamapps/libraryfolders.vdf";
 inline constexpr const char* steamArtworkRel = "steam"; // in the shipped tree

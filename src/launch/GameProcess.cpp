@@ -1,10 +1,10 @@
 #include "core/Locations.h"
-#include "core/Messages.h"
 #include "core/Model.h"
 #include "launch/GameExit.h"
 #include "launch/GameHolder.h"
 #include "launch/HelperProcesses.h"
 #include "launch/LaunchEnvironment.h"
+#include "launch/PlayMessages.h"
 #include "platform/ChildProcess.h"
 #include "platform/Descriptor.h"
 #include "platform/Files.h"
@@ -21,7 +21,7 @@
 // stops it. Its holder keeps a shared lock on the working copy while the game runs, so that no
 // build stages over it, whichever launcher asks.
 void Model::play() {
-    if (!build_.is(BuildState::Kind::built) || running_) {
+    if (!canPlay()) {
         return;
     }
     // One handle for both streams, so that what the game prints on either lands in order. A new

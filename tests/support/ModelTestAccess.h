@@ -17,16 +17,16 @@ class ModelTestAccess {
     // A build set running starts now, as one started by the model does.
     static void setBuild(Model& model, BuildState build) {
         if (build.is(BuildState::Kind::building)) {
-            model.buildStartedAt_ = std::chrono::steady_clock::now();
+            model.buildRun_.startedAt_ = std::chrono::steady_clock::now();
         }
         model.publish(model.build_, std::move(build));
     }
     static void setStep(Model& model, std::string step, std::optional<double> progress) {
-        model.publish(model.step_, std::move(step));
-        model.publish(model.progress_, progress);
+        model.buildRun_.publish(model.buildRun_.step_, std::move(step));
+        model.buildRun_.publish(model.buildRun_.progress_, progress);
     }
     static void setBuildLog(Model& model, std::string log) {
-        model.publish(model.buildLog_, std::move(log));
+        model.buildRun_.publish(model.buildRun_.log_, std::move(log));
     }
     static void setUnreadableGame(Model& model, std::string path, std::string readError) {
         model.publish(model.gamePath_, std::move(path));

@@ -19,7 +19,7 @@ Model::Model()
     : self_(std::make_shared<Model*>(this)), settings_(locations::settingsFile()),
       buildRun_(buildPlaces(), buildEvents()) {
     gamePath_ = settings_.read(settingKeys::gamePath);
-    checkTools();
+    refreshVersion();
     // A saved path that is gone may be on a drive that is not plugged in: only a game the scan
     // actually finds replaces it, so that the game is there again once the drive is back.
     if (gamePath_.empty() || !pathExists(gamePath_)) {
@@ -80,6 +80,19 @@ void Model::checkTools() {
     });
 }
 
+void Model::noteSettingsWrite(const FileError& error) {
+    if (!error) {
+        settingsProblem_.reset();
+        return;
+    }
+    const std::string problem = composeText(messages::settingsFailed, {*error});
+    if (settingsProblem_ != problem) {
+        const std::string line = problem + "\n";
+        writeAll(STDERR_FILENO, line.data(), line.size());
+        settingsProblem_ = problem;
+    }
+}
+
 BuildPlaces Model::buildPlaces() const {
     return {.supportDir = locations::supportDir(),
             .shippedTree = locations::bundledSrc(),
@@ -114,14 +127,18 @@ BuildRun::Events Model::buildEvents() {
                 }};
 }
 
-std::string Model::version() const {
-    return shippedSourcesVersion();
+void Model::refreshVersion() {
+    std::string version = shippedSourcesVersion();
+    if (version != version_) {
+        publish(version_, std::move(version));
+    }
 }
 
 void Model::updateBuildState() {
     if (build_.is(BuildState::Kind::building)) {
         return;
     }
+    refreshVersion();
     const std::string stamp = readUtf8File(stampURL()).value_or(std::string{});
     if (!isRegularFile(builtExe())) {
         publish(build_, BuildState::notBuilt());
@@ -139,8 +156,10 @@ void Model::startBuild() {
     if (buildRefusal_) {
         publish(buildRefusal_, std::nullopt);
     }
-    if (auto refusal =
-            buildRun_.start(gamePath_, [this] { return buildStamp(version(), gameHash_); })) {
+    if (auto refusal = buildRun_.start(gamePath_, [this] {
+            refreshVersion();
+            return buildStamp(version(), gameHash_);
+        })) {
         publish(buildRefusal_, std::move(*refusal));
     }
 }

@@ -15,7 +15,7 @@ std::string Model::expectedHash() {
 }
 
 void Model::checkGame() {
-    settings_.write(settingKeys::gamePath, gamePath_);
+    changeSetting(settingKeys::gamePath, gamePath_);
     std::string executable = joinPath(gamePath_, gameExecutableRel);
     const std::optional<FileIdentity> identity =
         gamePath_.empty() ? std::nullopt : fileIdentityAt(executable);

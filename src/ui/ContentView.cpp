@@ -48,8 +48,7 @@ ContentView::ContentView(Model& model, SceneActions actions)
       gameSection_(new GameSection(model, this)),
       buildSection_(new BuildSection(
           model, [this] { setShowLog(!showLog_); }, this)),
-      settingsSection_(new SettingsSection(model, actions.settingsChanged, this)),
-      bottomRow_(new BottomRow(model, this)) {
+      settingsSection_(new SettingsSection(model, this)), bottomRow_(new BottomRow(model, this)) {
     setWindowTitle(applicationTitle());
     refreshTimer_->setSingleShot(true);
     refreshTimer_->setInterval(0);

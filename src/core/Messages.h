@@ -8,7 +8,10 @@
 // them in its language (ui/LocalizedMessage).
 namespace messages {
 
-// Every template, for the window to find which one a text was made from.
+// Told on standard error only.
+inline constexpr const char* settingsFailed = "Could not save the settings: %1";
+
+// Every template the window shows, for it to find which one a text was made from.
 inline constexpr const char* all[] = {
     copyFailed,  treesOverlap, buildRunning, buildRunningBy, gameRunning,    gameRunningAs,
     buildFailed, buildStopped, stampFailed,  gameQuit,       buildLogFailed, gameLogFailed,

@@ -25,7 +25,7 @@ Model::Model()
           gameEvents()),
       buildRun_(buildPlaces(), buildEvents()) {
     gameCheck_.setPath(settings_.read(settingKeys::gamePath));
-    checkTools();
+    refreshVersion();
     // A saved path that is gone may be on a drive that is not plugged in: only a game the scan
     // actually finds replaces it, so that the game is there again once the drive is back.
     if (gameCheck_.path().empty() || !pathExists(gameCheck_.path())) {
@@ -91,7 +91,7 @@ GameCheck::Events Model::gameEvents() {
 }
 
 void Model::checkGame() {
-    settings_.write(settingKeys::gamePath, gameCheck_.path());
+    changeSetting(settingKeys::gamePath, gameCheck_.path());
     gameCheck_.check();
 }
 
@@ -104,6 +104,19 @@ void Model::chooseGame() {
     };
     if (gameCheck_.choose(chooseFolder)) {
         checkGame();
+    }
+}
+
+void Model::noteSettingsWrite(const FileError& error) {
+    if (!error) {
+        settingsProblem_.reset();
+        return;
+    }
+    const std::string problem = composeText(messages::settingsFailed, {*error});
+    if (settingsProblem_ != problem) {
+        const std::string line = problem + "\n";
+        writeAll(STDERR_FILENO, line.data(), line.size());
+        settingsProblem_ = problem;
     }
 }
 
@@ -141,14 +154,18 @@ BuildRun::Events Model::buildEvents() {
                 }};
 }
 
-std::string Model::version() const {
-    return shippedSourcesVersion();
+void Model::refreshVersion() {
+    std::string version = shippedSourcesVersion();
+    if (version != version_) {
+        publish(version_, std::move(version));
+    }
 }
 
 void Model::updateBuildState() {
     if (build_.is(BuildState::Kind::building)) {
         return;
     }
+    refreshVersion();
     const std::string stamp = readUtf8File(stampURL()).value_or(std::string{});
     if (!isRegularFile(builtExe())) {
         publish(build_, BuildState::notBuilt());
@@ -166,8 +183,10 @@ void Model::startBuild() {
     if (buildRefusal_) {
         publish(buildRefusal_, std::nullopt);
     }
-    if (auto refusal = buildRun_.start(
-            gameCheck_.path(), [this] { return buildStamp(version(), gameCheck_.digest()); })) {
+    if (auto refusal = buildRun_.start(gameCheck_.path(), [this] {
+            refreshVersion();
+            return buildStamp(version(), gameCheck_.digest());
+        })) {
         publish(buildRefusal_, std::move(*refusal));
     }
 }

@@ -51,6 +51,7 @@ class Model {
     bool toolsInstalled() const { return toolsInstalled_; }
     void setToolsInstalled(bool installed);
     // Runs the C compiler check beside the main thread; `toolsInstalled` follows when it is done.
+    // Only the window asks for it: a headless build needs no answer before it starts.
     void checkTools();
     bool toolsCheckRunning() const { return toolsCheckRunning_; }
     bool running() const { return running_; }
@@ -60,8 +61,14 @@ class Model {
     const std::optional<std::string>& logProblem() const { return logProblem_; }
 
     // The user's settings (keys in core/SettingKeys.h).
-    SettingsStore& settings() { return settings_; }
     const SettingsStore& settings() const { return settings_; }
+    // Stores a setting at once and announces the change like every other. A write that fails is
+    // told once, on standard error, until one succeeds again (SettingsStore::write).
+    template <typename Setting, typename Value>
+    void changeSetting(const Setting& setting, const Value& value) {
+        announce();
+        noteSettingsWrite(settings_.write(setting, value));
+    }
 
     // Where the window's desktop services come from; none in a headless run.
     void setDesktopServices(DesktopServices* services) { desktop_ = services; }
@@ -77,7 +84,9 @@ class Model {
     void chooseGame();
 
     // Build.
-    std::string version() const;
+    // The shipped sources' version, read at start and again where it may have changed: when the
+    // build state is updated, when a build starts and when it ends.
+    const std::string& version() const { return version_; }
     void updateBuildState();
     static bool commandLineToolsInstalled();
     // Starts the desktop's installer for a C compiler without waiting for it; false when it could
@@ -136,6 +145,9 @@ class Model {
         field = std::forward<Value>(value);
     }
     void announce();
+    void noteSettingsWrite(const FileError& error);
+
+    void refreshVersion();
 
     // A fresh log file at `path`, the log folder made first; -1 when it cannot be written, which is
     // told once, as the `failure` message, on standard error and in `logProblem`.
@@ -150,7 +162,9 @@ class Model {
     int nextObserverId_ = 0;
     DesktopServices* desktop_ = nullptr;
     SettingsStore settings_;
+    std::optional<std::string> settingsProblem_; // the last failed write's text, told once
 
+    std::string version_;
     BuildState build_ = BuildState::notBuilt();
     std::optional<std::string> buildRefusal_;
     bool toolsInstalled_ = true;

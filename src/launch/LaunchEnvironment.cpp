@@ -63,7 +63,7 @@ std::vector<std::pair<std::string, std::string>> extraEnvironmentEntries(std::st
 EnvironmentMap launchEnvironment(EnvironmentMap environment, const LaunchOptions& options) {
     environment["RT_FPS"] = "1";
     environment["TVX_GAME_BINARY"] = joinPath(options.gamePath, gameExecutableRel);
-    if (options.renderer == "metal") {
+    if (options.renderer == Renderer::metal) {
         environment["RT_METAL"] = "1";
     }
     if (!options.screen.empty()) {
@@ -72,7 +72,7 @@ EnvironmentMap launchEnvironment(EnvironmentMap environment, const LaunchOptions
     if (options.fillScreen) {
         environment["RT_FILL_SCREEN"] = "1";
     }
-    if (options.upscaler == "bilinear") {
+    if (options.upscaler == Upscaler::bilinear) {
         environment["RT_METAL_UPSCALE"] = "bilinear";
     }
     if (options.noVsync) {

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -193,16 +194,16 @@ TEST(Faults, ASettingsFileReplacedWhileTheWindowIsOpenKeepsBothSides) {
     Sandbox sandbox;
     writeFile(sandbox.settingsFile(), "[General]\nrenderer=vulkan\n");
     SettingsStore open(sandbox.settingsFile());
-    EXPECT_EQ(open.read(settingKeys::renderer), "vulkan");
+    EXPECT_EQ(open.read(settingKeys::renderer), std::nullopt); // a name of no option
     // Another program (an editor, a sync tool) replaces the file.
     const std::string replacement = sandbox.settingsFile() + ".new";
     writeFile(replacement, "[General]\nrenderer=gl\nextraEnv=FOO=bar\n");
     fs::rename(replacement, sandbox.settingsFile());
 
-    open.write(settingKeys::noVsync, true);
+    ASSERT_EQ(open.write(settingKeys::noVsync, true), std::nullopt);
     const SettingsStore next(sandbox.settingsFile());
     EXPECT_EQ(next.read(settingKeys::extraEnv), "FOO=bar");
-    EXPECT_EQ(next.read(settingKeys::renderer), "gl");
+    EXPECT_EQ(next.read(settingKeys::renderer), Renderer::gl);
     EXPECT_TRUE(next.read(settingKeys::noVsync));
 }
 

@@ -359,6 +359,6 @@ TEST_F(GamepadTest, AMenuOpensWithAAndItsListIsWalkedWithTheDpad) {
     press(pad, SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "A chooses";
     EXPECT_EQ(renderer->currentIndex(), 1);
-    EXPECT_EQ(model().settings().read(settingKeys::renderer), "gl");
+    EXPECT_EQ(model().settings().read(settingKeys::renderer), Renderer::gl);
     EXPECT_NE(controllers_->focusRing().frame(), nullptr) << "back on the menu";
 }

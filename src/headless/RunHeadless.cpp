@@ -48,6 +48,7 @@ void endIfToldTo() {
 // Builds the game and prints the build line; ends the process unless the build ended built. A run
 // told to end stops its build first and ends once every process of the build has gone.
 void runBuildStage(Model& model) {
+    model.checkTools();
     while (model.toolsCheckRunning()) {
         endIfToldTo();
         waitWhileServingEvents(50ms);

@@ -1,10 +1,10 @@
 #include "core/Locations.h"
-#include "core/Messages.h"
 #include "core/Model.h"
 #include "launch/GameExit.h"
 #include "launch/GameHolder.h"
 #include "launch/HelperProcesses.h"
 #include "launch/LaunchEnvironment.h"
+#include "launch/PlayMessages.h"
 #include "platform/ChildProcess.h"
 #include "platform/Descriptor.h"
 #include "platform/Files.h"
@@ -72,7 +72,6 @@ void Model::play() {
     }
     publish(running_, true);
     publish(lastExit_, std::nullopt);
-    game_ = child.pid;
     whenExited(child.pid, [model = weakRef()](ExitStatus status) {
         postTo(model, [status](Model& self) {
             self.publish(self.running_, false);

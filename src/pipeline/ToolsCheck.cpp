@@ -1,15 +1,14 @@
 #include "core/Model.h"
 #include "platform/ChildProcess.h"
+#include "platform/Files.h"
 
-// The build compiles with the system's C compiler; `which cc` tells whether one is on PATH.
+#include <cstdlib>
+
+// The build compiles with the system's C compiler: `cc` on PATH, looked up as a shell looks up a
+// command.
 bool Model::commandLineToolsInstalled() {
-    ChildSpec locator;
-    locator.program = "/usr/bin/which";
-    locator.arguments = {"cc"};
-    locator.standardOutput = StreamTarget::discarded();
-    locator.standardError = StreamTarget::discarded();
-    const StartedChild child = startChild(locator);
-    return child.started() && waitForExit(child.pid).succeeded();
+    const char* const searchPath = std::getenv("PATH");
+    return searchPath != nullptr && programOnSearchPath("cc", searchPath);
 }
 
 // Asks PackageKit to install a C compiler; the desktop's own dialogs take it from there.

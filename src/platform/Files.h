@@ -5,12 +5,18 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Whether any kind of entry exists at `path`, following symbolic links.
 bool pathExists(const std::string& path);
 
 // Whether a regular file is at `path`, following symbolic links.
 bool isRegularFile(const std::string& path);
+
+// Whether a program named `name` is in one of the folders that `searchPath` lists as PATH does
+// (separated by ":", an empty entry the current folder): a regular file there, following links,
+// that this process may execute. No shell or other program is started to tell.
+bool programOnSearchPath(std::string_view name, std::string_view searchPath);
 
 // The path with every symbolic link and "." or ".." resolved; the path unchanged when it cannot
 // be resolved (nothing there, no permission).

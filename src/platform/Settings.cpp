@@ -52,9 +52,13 @@ constexpr int backupNamesTried = 10000;
             }
             return systemFailure(errno, backup);
         }
-        if (!writeAll(to.get(), text.data(), text.size()) || ::fsync(to.get()) != 0 ||
-            ::close(to.release()) != 0) {
+        const bool written = writeAll(to.get(), text.data(), text.size()) && ::fsync(to.get()) == 0;
+        const int writeError = errno;
+        if (::close(to.release()) != 0) {
             return systemFailure(errno, backup);
+        }
+        if (!written) {
+            return systemFailure(writeError, backup);
         }
         return std::nullopt;
     }
@@ -67,9 +71,29 @@ SettingsStore::SettingsStore(std::string filePath) : filePath_(std::move(filePat
 
 SettingsStore::~SettingsStore() = default;
 
+SettingsStore::Snapshot SettingsStore::snapshotOf(std::optional<FileIdentity> identity,
+                                                  std::int64_t momentNs,
+                                                  std::optional<std::string> text) {
+    const bool settled = !identity || settledBefore(*identity, momentNs);
+    IniValues values = text ? iniValues(*text) : IniValues{};
+    return Snapshot{identity, settled, std::move(text), std::move(values)};
+}
+
+const SettingsStore::Snapshot& SettingsStore::current() const {
+    // The identity is taken before the text is read: a change between the two reads the file
+    // again next time, since its identity then differs from the one kept.
+    const std::int64_t moment = wallClockNs();
+    std::optional<FileIdentity> identity = fileIdentityAt(filePath_);
+    if (!snapshot_ || !snapshot_->settled || snapshot_->identity != identity) {
+        snapshot_ = snapshotOf(identity, moment, readTextFileBytes(filePath_));
+    }
+    return *snapshot_;
+}
+
 std::optional<std::string> SettingsStore::stored(const char* key) const {
-    const auto text = readTextFileBytes(filePath_);
-    return text ? iniValue(*text, key) : std::nullopt;
+    const IniValues& values = current().values;
+    const auto found = values.find(std::string_view(key));
+    return found == values.end() ? std::nullopt : found->second;
 }
 
 std::string SettingsStore::read(const TextSetting& setting) const {
@@ -96,20 +120,21 @@ std::optional<Failure> SettingsStore::write(const BoolSetting& setting, bool val
 }
 
 std::optional<Failure> SettingsStore::store(const char* key, const std::string& value) {
-    auto text = readTextFileBytes(filePath_);
+    // What others wrote since the last read is kept: the file is read again when it changed.
+    std::optional<std::string> text = current().text;
     // What cannot be read whole in place of the file (a FIFO, a folder, a link to one, a file too
     // large to be settings) is moved aside: never written through, never rewritten from a part.
     if (!text) {
         if (pathExists(filePath_)) {
-            if (auto failure = moveAside(filePath_)) {
-                return failure; // it could not be moved aside, so nothing can be stored
+            if (std::optional<Failure> notMoved = moveAside(filePath_)) {
+                return notMoved;
             }
             if (pathExists(filePath_)) {
-                return systemFailure(EEXIST, filePath_);
+                return systemFailure(EEXIST, filePath_); // something took its place at once
             }
         }
-        if (auto failure = createFolders(removeLastPathComponent(filePath_))) {
-            return failure;
+        if (std::optional<Failure> noFolder = createFolders(removeLastPathComponent(filePath_))) {
+            return noFolder;
         }
         text.emplace();
     }
@@ -117,10 +142,15 @@ std::optional<Failure> SettingsStore::store(const char* key, const std::string& 
     // keep (comments, notes, bytes that are not UTF-8) is also kept aside once, before the first
     // write: nothing the user wrote can be lost without a copy.
     if (!textKeptAside_ && iniHasUnkeptText(*text)) {
-        if (auto failure = keepAside(filePath_, *text)) {
-            return failure;
+        if (std::optional<Failure> notKept = keepAside(filePath_, *text)) {
+            return notKept;
         }
     }
     textKeptAside_ = true;
-    return writeFileAtomically(filePath_, withIniValue(*text, key, value));
+    std::string written = withIniValue(*text, key, value);
+    if (std::optional<Failure> notWritten = writeFileAtomically(filePath_, written)) {
+        return notWritten;
+    }
+    snapshot_ = snapshotOf(fileIdentityAt(filePath_), wallClockNs(), std::move(written));
+    return std::nullopt;
 }

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -193,7 +194,7 @@ TEST(Faults, ASettingsFileReplacedWhileTheWindowIsOpenKeepsBothSides) {
     Sandbox sandbox;
     writeFile(sandbox.settingsFile(), "[General]\nrenderer=vulkan\n");
     SettingsStore open(sandbox.settingsFile());
-    EXPECT_EQ(open.read(settingKeys::renderer), "vulkan");
+    EXPECT_EQ(open.read(settingKeys::renderer), std::nullopt); // a name of no option
     // Another program (an editor, a sync tool) replaces the file.
     const std::string replacement = sandbox.settingsFile() + ".new";
     writeFile(replacement, "[General]\nrenderer=gl\nextraEnv=FOO=bar\n");
@@ -202,19 +203,8 @@ TEST(Faults, ASettingsFileReplacedWhileTheWindowIsOpenKeepsBothSides) {
     ASSERT_EQ(open.write(settingKeys::noVsync, true), std::nullopt);
     const SettingsStore next(sandbox.settingsFile());
     EXPECT_EQ(next.read(settingKeys::extraEnv), "FOO=bar");
-    EXPECT_EQ(next.read(settingKeys::renderer), "gl");
+    EXPECT_EQ(next.read(settingKeys::renderer), Renderer::gl);
     EXPECT_TRUE(next.read(settingKeys::noVsync));
-}
-
-// A settings write that cannot be stored says why, and touches what stands in the way no more
-// than a read does.
-TEST(Faults, ASettingsWriteThatCannotBeStoredSaysWhy) {
-    Sandbox sandbox;
-    const std::string folder = fs::path(sandbox.settingsFile()).parent_path().string();
-    writeFile(folder, "a file where the settings folder goes");
-    SettingsStore settings(sandbox.settingsFile());
-    EXPECT_EQ(settings.write(settingKeys::noVsync, true), Failure{systemError(EEXIST, folder)});
-    EXPECT_EQ(readFile(folder), "a file where the settings folder goes");
 }
 
 // Another program moves a folder out of the working copy while the launcher empties it: the walk

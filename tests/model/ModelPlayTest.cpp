@@ -136,10 +136,9 @@ TEST_F(ModelPlay, EnvironmentReadsTheSettingsAtEveryCall) {
     EXPECT_EQ(environment.at("RT_METAL"), "1");
     EXPECT_EQ(environment.count("RT_NOVSYNC"), 0u);
 
-    ASSERT_EQ(model->settings().write(settingKeys::renderer, "gl"), std::nullopt);
-    ASSERT_EQ(model->settings().write(settingKeys::noVsync, true), std::nullopt);
-    ASSERT_EQ(model->settings().write(settingKeys::extraEnv, "TARNVEIL_TEST_MARK=extra\nRT_FPS=60"),
-              std::nullopt);
+    model->changeSetting(settingKeys::renderer, Renderer::gl);
+    model->changeSetting(settingKeys::noVsync, true);
+    model->changeSetting(settingKeys::extraEnv, "TARNVEIL_TEST_MARK=extra\nRT_FPS=60");
     environment = model->environment();
     EXPECT_EQ(environment.count("RT_METAL"), 0u);
     EXPECT_EQ(environment.at("RT_NOVSYNC"), "1");

@@ -1,3 +1,4 @@
+#include "FileReads.h"
 #include "Fixtures.h"
 #include "ModelFixture.h"
 #include "ModelTestAccess.h"
@@ -8,6 +9,7 @@
 #include "core/SettingKeys.h"
 #include "game/Digests.h"
 #include "platform/MainThread.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -55,13 +57,20 @@ TEST_F(ModelTest, StartsWithTheSavedSettingsAndDefaults) {
     EXPECT_EQ(model.progress(), std::nullopt);
     EXPECT_FALSE(model.running());
     EXPECT_EQ(model.lastExit(), std::nullopt);
-    EXPECT_EQ(model.settings().read(settingKeys::renderer), "metal");
-    EXPECT_EQ(model.settings().read(settingKeys::upscaler), "metalfx");
+    EXPECT_EQ(model.settings().read(settingKeys::renderer), Renderer::metal);
+    EXPECT_EQ(model.settings().read(settingKeys::upscaler), Upscaler::metalfx);
     EXPECT_FALSE(model.settings().read(settingKeys::noVsync));
     EXPECT_EQ(readFile(model.settings().filePath()).find("renderer"), std::string::npos);
 
-    ASSERT_EQ(model.settings().write(settingKeys::noVsync, false), std::nullopt);
+    int announced = 0;
+    model.observe([&] { ++announced; });
+    model.changeSetting(settingKeys::noVsync, false);
+    EXPECT_EQ(announced, 1);
     EXPECT_NE(readFile(model.settings().filePath()).find("noVsync=false"), std::string::npos);
+    model.changeSetting(settingKeys::upscaler, Upscaler::bilinear);
+    EXPECT_EQ(announced, 2);
+    EXPECT_EQ(model.settings().read(settingKeys::upscaler), Upscaler::bilinear);
+    EXPECT_NE(readFile(model.settings().filePath()).find("upscaler=bilinear\n"), std::string::npos);
 }
 
 // A value reads as the text that was written, commas included; a switch that is neither true
@@ -76,6 +85,21 @@ TEST_F(ModelTest, ReadsStoredValuesAsTheirText) {
     EXPECT_EQ(model.settings().read(settingKeys::screen), "x, y");
 }
 
+// Shown at every refresh of a window, the version is read where it may change, not where it is
+// shown.
+TEST_F(ModelTest, TheVersionIsReadWhenTheBuildStateIsUpdatedNotWhenShown) {
+    Model model;
+    serveUntil([&] { return model.gameState() != GameState::checking; });
+    FileReads reads(joinPath(locations::bundledSrc(), versionFileRel));
+    const std::string version = model.version();
+    EXPECT_FALSE(version.empty());
+    EXPECT_EQ(model.version(), version);
+    EXPECT_FALSE(reads.seenSinceLastAsked());
+    model.updateBuildState();
+    EXPECT_TRUE(reads.seenSinceLastAsked());
+    EXPECT_EQ(model.version(), version);
+}
+
 TEST_F(ModelTest, ToolsCheckFollowsTheCompilerOnPath) {
     const std::string tools = home() + "/tools";
     installFixture("tools/cc", tools + "/cc");
@@ -86,6 +110,8 @@ TEST_F(ModelTest, ToolsCheckFollowsTheCompilerOnPath) {
     ::setenv("PATH", (home() + "/empty").c_str(), 1);
     EXPECT_FALSE(Model::commandLineToolsInstalled());
     Model model;
+    EXPECT_FALSE(model.toolsCheckRunning()) << "checked before anyone asked";
+    model.checkTools();
     serveUntil([&] { return !model.toolsCheckRunning(); });
     EXPECT_FALSE(model.toolsInstalled());
     model.installCommandLineTools(); // no installer on this PATH: nothing happens
@@ -103,6 +129,7 @@ TEST_F(ModelTest, InstallRequestStartsTheInstallerWithoutWaitingOrChangingState)
     const std::string saved = original != nullptr ? original : "";
     ::setenv("PATH", tools.c_str(), 1);
     Model model;
+    model.checkTools();
     serveUntil(
         [&] { return model.gameState() != GameState::checking && !model.toolsCheckRunning(); });
     EXPECT_FALSE(model.toolsInstalled());

@@ -18,7 +18,7 @@ int runGameHolder(const std::vector<std::string>& command) {
     const StartedChild child = startChild(game);
     constexpr int startReport = handedDescriptorNumber + 1;
     if (!child.started()) {
-        writeAll(startReport, child.error.data(), child.error.size());
+        writeAll(startReport, child.failure->message.data(), child.failure->message.size());
         return 127;
     }
     ::close(startReport);

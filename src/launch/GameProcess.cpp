@@ -63,11 +63,11 @@ void Model::play() {
         }
         if (!failure.empty()) {
             whenExited(child.pid, [](ExitStatus) {});
-            child = {-1, std::move(failure)};
+            child = {-1, Failure{std::move(failure)}};
         }
     }
     if (!child.started()) {
-        publish(lastExit_, child.error);
+        publish(lastExit_, child.failure->message);
         return;
     }
     publish(running_, true);

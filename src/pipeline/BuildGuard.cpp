@@ -71,7 +71,7 @@ int runBuildGuard(const std::vector<std::string>& command) {
     script.handedDescriptors = {handedDescriptorNumber};
     const StartedChild child = startChild(script);
     if (!child.started()) {
-        say(child.error);
+        say(child.failure->message);
         return 127;
     }
 

@@ -163,12 +163,12 @@ void BuildRun::startScript(const std::string& gamePath, std::shared_ptr<FolderLo
         script.environment = withUntranslatedMessages(inheritedEnvironment());
     }
     const StartedChild child =
-        reader.error().empty() ? startChild(script) : StartedChild{-1, reader.error()};
+        reader.failure() ? StartedChild{-1, reader.failure()} : startChild(script);
     if (!child.started()) {
         if (logFd >= 0) {
             ::close(logFd);
         }
-        end({Outcome::Kind::failed, child.error});
+        end({Outcome::Kind::failed, child.failure->message});
         return;
     }
 

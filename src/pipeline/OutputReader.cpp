@@ -222,11 +222,11 @@ OutputReader::OutputReader() {
     int output[2];
     int exit[2];
     if (::pipe2(output, O_CLOEXEC) != 0) {
-        error_ = std::strerror(errno);
+        failure_ = Failure{std::strerror(errno)};
         return;
     }
     if (::pipe2(exit, O_CLOEXEC) != 0) {
-        error_ = std::strerror(errno);
+        failure_ = Failure{std::strerror(errno)};
         ::close(output[0]);
         ::close(output[1]);
         return;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/ChildProcess.h"
+#include "platform/Failure.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 
@@ -33,8 +35,8 @@ class OutputReader {
     OutputReader(const OutputReader&) = delete;
     OutputReader& operator=(const OutputReader&) = delete;
 
-    // Empty when the pipes are open; else the system's reason why not.
-    const std::string& error() const { return error_; }
+    // Nothing when the pipes are open; else the system's reason why not.
+    const std::optional<Failure>& failure() const { return failure_; }
     // The write end for the child's standard output and error.
     int childOutput() const { return outputWrite_; }
 
@@ -47,5 +49,5 @@ class OutputReader {
     int outputWrite_ = -1;
     int exitRead_ = -1;
     int exitWrite_ = -1;
-    std::string error_;
+    std::optional<Failure> failure_;
 };

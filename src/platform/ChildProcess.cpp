@@ -128,7 +128,7 @@ StartedChild startChild(const ChildSpec& request) {
     if (error == 0)
         error = ::posix_spawnattr_setsigdefault(&setup.attributes, &changedByUs);
     if (error != 0) {
-        return {-1, std::strerror(error)};
+        return {-1, Failure{std::strerror(error)}};
     }
 
     std::vector<std::string> argv{request.program};
@@ -145,7 +145,7 @@ StartedChild startChild(const ChildSpec& request) {
                        : ::posix_spawn(&pid, request.program.c_str(), &setup.actions,
                                        &setup.attributes, argvPointers.data(), envp);
     if (error != 0) {
-        return {-1, std::strerror(error)};
+        return {-1, Failure{std::strerror(error)}};
     }
     return {pid, {}};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Failure.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,13 +47,14 @@ struct ExitStatus {
     bool succeeded() const { return !bySignal && number == 0; }
 };
 
+// A started child's process id, or why the program could not start (the system's text).
 struct StartedChild {
     pid_t pid = -1;
-    std::string error; // the system's text for why the program could not start
+    std::optional<Failure> failure;
     bool started() const { return pid > 0; }
 };
 
-StartedChild startChild(const ChildSpec& request);
+[[nodiscard]] StartedChild startChild(const ChildSpec& request);
 
 // Ignores SIGPIPE in the launcher, so that a write to a reader that has gone fails with EPIPE
 // instead of ending the launcher in the middle of a build. Children still get SIGPIPE as the

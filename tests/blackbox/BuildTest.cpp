@@ -214,7 +214,7 @@ TEST(HeadlessBuild, EchoesEachLineWhileTheScriptRuns) {
     request.standardOutput = StreamTarget::to(echo);
     const StartedChild child = startChild(request);
     ::close(echo);
-    ASSERT_TRUE(child.started()) << child.error;
+    ASSERT_TRUE(child.started()) << child.failure->message;
     int status = 0;
     ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
     EXPECT_EQ(status, 0);

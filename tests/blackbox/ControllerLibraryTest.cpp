@@ -54,7 +54,7 @@ TEST(ControllerLibrary, TheWindowLoadsSdlOnceItIsOpen) {
     request.standardError = StreamTarget::to(reportFile);
     const StartedChild window = startChild(request);
     ::close(reportFile);
-    ASSERT_TRUE(window.started()) << window.error;
+    ASSERT_TRUE(window.started()) << window.failure->message;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!mentionsSdl(readFile(report)) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -33,7 +33,7 @@ ExitStatus runBounded(const std::string& program, std::vector<std::string> argum
     arguments.insert(arguments.begin(), {"--kill-after=5", "60", program});
     const StartedChild child =
         startChild(quietRequest("timeout", std::move(arguments), environment));
-    EXPECT_TRUE(child.started()) << child.error;
+    EXPECT_TRUE(child.started()) << child.failure->message;
     return child.started() ? waitForExit(child.pid) : ExitStatus{-1, false};
 }
 
@@ -67,7 +67,7 @@ TEST(FromSteam, WithoutABuiltGameTheWindowStaysToShowWhy) {
     const StartedChild window =
         startChild(quietRequest(sandbox.executable(), {"--from-steam"},
                                 sandbox.environmentFor({{"QT_QPA_PLATFORM", "offscreen"}})));
-    ASSERT_TRUE(window.started()) << window.error;
+    ASSERT_TRUE(window.started()) << window.failure->message;
     // The window's model writes the game path it checks: the window is open.
     waitFor([&] { return fileExists(sandbox.settingsFile()); });
     std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -83,7 +83,7 @@ TEST(FromSteam, AWindowAlreadyOpenPlaysTheGameForTheShortcutAndStays) {
     const auto environment = built.sandbox.environmentFor({{"QT_QPA_PLATFORM", "offscreen"}});
     const StartedChild first =
         startChild(quietRequest(built.sandbox.executable(), {}, environment));
-    ASSERT_TRUE(first.started()) << first.error;
+    ASSERT_TRUE(first.started()) << first.failure->message;
     ASSERT_TRUE(
         runBounded("gdbus", {"wait", "--session", "--timeout", "60", applicationId}, environment)
             .succeeded());

@@ -101,7 +101,7 @@ TEST(GameOutlivesLauncher, TheGameOutlivesTheLauncher) {
         request.ownSession = true; // a process group of its own, like a job in a terminal
         const StartedChild launcher = startChild(request);
         ::close(output[1]);
-        ASSERT_TRUE(launcher.started()) << launcher.error;
+        ASSERT_TRUE(launcher.started()) << launcher.failure->message;
 
         // The launcher's own lines wait in its output buffer; the game's log tells it runs.
         std::string gamePid;

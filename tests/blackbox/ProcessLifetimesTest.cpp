@@ -105,7 +105,7 @@ TEST(ProcessLifetimes, AHeadlessBuildToldToEndStopsItsProcessesFirst) {
                                         "while :; do sleep 0.1; done\n");
         const std::string output = lifetime.mark("output");
         const StartedChild launcher = lifetime.start({"--build"}, output);
-        ASSERT_TRUE(launcher.started()) << launcher.error;
+        ASSERT_TRUE(launcher.started()) << launcher.failure->message;
         ASSERT_TRUE(eventually([&] { return fileExists(lifetime.mark("script.pid")); }));
         const std::string script = trimmed(readFile(lifetime.mark("script.pid")));
         const std::string helper = trimmed(readFile(lifetime.mark("helper.pid")));
@@ -145,7 +145,7 @@ TEST(ProcessLifetimes, ABuildRefusesWhileAGameRunsFromTheWorkingCopy) {
         request.standardOutput = StreamTarget::discarded();
         request.standardError = StreamTarget::discarded();
         const StartedChild player = startChild(request);
-        ASSERT_TRUE(player.started()) << player.error;
+        ASSERT_TRUE(player.started()) << player.failure->message;
         ASSERT_TRUE(eventually([&] { return !readFile(built.gameLog()).empty(); }));
         if (launcherKilled) {
             ::kill(player.pid, SIGKILL);
@@ -192,7 +192,7 @@ TEST(ProcessLifetimes, ABuildReadsEndOfInputNeverTheLaunchersInput) {
     const std::string output = lifetime.mark("output");
     const StartedChild launcher = lifetime.start({"--build"}, output, StreamTarget::to(typed[0]));
     ::close(typed[0]);
-    ASSERT_TRUE(launcher.started()) << launcher.error;
+    ASSERT_TRUE(launcher.started()) << launcher.failure->message;
     EXPECT_TRUE(waitForExit(launcher.pid).succeeded());
     ::close(typed[1]);
     EXPECT_TRUE(readFile(output).ends_with("end of input\nbuild: built\n")) << readFile(output);
@@ -220,7 +220,7 @@ TEST(ProcessLifetimes, ABuildThatHasEndedGivesUpItsLockAtOnce) {
                                                                 ": > \"$HOME/script-ended\"\n");
     const std::string output = lifetime.mark("output");
     const StartedChild first = lifetime.start({"--build"}, output);
-    ASSERT_TRUE(first.started()) << first.error;
+    ASSERT_TRUE(first.started()) << first.failure->message;
     ASSERT_TRUE(eventually([&] { return fileExists(lifetime.mark("script-ended")); }));
     std::string second;
     EXPECT_TRUE(eventually([&] {
@@ -241,7 +241,7 @@ TEST(ProcessLifetimes, AStoppedBuildFinishesItsCleanUpWithinTheGracePeriod) {
         ": > \"$HOME/started\"\n"
         "while :; do sleep 0.1; done\n");
     const StartedChild launcher = lifetime.start({"--build"}, lifetime.mark("output"));
-    ASSERT_TRUE(launcher.started()) << launcher.error;
+    ASSERT_TRUE(launcher.started()) << launcher.failure->message;
     ASSERT_TRUE(eventually([&] { return fileExists(lifetime.mark("started")); }));
     ::kill(launcher.pid, SIGTERM);
     waitForExit(launcher.pid);
@@ -262,7 +262,7 @@ TEST(ProcessLifetimes, ABuildWithHangupsIgnoredBuildsOnWhenTheTerminalCloses) {
     const std::string output = lifetime.mark("output");
     const StartedChild launcher = lifetime.start({"--build"}, output);
     ::sigaction(SIGHUP, &before, nullptr);
-    ASSERT_TRUE(launcher.started()) << launcher.error;
+    ASSERT_TRUE(launcher.started()) << launcher.failure->message;
     ASSERT_TRUE(eventually([&] { return fileExists(lifetime.mark("started")); }));
     ::kill(launcher.pid, SIGHUP);
     std::this_thread::sleep_for(200ms);

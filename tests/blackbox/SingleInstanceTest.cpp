@@ -39,7 +39,7 @@ ExitStatus runBounded(const std::string& program, std::vector<std::string> argum
     arguments.insert(arguments.begin(), {"--kill-after=5", "60", program});
     const StartedChild child =
         startChild(quietRequest("timeout", std::move(arguments), environment));
-    EXPECT_TRUE(child.started()) << child.error;
+    EXPECT_TRUE(child.started()) << child.failure->message;
     return child.started() ? waitForExit(child.pid) : ExitStatus{-1, false};
 }
 
@@ -55,7 +55,7 @@ TEST(SingleInstance, ASecondWindowedStartShowsTheFirstAndEndsWhileHeadlessRunsAr
     Sandbox sandbox;
     const auto environment = sandbox.environmentFor({{"QT_QPA_PLATFORM", "offscreen"}});
     const StartedChild first = startChild(quietRequest(sandbox.executable(), {}, environment));
-    ASSERT_TRUE(first.started()) << first.error;
+    ASSERT_TRUE(first.started()) << first.failure->message;
     EXPECT_TRUE(
         runBounded("gdbus", {"wait", "--session", "--timeout", "60", applicationId}, environment)
             .succeeded())
@@ -80,7 +80,7 @@ TEST(SingleInstance, ASecondStartHandsOverToABusyFirstInstanceWithoutWaitingForI
     Sandbox sandbox;
     const auto environment = sandbox.environmentFor({{"QT_QPA_PLATFORM", "offscreen"}});
     const StartedChild first = startChild(quietRequest(sandbox.executable(), {}, environment));
-    ASSERT_TRUE(first.started()) << first.error;
+    ASSERT_TRUE(first.started()) << first.failure->message;
     ASSERT_TRUE(
         runBounded("gdbus", {"wait", "--session", "--timeout", "60", applicationId}, environment)
             .succeeded());
@@ -89,7 +89,7 @@ TEST(SingleInstance, ASecondStartHandsOverToABusyFirstInstanceWithoutWaitingForI
     // Well below the bus's own 25 s time-out, after which a start used to open a second instance.
     const StartedChild second = startChild(
         quietRequest("timeout", {"--kill-after=1", "10", sandbox.executable()}, environment));
-    ASSERT_TRUE(second.started()) << second.error;
+    ASSERT_TRUE(second.started()) << second.failure->message;
     const ExitStatus ended = waitForExit(second.pid);
     ::kill(first.pid, SIGCONT);
     EXPECT_TRUE(ended.succeeded())
@@ -123,7 +123,7 @@ TEST(SingleInstance, ABusThatNeverAnswersCostsAboutASecond) {
     const auto started = std::chrono::steady_clock::now();
     const StartedChild window = startChild(request);
     ::close(errorFile);
-    ASSERT_TRUE(window.started()) << window.error;
+    ASSERT_TRUE(window.started()) << window.failure->message;
     // The window's model writes the game path it checks: the window is open.
     while (!fileExists(sandbox.settingsFile()) &&
            std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {

@@ -37,7 +37,7 @@ Captured capture(ChildSpec request) {
     ::close(ends[1]);
     if (!child.started()) {
         ::close(ends[0]);
-        throw std::runtime_error("cannot start " + request.program + ": " + child.error);
+        throw std::runtime_error("cannot start " + request.program + ": " + child.failure->message);
     }
     Captured result;
     char buffer[65536];

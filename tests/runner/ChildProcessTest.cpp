@@ -22,7 +22,7 @@ std::string outputOf(const std::string& script) {
     request.standardOutput = StreamTarget::to(pipe[1]);
     const StartedChild child = startChild(request);
     ::close(pipe[1]);
-    EXPECT_TRUE(child.started()) << child.error;
+    EXPECT_TRUE(child.started()) << child.failure->message;
     std::string output;
     char buffer[4096];
     ssize_t got = 0;

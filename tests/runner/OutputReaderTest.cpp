@@ -52,7 +52,7 @@ class OutputReaderTest : public testing::Test {
                                           : ::open(logPath.c_str(),
                                                    O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         OutputReader reader;
-        EXPECT_EQ(reader.error(), "");
+        EXPECT_EQ(reader.failure(), std::nullopt);
         if (keptWriteEnd != nullptr) {
             *keptWriteEnd = ::fcntl(reader.childOutput(), F_DUPFD_CLOEXEC, 0);
         }
@@ -62,7 +62,7 @@ class OutputReaderTest : public testing::Test {
         request.standardOutput = StreamTarget::to(reader.childOutput());
         request.standardError = StreamTarget::to(reader.childOutput());
         const StartedChild child = startChild(request);
-        EXPECT_TRUE(child.started()) << child.error;
+        EXPECT_TRUE(child.started()) << child.failure->message;
         reader.follow(child.pid, logFd,
                       {[received, onText](const std::string& text) {
                            received->textAfterExit = received->textAfterExit || received->exit;

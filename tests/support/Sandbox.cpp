@@ -109,7 +109,7 @@ Sandbox::Run Sandbox::run(const std::vector<std::string>& arguments,
     if (!child.started()) {
         ::close(out[0]);
         ::close(err[0]);
-        throw std::runtime_error("cannot start the launcher: " + child.error);
+        throw std::runtime_error("cannot start the launcher: " + child.failure->message);
     }
     Run result;
     // Read both streams until the launcher has exited; children it left running may keep the

@@ -149,7 +149,7 @@ void expectInAProcessWithoutABus(const char* name) {
     request.environment = environment;
     request.standardOutput = StreamTarget::discarded();
     const StartedChild child = startChild(request);
-    ASSERT_TRUE(child.started()) << name << ": " << child.error;
+    ASSERT_TRUE(child.started()) << name << ": " << child.failure->message;
     EXPECT_TRUE(waitForExit(child.pid).succeeded()) << name;
 }
 

@@ -432,7 +432,7 @@ TEST_F(PanelsTest, ARefusedBuildLeavesTheBuildAndPlayAsTheyWere) {
     holder.arguments = {"30"};
     holder.handedDescriptors = {otherBuild.descriptor()};
     const StartedChild other = startChild(holder);
-    ASSERT_TRUE(other.started()) << other.error;
+    ASSERT_TRUE(other.started()) << other.failure->message;
     // Just started, a process shows its arguments a moment later.
     serveUntil(
         [&] { return !readFile("/proc/" + std::to_string(other.pid) + "/cmdline").empty(); });

@@ -38,7 +38,7 @@ TEST(ProcessTable, SeesThisProcessesChildAndWhoHoldsAFolderOpen) {
     sleeper.arguments = {"30"};
     sleeper.handedDescriptors = {lock.descriptor()};
     const StartedChild child = startChild(sleeper);
-    ASSERT_TRUE(child.started()) << child.error;
+    ASSERT_TRUE(child.started()) << child.failure->message;
 
     // A process that has just started may not show its arguments yet; it shows them soon.
     std::optional<ProcessEntry> entry;

@@ -17,14 +17,20 @@
 
 Model::Model()
     : self_(std::make_shared<Model*>(this)), settings_(locations::settingsFile()),
+      gameCheck_(
+          GamePlaces{.steamRoots = locations::steamRoots(),
+                     .homeFolder = locations::homeFolder(),
+                     .expectedDigestFile = joinPath(locations::bundledSrc(), expectedDigestFileRel),
+                     .digestCache = locations::digestCacheFile()},
+          gameEvents()),
       buildRun_(buildPlaces(), buildEvents()) {
-    gamePath_ = settings_.read(settingKeys::gamePath);
+    gameCheck_.setPath(settings_.read(settingKeys::gamePath));
     refreshVersion();
     // A saved path that is gone may be on a drive that is not plugged in: only a game the scan
     // actually finds replaces it, so that the game is there again once the drive is back.
-    if (gamePath_.empty() || !pathExists(gamePath_)) {
-        if (auto found = findGame()) {
-            publish(gamePath_, std::move(*found));
+    if (gameCheck_.path().empty() || !pathExists(gameCheck_.path())) {
+        if (auto found = GameCheck::find(locations::steamRoots())) {
+            gameCheck_.setPath(std::move(*found));
         }
     }
     checkGame();
@@ -78,6 +84,27 @@ void Model::checkTools() {
             self.setToolsInstalled(installed);
         });
     });
+}
+
+GameCheck::Events Model::gameEvents() {
+    return {.announce = [this] { announce(); }, .checked = [this] { updateBuildState(); }};
+}
+
+void Model::checkGame() {
+    changeSetting(settingKeys::gamePath, gameCheck_.path());
+    gameCheck_.check();
+}
+
+void Model::chooseGame() {
+    if (desktop_ == nullptr) {
+        return;
+    }
+    const auto chooseFolder = [this](const std::string& prompt, const std::string& start) {
+        return desktop_->chooseFolder(prompt, start);
+    };
+    if (gameCheck_.choose(chooseFolder)) {
+        checkGame();
+    }
 }
 
 void Model::noteSettingsWrite(const FileError& error) {
@@ -142,7 +169,7 @@ void Model::updateBuildState() {
     const std::string stamp = readUtf8File(stampURL()).value_or(std::string{});
     if (!isRegularFile(builtExe())) {
         publish(build_, BuildState::notBuilt());
-    } else if (canonicallyEqual(stamp, buildStamp(version(), gameHash_))) {
+    } else if (canonicallyEqual(stamp, buildStamp(version(), gameCheck_.digest()))) {
         publish(build_, BuildState::built());
     } else {
         publish(build_, BuildState::outdated());
@@ -156,9 +183,9 @@ void Model::startBuild() {
     if (buildRefusal_) {
         publish(buildRefusal_, std::nullopt);
     }
-    if (auto refusal = buildRun_.start(gamePath_, [this] {
+    if (auto refusal = buildRun_.start(gameCheck_.path(), [this] {
             refreshVersion();
-            return buildStamp(version(), gameHash_);
+            return buildStamp(version(), gameCheck_.digest());
         })) {
         publish(buildRefusal_, std::move(*refusal));
     }
@@ -221,8 +248,8 @@ const char* whyNotBuildable(GameState state) {
 } // namespace
 
 bool Model::canStartBuild(std::string* whyNot) const {
-    if (gameState_ != GameState::ok) {
-        return refuse(whyNot, whyNotBuildable(gameState_));
+    if (gameCheck_.state() != GameState::ok) {
+        return refuse(whyNot, whyNotBuildable(gameCheck_.state()));
     }
     if (!toolsInstalled_) {
         return refuse(whyNot, "Building needs a C compiler");

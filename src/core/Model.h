@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/States.h"
+#include "game/GameCheck.h"
 #include "pipeline/BuildRun.h"
 #include "platform/Settings.h"
 #include "steam/SteamShortcutOutcome.h"
@@ -12,11 +13,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <thread>
 
 class DesktopServices;
-struct FileDigest;
 
 // The launcher's single state object: where the game is and whether it is supported, the build's
 // state and output, whether the game runs, and the user's settings. It offers every operation of
@@ -38,10 +37,10 @@ class Model {
     void stopObserving(int id);
 
     // Published state.
-    const std::string& gamePath() const { return gamePath_; }
-    GameState gameState() const { return gameState_; }
+    const std::string& gamePath() const { return gameCheck_.path(); }
+    GameState gameState() const { return gameCheck_.state(); }
     // Why the game could not be read, while `gameState` is unreadable.
-    const std::string& gameReadError() const { return gameReadError_; }
+    const std::string& gameReadError() const { return gameCheck_.readError(); }
     const BuildState& build() const { return build_; }
     // Why the last request to build was refused (another build runs, the game runs), which left
     // `build` as it was; nothing once a build has started or a game started here has ended.
@@ -79,10 +78,9 @@ class Model {
         buildRun_.setEcho(std::move(echo));
     }
 
-    // Game discovery and verification.
-    static std::optional<std::string> findGame();
+    // Game verification (game/GameCheck.h): saves the game's path and checks the game there.
     void checkGame();
-    static std::string expectedHash();
+    // Asks the window for the game's bundle and checks the one chosen; nothing in a headless run.
     void chooseGame();
 
     // Build.
@@ -150,13 +148,12 @@ class Model {
     void noteSettingsWrite(const FileError& error);
 
     void refreshVersion();
-    void finishHashing(const std::string& checkedPath, const FileDigest& result,
-                       const std::string& expected);
 
     // A fresh log file at `path`, the log folder made first; -1 when it cannot be written, which is
     // told once, as the `failure` message, on standard error and in `logProblem`.
     int openFreshLog(const std::string& path, const char* failure);
 
+    GameCheck::Events gameEvents();
     BuildPlaces buildPlaces() const;
     BuildRun::Events buildEvents();
 
@@ -168,9 +165,6 @@ class Model {
     std::optional<std::string> settingsProblem_; // the last failed write's text, told once
 
     std::string version_;
-    std::string gamePath_;
-    GameState gameState_ = GameState::checking;
-    std::string gameReadError_;
     BuildState build_ = BuildState::notBuilt();
     std::optional<std::string> buildRefusal_;
     bool toolsInstalled_ = true;
@@ -180,7 +174,6 @@ class Model {
     std::optional<std::string> lastExit_;
     std::optional<std::string> logProblem_;
     std::optional<SteamShortcutOutcome> steamShortcut_;
-    std::string gameHash_;
-    std::optional<pid_t> game_;
+    GameCheck gameCheck_;
     BuildRun buildRun_;
 };

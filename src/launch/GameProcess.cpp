@@ -72,7 +72,6 @@ void Model::play() {
     }
     publish(running_, true);
     publish(lastExit_, std::nullopt);
-    game_ = child.pid;
     whenExited(child.pid, [model = weakRef()](ExitStatus status) {
         postTo(model, [status](Model& self) {
             self.publish(self.running_, false);

@@ -3,6 +3,7 @@
 #include "core/Locations.h"
 #include "core/Model.h"
 #include "core/SettingKeys.h"
+#include "game/GamePaths.h"
 #include "platform/Characters.h"
 #include "platform/Paths.h"
 
@@ -111,7 +112,7 @@ std::vector<std::string> environmentEntries(const EnvironmentMap& environment) {
 
 std::map<std::string, std::string> Model::environment() const {
     LaunchOptions options;
-    options.gamePath = gamePath_;
+    options.gamePath = gameCheck_.path();
     options.renderer = settings_.read(settingKeys::renderer);
     options.screen = settings_.read(settingKeys::screen);
     options.fillScreen = settings_.read(settingKeys::fillScreen);

@@ -8,6 +8,7 @@
 #include "core/DesktopServices.h"
 #include "core/Locations.h"
 #include "core/Model.h"
+#include "game/Digests.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,8 @@ TEST_F(ModelBuild, TheStampHoldsTheGameTheBuildStartedWith) {
     installDemoGame();
     const auto model = checkedModel();
     ASSERT_EQ(model->gameState(), GameState::ok);
+    const std::string original =
+        sha256OfFile(model->gamePath() + "/MacOS/TarnveilRemastered").digest;
     const GatedCompiler compiler(home() + "/compiler", {"any"});
     ::setenv("CC", GatedCompiler::path().c_str(), 1);
     model->startBuild();
@@ -265,7 +268,7 @@ TEST_F(ModelBuild, TheStampHoldsTheGameTheBuildStartedWith) {
     serveUntil([&] { return model->build() != BuildState::building(); });
     EXPECT_EQ(model->build(), BuildState::outdated());
     EXPECT_EQ(readFile(locations::supportDir() + "/build.stamp"),
-              model->version() + " " + Model::expectedHash());
+              model->version() + " " + original);
 }
 
 TEST_F(ModelBuild, StoppingEndsTheWholeBuildWithoutAStamp) {

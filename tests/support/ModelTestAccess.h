@@ -11,8 +11,8 @@
 class ModelTestAccess {
   public:
     static void setGame(Model& model, std::string path, GameState state) {
-        model.publish(model.gamePath_, std::move(path));
-        model.publish(model.gameState_, state);
+        model.gameCheck_.publish(model.gameCheck_.path_, std::move(path));
+        model.gameCheck_.publish(model.gameCheck_.state_, state);
     }
     // A build set running starts now, as one started by the model does.
     static void setBuild(Model& model, BuildState build) {
@@ -29,9 +29,9 @@ class ModelTestAccess {
         model.buildRun_.publish(model.buildRun_.log_, std::move(log));
     }
     static void setUnreadableGame(Model& model, std::string path, std::string readError) {
-        model.publish(model.gamePath_, std::move(path));
-        model.publish(model.gameReadError_, std::move(readError));
-        model.publish(model.gameState_, GameState::unreadable);
+        model.gameCheck_.publish(model.gameCheck_.path_, std::move(path));
+        model.gameCheck_.publish(model.gameCheck_.readError_, std::move(readError));
+        model.gameCheck_.publish(model.gameCheck_.state_, GameState::unreadable);
     }
     static void setBuildRefusal(Model& model, std::optional<std::string> refusal) {
         model.publish(model.buildRefusal_, std::move(refusal));

@@ -38,16 +38,20 @@ std::string xdgFolder(const char* variable, const char* homeRelativeDefault) {
     return folder.empty() ? joinPath(locations::homeFolder(), homeRelativeDefault) : folder;
 }
 
-// <prefix>/share/tarnveil-launcher for the executable at <prefix>/bin; looked up once.
-const std::string& resourceFolder() {
+// <prefix> for the executable at <prefix>/bin; looked up once.
+const std::string& installPrefix() {
     static const std::string value = [] {
         const std::string& executable = locations::launcherExecutable();
         if (executable.empty()) {
-            return std::string("/nonexistent/share/tarnveil-launcher");
+            return std::string("/nonexistent");
         }
-        const std::string prefix = removeLastPathComponent(removeLastPathComponent(executable));
-        return joinPath(prefix, "share/tarnveil-launcher");
+        return removeLastPathComponent(removeLastPathComponent(executable));
     }();
+    return value;
+}
+
+const std::string& resourceFolder() {
+    static const std::string value = joinPath(installPrefix(), "share/tarnveil-launcher");
     return value;
 }
 
@@ -97,6 +101,12 @@ const std::string& bundledSrc() {
 
 const std::string& translationsDir() {
     static const std::string value = joinPath(resourceFolder(), "translations");
+    return value;
+}
+
+const std::string& windowModule() {
+    static const std::string value =
+        joinPath(installPrefix(), "lib/tarnveil-launcher/tarnveil-window.so");
     return value;
 }
 

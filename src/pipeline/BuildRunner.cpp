@@ -14,6 +14,7 @@
 #include "platform/ComposedText.h"
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
+#include "platform/Os.h"
 #include "platform/Paths.h"
 #include "platform/ProcessTable.h"
 #include "platform/TrimAndCompare.h"
@@ -27,13 +28,13 @@ namespace {
 // Who keeps a build out of `folder`: of the processes that hold it open, the one with the lowest
 // id (a launcher before the build it started), or, for a game's holder, the game.
 std::optional<ProcessEntry> holderOf(const std::string& folder) {
-    const std::vector<ProcessEntry> holders = processesHoldingOpen(folder);
+    const std::vector<ProcessEntry> holders = os::processesHoldingOpen(folder);
     if (holders.empty()) {
         return std::nullopt;
     }
     const ProcessEntry& holder = holders.front();
     if (holder.command.find(std::string(" ") + gameHolderOption + " ") != std::string::npos) {
-        for (const ProcessEntry& game : descendantsOf(holder.pid, listProcesses())) {
+        for (const ProcessEntry& game : descendantsOf(holder.pid, os::listProcesses())) {
             if (game.parent == holder.pid) {
                 return game;
             }
@@ -103,7 +104,7 @@ void Model::startBuild() {
     ChildSpec script;
     // The script runs under a guard that sees everything the build starts, so that all of it
     // ends with the build.
-    script.program = launcherExecutable;
+    script.program = os::programToRestart();
     script.arguments = {buildGuardOption, "/bin/sh", joinPath(locations::srcDir(), buildScriptRel),
                         gamePath_};
     script.workingDirectory = locations::srcDir();

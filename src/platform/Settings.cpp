@@ -3,6 +3,7 @@
 #include "platform/Descriptor.h"
 #include "platform/Files.h"
 #include "platform/IniText.h"
+#include "platform/Os.h"
 #include "platform/Paths.h"
 
 #include <cerrno>
@@ -24,11 +25,11 @@ constexpr int backupNamesTried = 10000;
 // name; never replaces an older backup.
 bool moveAside(const std::string& filePath) {
     for (int number = 1; number <= backupNamesTried; ++number) {
-        if (::renameat2(AT_FDCWD, filePath.c_str(), AT_FDCWD, backupName(filePath, number).c_str(),
-                        RENAME_NOREPLACE) == 0) {
+        const int error = os::renameWithoutReplacing(filePath, backupName(filePath, number));
+        if (error == 0) {
             return true;
         }
-        if (errno != EEXIST) {
+        if (error != EEXIST) {
             return false;
         }
     }

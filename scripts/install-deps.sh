@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build make gcc g++ pkg-config python3 python3-venv ccache
-    qt6-base-dev qt6-qpa-plugins qt6-wayland libssl-dev libutf8proc-dev zlib1g-dev
+    qt6-base-dev qt6-qpa-plugins qt6-wayland libssl-dev libutf8proc-dev zlib1g-dev libsdl2-dev
     libgtest-dev libbenchmark-dev
     unicode-data locales fonts-dejavu-core bc
     desktop-file-utils appstream dbus-daemon libglib2.0-bin xvfb xauth

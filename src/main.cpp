@@ -1,6 +1,6 @@
 #include "core/CommandLine.h"
-#include "core/Headless.h"
-#include "core/Model.h"
+#include "headless/HeadlessRequest.h"
+#include "headless/RunHeadless.h"
 #include "launch/HelperProcesses.h"
 #include "pipeline/BuildStamp.h"
 #include "platform/ChildProcess.h"
@@ -30,7 +30,6 @@ int main(int argc, char** argv) {
     if (!request.any()) {
         runWindow(argc, argv, startedFromSteam(argc, argv));
     }
-    headless = true;
     catchTerminationSignals();
     QCoreApplication app(argc, argv);
     QTimer::singleShot(0, &app, [request] { runHeadless(request); });

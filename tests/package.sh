@@ -31,6 +31,9 @@ for runtime in libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 libssl3 libutf8
     qt6-qpa-plugins; do
     grep -Eq "(^|, )$runtime( |,|$)" <<<"$depends" || fail "no dependency on $runtime: $depends"
 done
+# SDL is loaded at run time, so only the package's own field can bring it.
+grep -Eq "(^|, )libsdl2-2.0-0 " <<<"$(field Recommends)" ||
+    fail "no recommendation of libsdl2-2.0-0: $(field Recommends)"
 # Debian's tools show the description as it stands: each line within 80 columns.
 field Description | awk 'length($0) > 80 { print "over 80 columns: " $0; bad = 1 } END { exit bad }' ||
     fail "the package description needs wrapping"

@@ -27,14 +27,9 @@ const std::string& translationsDir();
 } // namespace locations
 
 // Relative paths inside Steam libraries, game bundles and the source trees.
-inline constexpr const char* gameRelPath =
-    "steamapps/common/Tarnveil Remastered/Tarnveil Remastered.app/Contents";
 inline constexpr const char* builtAppRel = "build/Tarnveil Remastered.app";
-inline constexpr const char* gameExecutableRel = "MacOS/TarnveilRemastered";
 inline constexpr const char* builtExecutableRel = "Contents/MacOS/TarnveilRemastered";
 inline constexpr const char* versionFileRel = "VERSION";
 inline constexpr const char* expectedDigestFileRel = "tools/orig.sha256";
 inline constexpr const char* buildScriptRel = "tools/launcher_build.sh";
-inline constexpr const char* keptEntryName = "venv";
-inline constexpr const char* libraryListRel = "steamapps/libraryfolders.vdf";
 inline constexpr const char* steamArtworkRel = "steam"; // in the shipped tree

@@ -4,25 +4,33 @@
 #include "core/Locations.h"
 #include "core/Messages.h"
 #include "core/SettingKeys.h"
+#include "pipeline/BuildStamp.h"
 #include "platform/ComposedText.h"
 #include "platform/Files.h"
 #include "platform/MainThread.h"
 #include "platform/Paths.h"
+#include "platform/TrimAndCompare.h"
 
 #include <cerrno>
 #include <thread>
 #include <unistd.h>
 
-bool headless = false;
-
-Model::Model() : self_(std::make_shared<Model*>(this)), settings_(locations::settingsFile()) {
-    gamePath_ = settings_.read(settingKeys::gamePath);
-    checkTools();
+Model::Model()
+    : self_(std::make_shared<Model*>(this)), settings_(locations::settingsFile()),
+      gameCheck_(
+          GamePlaces{.steamRoots = locations::steamRoots(),
+                     .homeFolder = locations::homeFolder(),
+                     .expectedDigestFile = joinPath(locations::bundledSrc(), expectedDigestFileRel),
+                     .digestCache = locations::digestCacheFile()},
+          gameEvents()),
+      buildRun_(buildPlaces(), buildEvents()) {
+    gameCheck_.setPath(settings_.read(settingKeys::gamePath));
+    refreshVersion();
     // A saved path that is gone may be on a drive that is not plugged in: only a game the scan
     // actually finds replaces it, so that the game is there again once the drive is back.
-    if (gamePath_.empty() || !pathExists(gamePath_)) {
-        if (auto found = findGame()) {
-            publish(gamePath_, std::move(*found));
+    if (gameCheck_.path().empty() || !pathExists(gameCheck_.path())) {
+        if (auto found = GameCheck::find(locations::steamRoots())) {
+            gameCheck_.setPath(std::move(*found));
         }
     }
     checkGame();
@@ -58,14 +66,6 @@ void Model::postTo(WeakRef model, std::function<void(Model&)> job) {
     });
 }
 
-void Model::postAfter(std::chrono::milliseconds delay, std::function<void(Model&)> job) {
-    postToMainAfter(delay, [model = weakRef(), job = std::move(job)] {
-        if (const auto self = model.lock()) {
-            job(**self);
-        }
-    });
-}
-
 void Model::setToolsInstalled(bool installed) {
     publish(toolsInstalled_, installed);
 }
@@ -84,6 +84,115 @@ void Model::checkTools() {
             self.setToolsInstalled(installed);
         });
     });
+}
+
+GameCheck::Events Model::gameEvents() {
+    return {.announce = [this] { announce(); }, .checked = [this] { updateBuildState(); }};
+}
+
+void Model::checkGame() {
+    changeSetting(settingKeys::gamePath, gameCheck_.path());
+    gameCheck_.check();
+}
+
+void Model::chooseGame() {
+    if (desktop_ == nullptr) {
+        return;
+    }
+    const auto chooseFolder = [this](const std::string& prompt, const std::string& start) {
+        return desktop_->chooseFolder(prompt, start);
+    };
+    if (gameCheck_.choose(chooseFolder)) {
+        checkGame();
+    }
+}
+
+void Model::noteSettingsWrite(const FileError& error) {
+    if (!error) {
+        settingsProblem_.reset();
+        return;
+    }
+    const std::string problem = composeText(messages::settingsFailed, {*error});
+    if (settingsProblem_ != problem) {
+        const std::string line = problem + "\n";
+        writeAll(STDERR_FILENO, line.data(), line.size());
+        settingsProblem_ = problem;
+    }
+}
+
+BuildPlaces Model::buildPlaces() const {
+    return {.supportDir = locations::supportDir(),
+            .shippedTree = locations::bundledSrc(),
+            .workingCopy = locations::srcDir(),
+            .buildScript = joinPath(locations::srcDir(), buildScriptRel),
+            .builtExecutable = builtExe(),
+            .stampFile = stampURL()};
+}
+
+BuildRun::Events Model::buildEvents() {
+    return {.announce = [this] { announce(); },
+            .started = [this] { publish(build_, BuildState::building()); },
+            .ended =
+                [this](const BuildRun::Outcome& outcome) {
+                    switch (outcome.kind) {
+                    case BuildRun::Outcome::Kind::built:
+                        publish(build_, BuildState::built());
+                        break;
+                    case BuildRun::Outcome::Kind::outdated:
+                        publish(build_, BuildState::outdated());
+                        break;
+                    case BuildRun::Outcome::Kind::failed:
+                    case BuildRun::Outcome::Kind::stopped:
+                        publish(build_, BuildState::failed(outcome.text));
+                        break;
+                    }
+                },
+            .openLog =
+                [this] {
+                    return openFreshLog(joinPath(locations::logDir(), "build.log"),
+                                        messages::buildLogFailed);
+                }};
+}
+
+void Model::refreshVersion() {
+    std::string version = shippedSourcesVersion();
+    if (version != version_) {
+        publish(version_, std::move(version));
+    }
+}
+
+void Model::updateBuildState() {
+    if (build_.is(BuildState::Kind::building)) {
+        return;
+    }
+    refreshVersion();
+    const std::string stamp = readUtf8File(stampURL()).value_or(std::string{});
+    if (!isRegularFile(builtExe())) {
+        publish(build_, BuildState::notBuilt());
+    } else if (canonicallyEqual(stamp, buildStamp(version(), gameCheck_.digest()))) {
+        publish(build_, BuildState::built());
+    } else {
+        publish(build_, BuildState::outdated());
+    }
+}
+
+void Model::startBuild() {
+    if (!canStartBuild()) {
+        return;
+    }
+    if (buildRefusal_) {
+        publish(buildRefusal_, std::nullopt);
+    }
+    if (auto refusal = buildRun_.start(gameCheck_.path(), [this] {
+            refreshVersion();
+            return buildStamp(version(), gameCheck_.digest());
+        })) {
+        publish(buildRefusal_, std::move(*refusal));
+    }
+}
+
+void Model::stopBuild() {
+    buildRun_.stop();
 }
 
 int Model::openFreshLog(const std::string& path, const char* failure) {
@@ -108,6 +217,60 @@ int Model::openFreshLog(const std::string& path, const char* failure) {
         publish(logProblem_, problem);
     }
     return -1;
+}
+
+namespace {
+
+// Writes `reason` where the caller asked for it; false, for the caller to return.
+bool refuse(std::string* whyNot, const char* reason) {
+    if (whyNot != nullptr) {
+        *whyNot = reason;
+    }
+    return false;
+}
+
+const char* whyNotBuildable(GameState state) {
+    switch (state) {
+    case GameState::checking:
+        return "The game is still being checked";
+    case GameState::missing:
+        return "The game was not found";
+    case GameState::unsupported:
+        return "This copy of the game is not supported";
+    case GameState::unreadable:
+        return "The game could not be read";
+    case GameState::ok:
+        break;
+    }
+    return "";
+}
+
+} // namespace
+
+bool Model::canStartBuild(std::string* whyNot) const {
+    if (gameCheck_.state() != GameState::ok) {
+        return refuse(whyNot, whyNotBuildable(gameCheck_.state()));
+    }
+    if (!toolsInstalled_) {
+        return refuse(whyNot, "Building needs a C compiler");
+    }
+    if (build_.is(BuildState::Kind::building)) {
+        return refuse(whyNot, "A build is running");
+    }
+    if (running_) {
+        return refuse(whyNot, "The game is running");
+    }
+    return true;
+}
+
+bool Model::canPlay(std::string* whyNot) const {
+    if (!build_.is(BuildState::Kind::built)) {
+        return refuse(whyNot, "not built");
+    }
+    if (running_) {
+        return refuse(whyNot, "the game is running");
+    }
+    return true;
 }
 
 void Model::reveal(const std::string& path) {

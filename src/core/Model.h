@@ -1,22 +1,21 @@
 #pragma once
 
 #include "core/States.h"
+#include "game/GameCheck.h"
+#include "pipeline/BuildRun.h"
 #include "platform/Settings.h"
 #include "steam/SteamShortcutOutcome.h"
 
 #include <chrono>
-#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <thread>
 
 class DesktopServices;
-struct FileDigest;
 
 // The launcher's single state object: where the game is and whether it is supported, the build's
 // state and output, whether the game runs, and the user's settings. It offers every operation of
@@ -38,20 +37,21 @@ class Model {
     void stopObserving(int id);
 
     // Published state.
-    const std::string& gamePath() const { return gamePath_; }
-    GameState gameState() const { return gameState_; }
+    const std::string& gamePath() const { return gameCheck_.path(); }
+    GameState gameState() const { return gameCheck_.state(); }
     // Why the game could not be read, while `gameState` is unreadable.
-    const std::string& gameReadError() const { return gameReadError_; }
+    const std::string& gameReadError() const { return gameCheck_.readError(); }
     const BuildState& build() const { return build_; }
     // Why the last request to build was refused (another build runs, the game runs), which left
     // `build` as it was; nothing once a build has started or a game started here has ended.
     const std::optional<std::string>& buildRefusal() const { return buildRefusal_; }
-    const std::string& step() const { return step_; }
-    std::optional<double> progress() const { return progress_; }
-    const std::string& buildLog() const { return buildLog_; }
+    const std::string& step() const { return buildRun_.step(); }
+    std::optional<double> progress() const { return buildRun_.progress(); }
+    const std::string& buildLog() const { return buildRun_.log(); }
     bool toolsInstalled() const { return toolsInstalled_; }
     void setToolsInstalled(bool installed);
     // Runs the C compiler check beside the main thread; `toolsInstalled` follows when it is done.
+    // Only the window asks for it: a headless build needs no answer before it starts.
     void checkTools();
     bool toolsCheckRunning() const { return toolsCheckRunning_; }
     bool running() const { return running_; }
@@ -61,22 +61,32 @@ class Model {
     const std::optional<std::string>& logProblem() const { return logProblem_; }
 
     // The user's settings (keys in core/SettingKeys.h).
-    SettingsStore& settings() { return settings_; }
     const SettingsStore& settings() const { return settings_; }
+    // Stores a setting at once and announces the change like every other. A write that fails is
+    // told once, on standard error, until one succeeds again (SettingsStore::write).
+    template <typename Setting, typename Value>
+    void changeSetting(const Setting& setting, const Value& value) {
+        announce();
+        noteSettingsWrite(settings_.write(setting, value));
+    }
 
     // Where the window's desktop services come from; none in a headless run.
     void setDesktopServices(DesktopServices* services) { desktop_ = services; }
-    // Where a headless run echoes the build's output lines, a batch of whole lines at a time.
-    void setLineEcho(std::function<void(std::string_view)> echo) { lineEcho_ = std::move(echo); }
+    // Where a headless run echoes the build's output lines, a batch of whole lines at a time. A
+    // model with a line echo serves a terminal: the build's script speaks English to it.
+    void setLineEcho(std::function<void(std::string_view)> echo) {
+        buildRun_.setEcho(std::move(echo));
+    }
 
-    // Game discovery and verification.
-    static std::optional<std::string> findGame();
+    // Game verification (game/GameCheck.h): saves the game's path and checks the game there.
     void checkGame();
-    static std::string expectedHash();
+    // Asks the window for the game's bundle and checks the one chosen; nothing in a headless run.
     void chooseGame();
 
     // Build.
-    std::string version() const;
+    // The shipped sources' version, read at start and again where it may have changed: when the
+    // build state is updated, when a build starts and when it ends.
+    const std::string& version() const { return version_; }
     void updateBuildState();
     static bool commandLineToolsInstalled();
     // Starts the desktop's installer for a C compiler without waiting for it; false when it could
@@ -85,19 +95,27 @@ class Model {
     // The command that installs a C compiler on this system, as its package manager takes it;
     // empty where the system is not known.
     static std::string compilerInstallCommand();
+    // Whether the user may start a build now: the game is ok, a C compiler is installed, no build
+    // runs and the game does not run. When not, `whyNot` (if given) receives the reason.
+    bool canStartBuild(std::string* whyNot = nullptr) const;
+    // Starts a build when `canStartBuild` allows it.
     void startBuild();
     // Ends the running build's processes: SIGTERM to the script and everything it started now,
     // SIGKILL to whatever is left of them after the grace period (pipeline/BuildGuard.h). The
     // build ends failed, without a stamp. Nothing happens without a running build.
     void stopBuild();
     // Whether a process of the last build is still alive (also after the script has ended).
-    bool buildProcessesRemain() const;
+    bool buildProcessesRemain() const { return buildRun_.processesRemain(); }
     // While a build runs: whether it was asked to stop, and when it started.
-    bool buildStopRequested() const { return buildStopped_; }
-    std::chrono::steady_clock::time_point buildStartedAt() const { return buildStartedAt_; }
+    bool buildStopRequested() const { return buildRun_.stopRequested(); }
+    std::chrono::steady_clock::time_point buildStartedAt() const { return buildRun_.startedAt(); }
 
     // Launch.
     std::map<std::string, std::string> environment() const;
+    // Whether the user may start the game now: it is built and does not run. When not, `whyNot`
+    // (if given) receives the reason.
+    bool canPlay(std::string* whyNot = nullptr) const;
+    // Starts the game when `canPlay` allows it.
     void play();
     void reveal(const std::string& path);
 
@@ -121,41 +139,34 @@ class Model {
     using WeakRef = std::weak_ptr<Model*>;
     WeakRef weakRef() const { return self_; }
     static void postTo(WeakRef model, std::function<void(Model&)> job);
-    void postAfter(std::chrono::milliseconds delay, std::function<void(Model&)> job);
 
     template <typename Field, typename Value> void publish(Field& field, Value&& value) {
         announce();
         field = std::forward<Value>(value);
     }
     void announce();
+    void noteSettingsWrite(const FileError& error);
 
-    void finishHashing(const std::string& checkedPath, const FileDigest& result,
-                       const std::string& expected);
+    void refreshVersion();
 
     // A fresh log file at `path`, the log folder made first; -1 when it cannot be written, which is
     // told once, as the `failure` message, on standard error and in `logProblem`.
     int openFreshLog(const std::string& path, const char* failure);
 
-    std::optional<std::string> installSources();
-    void handle(std::string_view line, std::optional<std::string>& pendingError);
-    void finishBuild(bool exitedCleanly, const std::optional<std::string>& pendingError);
+    GameCheck::Events gameEvents();
+    BuildPlaces buildPlaces() const;
+    BuildRun::Events buildEvents();
 
     std::shared_ptr<Model*> self_;
     std::map<int, std::function<void()>> observers_;
     int nextObserverId_ = 0;
     DesktopServices* desktop_ = nullptr;
-    std::function<void(std::string_view)> lineEcho_;
     SettingsStore settings_;
+    std::optional<std::string> settingsProblem_; // the last failed write's text, told once
 
-    std::string gamePath_;
-    GameState gameState_ = GameState::checking;
-    std::string gameReadError_;
+    std::string version_;
     BuildState build_ = BuildState::notBuilt();
     std::optional<std::string> buildRefusal_;
-    std::string step_;
-    std::optional<double> progress_;
-    std::string buildLog_;
-    std::size_t buildLogCharacters_ = 0;
     bool toolsInstalled_ = true;
     bool toolsCheckRunning_ = false;
     std::thread toolsCheck_;
@@ -163,15 +174,6 @@ class Model {
     std::optional<std::string> lastExit_;
     std::optional<std::string> logProblem_;
     std::optional<SteamShortcutOutcome> steamShortcut_;
-    std::string gameHash_;
-    std::optional<pid_t> game_;
-    std::optional<pid_t> buildGroup_; // the last build's guard, leading its process group
-    int buildNumber_ = 0;             // tells a stop's late kill whether its build still runs
-    bool buildStopped_ = false;
-    std::string buildStartStamp_; // the version and game digest the running build started with
-    std::chrono::steady_clock::time_point buildStartedAt_;
+    GameCheck gameCheck_;
+    BuildRun buildRun_;
 };
-
-// True in a headless run; the build output handler then echoes every line where the model's line
-// echo says.
-extern bool headless;

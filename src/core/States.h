@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string>
+#include "game/GameState.h"
 
-// What the launcher knows about the user's copy of the game. `unreadable`: reading it failed part
-// way (the model says why), so nothing is known of its version.
-enum class GameState { checking, missing, unsupported, unreadable, ok };
+#include <string>
 
 // The state of the recompiled build. Two values are equal when they are the same case and, for
 // `failed`, carry the same message.

@@ -1,65 +1,117 @@
-#include "core/Locations.h"
-#include "core/Model.h"
-#include "core/SettingKeys.h"
+#include "game/GameCheck.h"
+
 #include "game/DigestCache.h"
 #include "game/Digests.h"
+#include "game/GamePaths.h"
+#include "game/LibraryList.h"
 #include "platform/FileIdentity.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
 #include <thread>
 
-std::string Model::expectedHash() {
-    const auto text = readUtf8File(joinPath(locations::bundledSrc(), expectedDigestFileRel));
+namespace {
+
+// The games folder of the first Steam root that has one.
+std::optional<std::string> steamGamesFolder(const std::vector<std::string>& roots) {
+    for (const std::string& root : roots) {
+        std::string common = joinPath(root, "steamapps/common");
+        if (pathExists(common)) {
+            return common;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+GameCheck::GameCheck(GamePlaces places, Events events)
+    : places_(std::move(places)), events_(std::move(events)) {}
+
+void GameCheck::setPath(std::string path) {
+    publish(path_, std::move(path));
+}
+
+std::string GameCheck::expectedDigest() const {
+    const auto text = readUtf8File(places_.expectedDigestFile);
     return expectedDigestFromText(text.value_or(std::string{}));
 }
 
-void Model::checkGame() {
-    settings_.write(settingKeys::gamePath, gamePath_);
-    std::string executable = joinPath(gamePath_, gameExecutableRel);
+void GameCheck::check() {
+    std::string executable = joinPath(path_, gameExecutableRel);
     const std::optional<FileIdentity> identity =
-        gamePath_.empty() ? std::nullopt : fileIdentityAt(executable);
+        path_.empty() ? std::nullopt : fileIdentityAt(executable);
     if (!identity) {
-        publish(gameState_, GameState::missing);
-        updateBuildState();
+        publish(state_, GameState::missing);
+        events_.checked();
         return;
     }
     // An executable hashed before and unchanged since is not read again: the check is over
     // before the caller goes on.
-    if (const auto digest = cachedDigest(locations::digestCacheFile(), *identity)) {
-        finishHashing(gamePath_, FileDigest{.digest = *digest, .readError = {}, .identity = {}},
-                      expectedHash());
+    if (const auto digest = cachedDigest(places_.digestCache, *identity)) {
+        finishHashing(path_, FileDigest{.digest = *digest, .readError = {}, .identity = {}},
+                      expectedDigest());
         return;
     }
-    publish(gameState_, GameState::checking);
-    std::thread([model = weakRef(), checkedPath = gamePath_, executable = std::move(executable),
-                 expected = expectedHash(), cacheFile = locations::digestCacheFile()] {
+    publish(state_, GameState::checking);
+    std::thread([check = self_.ref(), checkedPath = path_, executable = std::move(executable),
+                 expected = expectedDigest(), cacheFile = places_.digestCache] {
         FileDigest result = sha256OfFile(executable);
         if (result.identity) {
             keepDigest(cacheFile,
                        CachedDigest{.digest = result.digest, .identity = *result.identity});
         }
-        postTo(model, [checkedPath, result = std::move(result), expected](Model& self) {
-            self.finishHashing(checkedPath, result, expected);
-        });
+        WeakSelf<GameCheck>::post(
+            check, [checkedPath, result = std::move(result), expected](GameCheck& self) {
+                self.finishHashing(checkedPath, result, expected);
+            });
     }).detach();
 }
 
-void Model::finishHashing(const std::string& checkedPath, const FileDigest& result,
-                          const std::string& expected) {
+void GameCheck::finishHashing(const std::string& checkedPath, const FileDigest& result,
+                              const std::string& expected) {
     // A hashing for a game that is no longer the current one would give the new game the old
     // game's verdict; the current game's own check is still on its way.
-    if (checkedPath != gamePath_) {
+    if (checkedPath != path_) {
         return;
     }
     if (result.readError) {
         // Nothing is known of this copy: no build made for another may count as its own.
-        gameHash_.clear();
-        publish(gameReadError_, *result.readError);
-        publish(gameState_, GameState::unreadable);
+        digest_.clear();
+        publish(readError_, *result.readError);
+        publish(state_, GameState::unreadable);
     } else {
-        gameHash_ = result.digest;
-        publish(gameState_, result.digest == expected ? GameState::ok : GameState::unsupported);
+        digest_ = result.digest;
+        publish(state_, result.digest == expected ? GameState::ok : GameState::unsupported);
     }
-    updateBuildState();
+    events_.checked();
+}
+
+bool GameCheck::choose(const FolderChooser& chooseFolder) {
+    std::string start;
+    if (!path_.empty()) {
+        start = removeLastPathComponent(path_);
+    } else {
+        start = steamGamesFolder(places_.steamRoots).value_or(places_.homeFolder);
+    }
+    const auto chosen =
+        chooseFolder("Choose \u201CTarnveil Remastered.app\u201D from your Steam library", start);
+    if (!chosen) {
+        return false;
+    }
+    publish(path_, joinPath(*chosen, "Contents"));
+    return true;
+}
+
+std::optional<std::string> GameCheck::find(const std::vector<std::string>& roots) {
+    const auto listOf = [](const std::string& root) {
+        return readUtf8File(joinPath(root, libraryListRel));
+    };
+    for (const std::string& candidate : candidateLibraries(roots, listOf, resolvedPath)) {
+        std::string contents = joinPath(candidate, gameRelPath);
+        if (pathExists(joinPath(contents, gameExecutableRel))) {
+            return contents;
+        }
+    }
+    return std::nullopt;
 }

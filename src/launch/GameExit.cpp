@@ -1,6 +1,6 @@
 #include "launch/GameExit.h"
 
-#include "core/Messages.h"
+#include "launch/PlayMessages.h"
 #include "platform/ChildProcess.h"
 #include "platform/ComposedText.h"
 

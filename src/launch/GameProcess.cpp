@@ -1,10 +1,10 @@
 #include "core/Locations.h"
-#include "core/Messages.h"
 #include "core/Model.h"
 #include "launch/GameExit.h"
 #include "launch/GameHolder.h"
 #include "launch/HelperProcesses.h"
 #include "launch/LaunchEnvironment.h"
+#include "launch/PlayMessages.h"
 #include "platform/ChildProcess.h"
 #include "platform/Descriptor.h"
 #include "platform/Files.h"
@@ -22,7 +22,7 @@
 // stops it. Its holder keeps a shared lock on the working copy while the game runs, so that no
 // build stages over it, whichever launcher asks.
 void Model::play() {
-    if (!build_.is(BuildState::Kind::built) || running_) {
+    if (!canPlay()) {
         return;
     }
     // One handle for both streams, so that what the game prints on either lands in order. A new
@@ -72,7 +72,6 @@ void Model::play() {
     }
     publish(running_, true);
     publish(lastExit_, std::nullopt);
-    game_ = child.pid;
     whenExited(child.pid, [model = weakRef()](ExitStatus status) {
         postTo(model, [status](Model& self) {
             self.publish(self.running_, false);

@@ -3,6 +3,7 @@
 #include "core/Locations.h"
 #include "core/Model.h"
 #include "core/SettingKeys.h"
+#include "game/GamePaths.h"
 #include "platform/Characters.h"
 #include "platform/Paths.h"
 
@@ -62,7 +63,7 @@ std::vector<std::pair<std::string, std::string>> extraEnvironmentEntries(std::st
 EnvironmentMap launchEnvironment(EnvironmentMap environment, const LaunchOptions& options) {
     environment["RT_FPS"] = "1";
     environment["TVX_GAME_BINARY"] = joinPath(options.gamePath, gameExecutableRel);
-    if (options.renderer == "metal") {
+    if (options.renderer == Renderer::metal) {
         environment["RT_METAL"] = "1";
     }
     if (!options.screen.empty()) {
@@ -71,7 +72,7 @@ EnvironmentMap launchEnvironment(EnvironmentMap environment, const LaunchOptions
     if (options.fillScreen) {
         environment["RT_FILL_SCREEN"] = "1";
     }
-    if (options.upscaler == "bilinear") {
+    if (options.upscaler == Upscaler::bilinear) {
         environment["RT_METAL_UPSCALE"] = "bilinear";
     }
     if (options.noVsync) {
@@ -111,7 +112,7 @@ std::vector<std::string> environmentEntries(const EnvironmentMap& environment) {
 
 std::map<std::string, std::string> Model::environment() const {
     LaunchOptions options;
-    options.gamePath = gamePath_;
+    options.gamePath = gameCheck_.path();
     options.renderer = settings_.read(settingKeys::renderer);
     options.screen = settings_.read(settingKeys::screen);
     options.fillScreen = settings_.read(settingKeys::fillScreen);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "launch/GameOptions.h"
+
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,13 +13,14 @@
 using EnvironmentMap = std::map<std::string, std::string>;
 
 // What the game's environment is made from besides the launcher's own environment: where the
-// user's copy of the game lies and the game options kept in the settings.
+// user's copy of the game lies and the game options kept in the settings. A choice is nothing when
+// the settings name none of its options.
 struct LaunchOptions {
     std::string gamePath;
-    std::string renderer;
+    std::optional<Renderer> renderer;
     std::string screen;
     bool fillScreen = false;
-    std::string upscaler;
+    std::optional<Upscaler> upscaler;
     bool noVsync = false;
     bool testProfile = false;
     std::string extraEnv;

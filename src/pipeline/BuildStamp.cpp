@@ -1,7 +1,6 @@
 #include "pipeline/BuildStamp.h"
 
 #include "core/Locations.h"
-#include "core/Model.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/TrimAndCompare.h"
@@ -13,22 +12,4 @@ std::string buildStamp(const std::string& version, const std::string& gameHash) 
 std::string shippedSourcesVersion() {
     const auto text = readUtf8File(joinPath(locations::bundledSrc(), versionFileRel));
     return text ? trimWhitespaceAndLineBreaks(*text) : std::string("dev");
-}
-
-std::string Model::version() const {
-    return shippedSourcesVersion();
-}
-
-void Model::updateBuildState() {
-    if (build_.is(BuildState::Kind::building)) {
-        return;
-    }
-    const std::string stamp = readUtf8File(stampURL()).value_or(std::string{});
-    if (!isRegularFile(builtExe())) {
-        publish(build_, BuildState::notBuilt());
-    } else if (canonicallyEqual(stamp, buildStamp(version(), gameHash_))) {
-        publish(build_, BuildState::built());
-    } else {
-        publish(build_, BuildState::outdated());
-    }
 }

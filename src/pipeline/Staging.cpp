@@ -1,8 +1,6 @@
 #include "pipeline/Staging.h"
 
-#include "core/Locations.h"
-#include "core/Messages.h"
-#include "core/Model.h"
+#include "pipeline/BuildMessages.h"
 #include "platform/ComposedText.h"
 #include "platform/FileTree.h"
 #include "platform/Files.h"
@@ -41,8 +39,4 @@ std::optional<std::string> stageSourceTree(const std::string& shippedTree,
         }
     }
     return {};
-}
-
-std::optional<std::string> Model::installSources() {
-    return stageSourceTree(locations::bundledSrc(), locations::srcDir());
 }

@@ -2,16 +2,9 @@
 #include "platform/ChildProcess.h"
 #include "platform/Os.h"
 
-// The build compiles with the system's C compiler (os::toolsCheck tells whether it is there).
+// The build compiles with the system's compiler (os::compilerInstalled).
 bool Model::commandLineToolsInstalled() {
-    const os::Command check = os::toolsCheck();
-    ChildSpec locator;
-    locator.program = check.program;
-    locator.arguments = check.arguments;
-    locator.standardOutput = StreamTarget::discarded();
-    locator.standardError = StreamTarget::discarded();
-    const StartedChild child = startChild(locator);
-    return child.started() && waitForExit(child.pid).succeeded();
+    return os::compilerInstalled();
 }
 
 // Asks the system to install the compiler; its own dialogs take it from there.

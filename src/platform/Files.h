@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // A failure as the system's reason and the path it concerns, for example
 // "File exists: /home/me/.local/share/TarnveilRecomp/src/venv"; nothing means success.
@@ -16,6 +17,11 @@ bool pathExists(const std::string& path);
 
 // Whether a regular file is at `path`, following symbolic links.
 bool isRegularFile(const std::string& path);
+
+// Whether a program named `name` is in one of the folders that `searchPath` lists as PATH does
+// (separated by ":", an empty entry the current folder): a regular file there, following links,
+// that this process may execute. No shell or other program is started to tell.
+bool programOnSearchPath(std::string_view name, std::string_view searchPath);
 
 // The path with every symbolic link and "." or ".." resolved; the path unchanged when it cannot
 // be resolved (nothing there, no permission).

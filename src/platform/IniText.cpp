@@ -247,18 +247,24 @@ std::string escaped(std::string_view value) {
 
 } // namespace
 
-std::optional<std::string> iniValue(std::string_view text, std::string_view key) {
-    std::optional<std::string> value;
+IniValues iniValues(std::string_view text) {
+    IniValues values;
     std::string_view section = general; // keys before any section count as its own
     for (const std::string_view raw : splitLines(text)) {
         const Line line = readLine(raw);
         if (line.kind == Line::Kind::section) {
             section = line.name;
-        } else if (line.kind == Line::Kind::setting && line.name == key && section == general) {
-            value = textOfValue(unescaped(line.value));
+        } else if (line.kind == Line::Kind::setting && section == general) {
+            values.insert_or_assign(std::string(line.name), textOfValue(unescaped(line.value)));
         }
     }
-    return value;
+    return values;
+}
+
+std::optional<std::string> iniValue(std::string_view text, std::string_view key) {
+    const IniValues values = iniValues(text);
+    const auto found = values.find(key);
+    return found == values.end() ? std::nullopt : found->second;
 }
 
 std::string withIniValue(std::string_view text, std::string_view key, std::string_view value) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,11 @@
 // ("@Invalid()" is empty text, "@@x" is "@x", a surrogate pair of escapes is one character).
 // Nothing when no line sets the key, or when its value is of a type that holds no text.
 std::optional<std::string> iniValue(std::string_view text, std::string_view key);
+
+// Every top-level key that a line sets, with its value as `iniValue` reads it: the text of the
+// file read once, for every key.
+using IniValues = std::map<std::string, std::optional<std::string>, std::less<>>;
+IniValues iniValues(std::string_view text);
 
 // `text` with the top-level `key` set to `value`: the line that set it is replaced, or a new line
 // is added at the end of the top-level keys (a "[General]" section is made first when there is

@@ -118,9 +118,9 @@ struct Command {
     std::vector<std::string> arguments;
 };
 
-// The program whose success (status 0) tells that the build's compiler is installed, and the one
-// that asks the system to install it (started without waiting).
-Command toolsCheck();
+// Whether the build's compiler is installed (Linux: `cc` on PATH, looked up as a shell looks up a
+// command), and the program that asks the system to install it (started without waiting).
+bool compilerInstalled();
 Command toolsInstall();
 
 // The window's texts that name the build tools and the hardware, in this system's words; both

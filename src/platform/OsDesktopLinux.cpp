@@ -1,5 +1,6 @@
 #include "platform/Os.h"
 
+#include "platform/Files.h"
 #include "platform/Paths.h"
 
 #include <QtGlobal>
@@ -46,10 +47,10 @@ std::string resourceFolder(const std::string& executable) {
     return joinPath(prefix, "share/tarnveil-launcher");
 }
 
-// `which` tells whether a C compiler is on PATH; PackageKit installs one, the desktop's own
-// dialogs taking it from there.
-Command toolsCheck() {
-    return {"/usr/bin/which", {"cc"}};
+// A C compiler on PATH; PackageKit installs one, the desktop's own dialogs taking it from there.
+bool compilerInstalled() {
+    const char* const searchPath = std::getenv("PATH");
+    return searchPath != nullptr && programOnSearchPath("cc", searchPath);
 }
 
 Command toolsInstall() {

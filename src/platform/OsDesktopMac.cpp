@@ -1,5 +1,6 @@
 #include "platform/Os.h"
 
+#include "platform/ChildProcess.h"
 #include "platform/Paths.h"
 
 #include <QtGlobal>
@@ -34,8 +35,14 @@ std::string resourceFolder(const std::string& executable) {
 
 // xcrun finds clang only where Apple's Command Line Tools (or Xcode) are installed; xcode-select
 // shows the system's own dialog that installs them.
-Command toolsCheck() {
-    return {"/usr/bin/xcrun", {"-f", "clang"}};
+bool compilerInstalled() {
+    ChildSpec locator;
+    locator.program = "/usr/bin/xcrun";
+    locator.arguments = {"-f", "clang"};
+    locator.standardOutput = StreamTarget::discarded();
+    locator.standardError = StreamTarget::discarded();
+    const StartedChild child = startChild(locator);
+    return child.started() && waitForExit(child.pid).succeeded();
 }
 
 Command toolsInstall() {

@@ -23,26 +23,26 @@ constexpr int backupNamesTried = 10000;
 
 // Moves the entry at `filePath` itself (never what a link points to) to the first free backup
 // name; never replaces an older backup.
-bool moveAside(const std::string& filePath) {
+FileError moveAside(const std::string& filePath) {
     for (int number = 1; number <= backupNamesTried; ++number) {
         const int error = os::renameWithoutReplacing(filePath, backupName(filePath, number));
         if (error == 0) {
-            return true;
+            return std::nullopt;
         }
         if (error != EEXIST) {
-            return false;
+            return fileErrorText(error, filePath);
         }
     }
-    return false;
+    return fileErrorText(EEXIST, backupName(filePath, backupNamesTried));
 }
 
 // Writes `text` under the first free backup name, unless a backup already holds exactly it: a
 // text is kept once, however often the launcher starts, and older backups are never replaced.
-bool keepAside(const std::string& filePath, const std::string& text) {
+FileError keepAside(const std::string& filePath, const std::string& text) {
     for (int number = 1; number <= backupNamesTried; ++number) {
         const std::string backup = backupName(filePath, number);
         if (readTextFileBytes(backup) == text) {
-            return true;
+            return std::nullopt;
         }
         Descriptor to(
             ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
@@ -50,12 +50,16 @@ bool keepAside(const std::string& filePath, const std::string& text) {
             if (errno == EEXIST) {
                 continue;
             }
-            return false;
+            return fileErrorText(errno, backup);
         }
         const bool written = writeAll(to.get(), text.data(), text.size()) && ::fsync(to.get()) == 0;
-        return ::close(to.release()) == 0 && written;
+        const int writeError = errno;
+        if (::close(to.release()) != 0) {
+            return fileErrorText(errno, backup);
+        }
+        return written ? std::nullopt : FileError(fileErrorText(writeError, backup));
     }
-    return false;
+    return fileErrorText(EEXIST, backupName(filePath, backupNamesTried));
 }
 
 } // namespace
@@ -64,9 +68,29 @@ SettingsStore::SettingsStore(std::string filePath) : filePath_(std::move(filePat
 
 SettingsStore::~SettingsStore() = default;
 
+SettingsStore::Snapshot SettingsStore::snapshotOf(std::optional<FileIdentity> identity,
+                                                  std::int64_t momentNs,
+                                                  std::optional<std::string> text) {
+    const bool settled = !identity || settledBefore(*identity, momentNs);
+    IniValues values = text ? iniValues(*text) : IniValues{};
+    return Snapshot{identity, settled, std::move(text), std::move(values)};
+}
+
+const SettingsStore::Snapshot& SettingsStore::current() const {
+    // The identity is taken before the text is read: a change between the two reads the file
+    // again next time, since its identity then differs from the one kept.
+    const std::int64_t moment = wallClockNs();
+    std::optional<FileIdentity> identity = fileIdentityAt(filePath_);
+    if (!snapshot_ || !snapshot_->settled || snapshot_->identity != identity) {
+        snapshot_ = snapshotOf(identity, moment, readTextFileBytes(filePath_));
+    }
+    return *snapshot_;
+}
+
 std::optional<std::string> SettingsStore::stored(const char* key) const {
-    const auto text = readTextFileBytes(filePath_);
-    return text ? iniValue(*text, key) : std::nullopt;
+    const IniValues& values = current().values;
+    const auto found = values.find(std::string_view(key));
+    return found == values.end() ? std::nullopt : found->second;
 }
 
 std::string SettingsStore::read(const TextSetting& setting) const {
@@ -84,33 +108,46 @@ bool SettingsStore::read(const BoolSetting& setting) const {
     return setting.defaultValue;
 }
 
-void SettingsStore::write(const TextSetting& setting, const std::string& value) {
-    store(setting.key, value);
+FileError SettingsStore::write(const TextSetting& setting, const std::string& value) {
+    return store(setting.key, value);
 }
 
-void SettingsStore::write(const BoolSetting& setting, bool value) {
-    store(setting.key, value ? "true" : "false");
+FileError SettingsStore::write(const BoolSetting& setting, bool value) {
+    return store(setting.key, value ? "true" : "false");
 }
 
-void SettingsStore::store(const char* key, const std::string& value) {
-    auto text = readTextFileBytes(filePath_);
+FileError SettingsStore::store(const char* key, const std::string& value) {
+    // What others wrote since the last read is kept: the file is read again when it changed.
+    std::optional<std::string> text = current().text;
     // What cannot be read whole in place of the file (a FIFO, a folder, a link to one, a file too
     // large to be settings) is moved aside: never written through, never rewritten from a part.
     if (!text) {
-        if (pathExists(filePath_) && (!moveAside(filePath_) || pathExists(filePath_))) {
-            return; // it could not be moved aside, so nothing can be stored
+        if (pathExists(filePath_)) {
+            if (FileError notMoved = moveAside(filePath_)) {
+                return notMoved;
+            }
+            if (pathExists(filePath_)) {
+                return fileErrorText(EEXIST, filePath_); // something took its place at once
+            }
         }
-        createFolders(removeLastPathComponent(filePath_));
+        if (FileError noFolder = createFolders(removeLastPathComponent(filePath_))) {
+            return noFolder;
+        }
         text.emplace();
     }
     // Lines are kept as they are, but a text that another program writing this file would not
     // keep (comments, notes, bytes that are not UTF-8) is also kept aside once, before the first
     // write: nothing the user wrote can be lost without a copy.
     if (!textKeptAside_ && iniHasUnkeptText(*text)) {
-        if (!keepAside(filePath_, *text)) {
-            return;
+        if (FileError notKept = keepAside(filePath_, *text)) {
+            return notKept;
         }
     }
     textKeptAside_ = true;
-    writeFileAtomically(filePath_, withIniValue(*text, key, value));
+    std::string written = withIniValue(*text, key, value);
+    if (FileError notWritten = writeFileAtomically(filePath_, written)) {
+        return notWritten;
+    }
+    snapshot_ = snapshotOf(fileIdentityAt(filePath_), wallClockNs(), std::move(written));
+    return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "core/Locations.h"
 #include "core/Model.h"
+#include "game/GamePaths.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "steam/FlatpakPermission.h"
@@ -47,7 +48,7 @@ std::string steamRootFor(const std::string& gamePath) {
 void Model::addToSteam() {
     const bool flatpakMayStart = flatpakMayStartHostPrograms(
         flatpakSteamKeyFiles("/var/lib/flatpak", joinPath(locations::dataHome(), "flatpak")));
-    publish(steamShortcut_, addLauncherToSteam(steamRootFor(gamePath_), flatpakMayStart,
+    publish(steamShortcut_, addLauncherToSteam(steamRootFor(gameCheck_.path()), flatpakMayStart,
                                                launcherStart(), runningSteam()));
 }
 

@@ -41,5 +41,5 @@ void BottomRow::refresh() {
     lastExit_->setText(message ? localizedMessage(*message) : QString());
     const bool running = model_.running();
     setTitle(play_, running ? localized("Running\u2026") : localized("Play"));
-    play_->setEnabled(model_.build().is(BuildState::Kind::built) && !running);
+    play_->setEnabled(model_.canPlay());
 }

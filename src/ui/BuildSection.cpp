@@ -50,20 +50,6 @@ StatusLabel::Look lookOf(const BuildState& build, const std::string& step) {
     return {};
 }
 
-// The build button's rule, in the order it is decided.
-bool canStartBuild(const Model& model) {
-    if (model.gameState() != GameState::ok) {
-        return false;
-    }
-    if (!model.toolsInstalled()) {
-        return false;
-    }
-    if (model.build().is(BuildState::Kind::building)) {
-        return false;
-    }
-    return !model.running();
-}
-
 } // namespace
 
 BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidget* parent)
@@ -121,7 +107,7 @@ BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidge
 
     // Two clicks may come before the window refreshes: the rule is checked again at each.
     connect(build_, &QPushButton::clicked, this, [this] {
-        if (canStartBuild(model_)) {
+        if (model_.canStartBuild()) {
             model_.startBuild();
         }
     });
@@ -156,7 +142,7 @@ void BuildSection::refresh(bool showLog) {
     detailsDisclosure_->setVisible(!whole.isEmpty());
     showDetails(detailsOpen_);
     setTitle(build_, build.is(BuildState::Kind::built) ? localized("Rebuild") : localized("Build"));
-    build_->setEnabled(canStartBuild(model_));
+    build_->setEnabled(model_.canStartBuild());
 
     const bool building = build.is(BuildState::Kind::building);
     progress_->setVisible(building);

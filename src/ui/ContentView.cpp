@@ -3,6 +3,7 @@
 #include "core/Model.h"
 #include "ui/ApplicationIdentity.h"
 #include "ui/BottomRow.h"
+#include "ui/BuildLogView.h"
 #include "ui/BuildSection.h"
 #include "ui/GameSection.h"
 #include "ui/Header.h"
@@ -12,12 +13,15 @@
 #include "ui/ToolsWarning.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,8 +48,7 @@ ContentView::ContentView(Model& model, SceneActions actions)
       gameSection_(new GameSection(model, this)),
       buildSection_(new BuildSection(
           model, [this] { setShowLog(!showLog_); }, this)),
-      settingsSection_(new SettingsSection(model, actions.settingsChanged, this)),
-      bottomRow_(new BottomRow(model, this)) {
+      settingsSection_(new SettingsSection(model, this)), bottomRow_(new BottomRow(model, this)) {
     setWindowTitle(applicationTitle());
     refreshTimer_->setSingleShot(true);
     refreshTimer_->setInterval(0);
@@ -116,5 +119,19 @@ void ContentView::closeEvent(QCloseEvent* event) {
 
 void ContentView::setShowLog(bool open) {
     showLog_ = open;
+    // A log folded away hands its focus to the control that unfolds it again.
+    const QWidget* log = buildSection_->logView();
+    const QWidget* focused = QApplication::focusWidget();
+    if (!open && (focused == log || log->isAncestorOf(focused))) {
+        buildSection_->logDisclosure()->setFocus(Qt::OtherFocusReason);
+    }
     scheduleRefresh();
+}
+
+void ContentView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && showLog_) {
+        setShowLog(false);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -24,7 +24,6 @@ class ContentView : public QWidget {
   public:
     struct SceneActions {
         std::function<void()> openWindow;       // the desktop's "new window" command
-        std::function<void()> settingsChanged;  // the user changed a setting in this window
         std::function<bool(QWidget*)> mayClose; // asked before this window closes; none: it may
     };
 
@@ -49,6 +48,8 @@ class ContentView : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape folds the build log away.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void setShowLog(bool open);

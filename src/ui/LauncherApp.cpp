@@ -27,6 +27,7 @@ Model& LauncherApp::model() {
     if (!model_) {
         model_ = std::make_unique<Model>();
         model_->setDesktopServices(desktop_.get());
+        model_->checkTools();
         buildReport_ = std::make_unique<DesktopBuildReport>(
             *model_, [] { return QApplication::activeWindow() != nullptr; });
     }
@@ -36,7 +37,7 @@ Model& LauncherApp::model() {
 ContentView* LauncherApp::openWindow() {
     std::erase_if(windows_, [](const QPointer<ContentView>& window) { return window.isNull(); });
     auto* window =
-        new ContentView(model(), {[this] { openWindow(); }, [this] { settingsChanged(); },
+        new ContentView(model(), {[this] { openWindow(); },
                                   [this](QWidget* closing) { return mayClose(closing); }});
     window->setAttribute(Qt::WA_DeleteOnClose);
     windows_.emplace_back(window);
@@ -66,15 +67,6 @@ void LauncherApp::playFromSteam(bool endWithTheGame) {
         fromSteam_ = std::make_unique<PlayFromSteam>(model(), [] { QCoreApplication::quit(); });
     }
     fromSteam_->request(endWithTheGame);
-}
-
-// Settings are not announced by the model; every window shows them, so every window refreshes.
-void LauncherApp::settingsChanged() {
-    for (const QPointer<ContentView>& window : windows_) {
-        if (window) {
-            window->scheduleRefresh();
-        }
-    }
 }
 
 bool LauncherApp::mayClose(QWidget* window) {

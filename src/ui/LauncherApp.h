@@ -39,7 +39,6 @@ class LauncherApp {
     void setStopQuestion(std::function<bool(QWidget*)> ask) { askToStop_ = std::move(ask); }
 
   private:
-    void settingsChanged();
     // Closing the last window while a build runs asks first. Quitting then stops the build and
     // ends the application once the build has ended; a running game is never stopped.
     bool mayClose(QWidget* window);

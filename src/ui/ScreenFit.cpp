@@ -1,5 +1,6 @@
 #include "ui/ScreenFit.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QScreen>
@@ -26,6 +27,13 @@ ScreenFit::ScreenFit(QWidget* window, QWidget* column)
 
     column->installEventFilter(this);
     window->installEventFilter(this);
+    // Whatever takes the focus is scrolled into sight, however it came there: Tab does so by
+    // itself, a game controller moves the focus from the window.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) {
+        if (focused != nullptr && column_->isAncestorOf(focused)) {
+            scroller_->ensureWidgetVisible(focused);
+        }
+    });
     fit();
 }
 

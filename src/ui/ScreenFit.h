@@ -11,7 +11,8 @@ class QWidget;
 // window is exactly as large as the column needs, and follows it as rows appear and disappear;
 // on a screen too short for it (a 1280×800 laptop with the build log and a failure's details
 // open), the window is as tall as the screen's free area allows, frame included, and the column
-// scrolls in it beside a scroll bar. The window cannot be resized by hand. Main thread only.
+// scrolls in it beside a scroll bar, always to the focused control. The window cannot be resized
+// by hand. Main thread only.
 class ScreenFit : public QObject {
   public:
     // `column` becomes the scroll area's content; `window` gets the scroll area as its only

@@ -1,5 +1,6 @@
 #include "ui/SettingBindings.h"
 
+#include "core/Model.h"
 #include "platform/Settings.h"
 #include "ui/QtText.h"
 
@@ -8,28 +9,22 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-Refresh bindToggle(QCheckBox* box, SettingsStore& store, const BoolSetting& setting,
-                   std::function<void()> changed) {
+Refresh bindToggle(QCheckBox* box, Model& model, const BoolSetting& setting) {
     QObject::connect(box, &QCheckBox::toggled, box,
-                     [&store, &setting, changed = std::move(changed)](bool checked) {
-                         store.write(setting, checked);
-                         changed();
-                     });
-    return [box, &store, &setting] {
+                     [&model, &setting](bool checked) { model.changeSetting(setting, checked); });
+    return [box, &model, &setting] {
         const QSignalBlocker shownOnly(box);
-        box->setChecked(store.read(setting));
+        box->setChecked(model.settings().read(setting));
     };
 }
 
-Refresh bindText(QLineEdit* field, SettingsStore& store, const TextSetting& setting,
-                 std::function<void()> changed) {
+Refresh bindText(QLineEdit* field, Model& model, const TextSetting& setting) {
     QObject::connect(field, &QLineEdit::textChanged, field,
-                     [&store, &setting, changed = std::move(changed)](const QString& text) {
-                         store.write(setting, toStdString(text));
-                         changed();
+                     [&model, &setting](const QString& text) {
+                         model.changeSetting(setting, toStdString(text));
                      });
-    return [field, &store, &setting] {
-        const QString stored = toQString(store.read(setting));
+    return [field, &model, &setting] {
+        const QString stored = toQString(model.settings().read(setting));
         if (field->text() != stored) {
             const QSignalBlocker shownOnly(field);
             field->setText(stored);
@@ -50,18 +45,16 @@ std::vector<ChoiceOption> optionsShown(const QComboBox* menu) {
 
 } // namespace
 
-Refresh bindChoice(QComboBox* menu, SettingsStore& store, const TextSetting& setting,
-                   std::function<std::vector<ChoiceOption>()> options,
-                   std::function<void()> changed) {
+Refresh bindMenu(QComboBox* menu, std::function<std::vector<ChoiceOption>()> options,
+                 std::function<std::optional<std::string>()> stored,
+                 std::function<void(const std::string&)> choose) {
     QObject::connect(menu, &QComboBox::currentIndexChanged, menu,
-                     [menu, &store, &setting, changed = std::move(changed)](int index) {
-                         if (index < 0) {
-                             return;
+                     [menu, choose = std::move(choose)](int index) {
+                         if (index >= 0) {
+                             choose(toStdString(menu->itemData(index).toString()));
                          }
-                         store.write(setting, toStdString(menu->itemData(index).toString()));
-                         changed();
                      });
-    return [menu, &store, &setting, options = std::move(options)] {
+    return [menu, options = std::move(options), stored = std::move(stored)] {
         const QSignalBlocker shownOnly(menu);
         const std::vector<ChoiceOption> current = options();
         if (optionsShown(menu) != current) {
@@ -70,14 +63,21 @@ Refresh bindChoice(QComboBox* menu, SettingsStore& store, const TextSetting& set
                 menu->addItem(option.title, toQString(option.value));
             }
         }
-        const std::string stored = store.read(setting);
+        const std::optional<std::string> value = stored();
         int selected = -1;
-        for (std::size_t i = 0; i < current.size(); ++i) {
-            if (current[i].value == stored) {
+        for (std::size_t i = 0; value && i < current.size(); ++i) {
+            if (current[i].value == *value) {
                 selected = static_cast<int>(i);
                 break;
             }
         }
         menu->setCurrentIndex(selected);
     };
+}
+
+Refresh bindChoice(QComboBox* menu, Model& model, const TextSetting& setting,
+                   std::function<std::vector<ChoiceOption>()> options) {
+    return bindMenu(
+        menu, std::move(options), [&model, &setting] { return model.settings().read(setting); },
+        [&model, &setting](const std::string& value) { model.changeSetting(setting, value); });
 }

@@ -14,14 +14,45 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+
 namespace {
 
-std::vector<ChoiceOption> rendererOptions() {
-    return {{localized("Metal (recommended)"), "metal"}, {localized("OpenGL"), "gl"}};
+template <typename Choice> using ChoiceTitles = std::vector<std::pair<QString, Choice>>;
+
+ChoiceTitles<Renderer> rendererTitles() {
+    return {{localized("Metal (recommended)"), Renderer::metal},
+            {localized("OpenGL"), Renderer::gl}};
 }
 
-std::vector<ChoiceOption> upscalingOptions() {
-    return {{localized("MetalFX"), "metalfx"}, {localized("Bilinear"), "bilinear"}};
+ChoiceTitles<Upscaler> upscalingTitles() {
+    return {{localized("MetalFX"), Upscaler::metalfx}, {localized("Bilinear"), Upscaler::bilinear}};
+}
+
+// A menu bound to a choice: each option is stored under its name in the choice's table.
+template <typename Choice, std::size_t Count>
+Refresh bindChoice(QComboBox* menu, Model& model, const ChoiceSetting<Choice, Count>& setting,
+                   ChoiceTitles<Choice> (*titles)()) {
+    const auto options = [&setting, titles] {
+        std::vector<ChoiceOption> named;
+        for (const auto& [title, choice] : titles()) {
+            named.push_back({title, setting.nameOf(choice)});
+        }
+        return named;
+    };
+    const auto stored = [&model, &setting]() -> std::optional<std::string> {
+        const std::optional<Choice> choice = model.settings().read(setting);
+        return choice ? std::optional<std::string>(setting.nameOf(*choice)) : std::nullopt;
+    };
+    const auto choose = [&model, &setting](const std::string& name) {
+        if (const std::optional<Choice> choice = setting.named(name)) {
+            model.changeSetting(setting, *choice);
+        }
+    };
+    return bindMenu(menu, options, stored, choose);
 }
 
 QComboBox* makeMenu(const QString& title, QWidget* parent) {
@@ -56,8 +87,7 @@ std::vector<ChoiceOption> displayOptions() {
     return options;
 }
 
-SettingsSection::SettingsSection(Model& model, const std::function<void()>& changed,
-                                 QWidget* parent)
+SettingsSection::SettingsSection(Model& model, QWidget* parent)
     : QWidget(parent), model_(model), renderer_(makeMenu(localized("Renderer"), this)),
       display_(makeMenu(localized("Display"), this)),
       upscaling_(makeMenu(localized("Upscaling"), this)),
@@ -87,15 +117,14 @@ SettingsSection::SettingsSection(Model& model, const std::function<void()>& chan
     style::makeSecondary(footnote_);
     form_->addRow(footnote_);
 
-    SettingsStore& store = model_.settings();
     bindings_ = {
-        bindChoice(renderer_, store, settingKeys::renderer, rendererOptions, changed),
-        bindChoice(display_, store, settingKeys::screen, displayOptions, changed),
-        bindChoice(upscaling_, store, settingKeys::upscaler, upscalingOptions, changed),
-        bindToggle(fillScreen_, store, settingKeys::fillScreen, changed),
-        bindToggle(noVsync_, store, settingKeys::noVsync, changed),
-        bindToggle(testProfile_, store, settingKeys::testProfile, changed),
-        bindText(extraEnvironment_, store, settingKeys::extraEnv, changed),
+        bindChoice(renderer_, model_, settingKeys::renderer, rendererTitles),
+        bindChoice(display_, model_, settingKeys::screen, displayOptions),
+        bindChoice(upscaling_, model_, settingKeys::upscaler, upscalingTitles),
+        bindToggle(fillScreen_, model_, settingKeys::fillScreen),
+        bindToggle(noVsync_, model_, settingKeys::noVsync),
+        bindToggle(testProfile_, model_, settingKeys::testProfile),
+        bindText(extraEnvironment_, model_, settingKeys::extraEnv),
     };
 }
 
@@ -104,7 +133,7 @@ void SettingsSection::refresh() {
         binding();
     }
     // The menu and its title are enabled and disabled together.
-    const bool upscalingEnabled = model_.settings().read(settingKeys::renderer) == "metal";
+    const bool upscalingEnabled = model_.settings().read(settingKeys::renderer) == Renderer::metal;
     upscaling_->setEnabled(upscalingEnabled);
     if (QWidget* title = form_->labelForField(upscaling_)) {
         title->setEnabled(upscalingEnabled);

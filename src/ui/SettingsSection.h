@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <vector>
 
 class Model;
@@ -17,8 +16,7 @@ class QLineEdit;
 // The "Settings" panel: the game's options, each control bound to one of the user's settings.
 class SettingsSection : public QWidget {
   public:
-    // `changed` is called after the user has changed a setting.
-    SettingsSection(Model& model, const std::function<void()>& changed, QWidget* parent = nullptr);
+    explicit SettingsSection(Model& model, QWidget* parent = nullptr);
 
     void refresh();
 

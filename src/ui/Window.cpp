@@ -1,6 +1,7 @@
 #include "ui/Window.h"
 
 #include "ui/ApplicationIdentity.h"
+#include "ui/ControllerSupport.h"
 #include "ui/DisplayStart.h"
 #include "ui/LauncherApp.h"
 #include "ui/SessionBusCheck.h"
@@ -53,6 +54,8 @@ void runWindow(int argc, char** argv, bool fromSteam) {
     if (fromSteam) {
         scene.playFromSteam(true);
     }
+    // A game controller drives the window from the couch.
+    const ControllerSupport controllers;
     const int status = QApplication::exec();
     // Work the launcher started may still report from other threads (a game check, a build's
     // output, the end of a game that outlives us). Tearing the application down under them would

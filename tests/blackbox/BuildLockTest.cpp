@@ -11,15 +11,8 @@
 
 namespace {
 
-const char* const makeExecutable =
-    "mkdir -p 'build/Tarnveil Remastered.app/Contents/MacOS'\n"
-    ": > 'build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered'\n";
-
 struct LockSandbox {
     LockSandbox() { sandbox.installDemoGame(sandbox.steamFolder()); }
-    void useScript(const std::string& body) const {
-        writeFile(sandbox.shippedTree() + "/tools/launcher_build.sh", body);
-    }
     Sandbox sandbox;
 };
 
@@ -41,7 +34,7 @@ class HeldLock {
 
 TEST(BuildLock, ABuildWhileAnotherRunsFailsAtOnceAndTouchesNothing) {
     LockSandbox build;
-    build.useScript(makeExecutable);
+    build.sandbox.useBuildScript(makesTheGame);
     const std::string srcDir = build.sandbox.supportDir() + "/src";
     const std::string log = build.sandbox.logDir() + "/build.log";
     writeFile(srcDir + "/being built", "the other build's work");
@@ -68,9 +61,10 @@ TEST(BuildLock, ABuildWhileAnotherRunsFailsAtOnceAndTouchesNothing) {
 TEST(BuildLock, IsHeldWhileTheScriptRuns) {
     LockSandbox build;
     // util-linux's flock tells whether the lock is free.
-    build.useScript(std::string("if flock -n \"$HOME/.local/share/TarnveilRecomp\" true; then echo "
-                                "free; else echo held; fi\n") +
-                    makeExecutable);
+    build.sandbox.useBuildScript(
+        std::string("if flock -n \"$HOME/.local/share/TarnveilRecomp\" true; then echo "
+                    "free; else echo held; fi\n") +
+        makesTheGame);
     const auto run = build.sandbox.run({"--build"});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("\nheld\n"), std::string::npos) << run.output;
@@ -83,8 +77,9 @@ TEST(BuildLock, OfTwoLaunchersStartedTogetherExactlyOneBuilds) {
     LockSandbox build;
     const std::string builders = build.sandbox.home() + "/builders";
     const std::string go = build.sandbox.home() + "/go";
-    build.useScript("echo $$ >> \"" + builders + "\"\n" + "while [ ! -e \"" + go +
-                    "\" ]; do sleep 0.05; done\n" + makeExecutable);
+    build.sandbox.useBuildScript(std::string("echo $$ >> \"$HOME/builders\"\n"
+                                             "while [ ! -e \"$HOME/go\" ]; do sleep 0.05; done\n") +
+                                 makesTheGame);
     const auto start = [&] {
         return std::async(std::launch::async, [&] { return build.sandbox.run({"--build"}); });
     };

@@ -19,18 +19,12 @@ using namespace std::string_literals;
 
 namespace {
 
-const char* const makeExecutable =
-    "mkdir -p 'build/Tarnveil Remastered.app/Contents/MacOS'\n"
-    ": > 'build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered'\n";
 const char* const defaultFailure = "build: failed(\"The build failed (see the build log)\")\n";
 
 // A sandbox whose default Steam library holds the supported demo game.
 struct BuildSandbox {
     BuildSandbox() : contents(sandbox.installDemoGame(sandbox.steamFolder())) {}
 
-    void useScript(const std::string& body) const {
-        writeFile(sandbox.shippedTree() + "/tools/launcher_build.sh", body);
-    }
     std::string srcDir() const { return sandbox.supportDir() + "/src"; }
     std::string builtExe() const {
         return srcDir() + "/build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered";
@@ -156,10 +150,10 @@ TEST(HeadlessBuild, ReportsTheResultOfTheScript) {
          "mkdir -p 'build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered'\nexit 0\n",
          defaultFailure},
         {"error lines do not fail a build",
-         std::string("echo 'ERROR ignored'\n") + makeExecutable + "exit 0\n", "build: built\n"},
-        {"a non-zero status with the executable", std::string(makeExecutable) + "exit 4\n",
+         std::string("echo 'ERROR ignored'\n") + makesTheGame + "exit 0\n", "build: built\n"},
+        {"a non-zero status with the executable", std::string(makesTheGame) + "exit 4\n",
          defaultFailure},
-        {"a script ended by a signal", std::string(makeExecutable) + "kill -KILL $$\n",
+        {"a script ended by a signal", std::string(makesTheGame) + "kill -KILL $$\n",
          defaultFailure},
         {"quoting of the message", "printf 'ERROR \"q\" \\\\ t\\t\\n'\nexit 1\n",
          "build: failed(\"\\\"q\\\" \\\\ t\\t\")\n"},
@@ -175,7 +169,7 @@ TEST(HeadlessBuild, ReportsTheResultOfTheScript) {
     };
     for (const auto& c : cases) {
         BuildSandbox build;
-        build.useScript(c.script);
+        build.sandbox.useBuildScript(c.script);
         const auto run = build.sandbox.run({"--build"});
         EXPECT_TRUE(run.output.ends_with(c.buildLine)) << c.name << ":\n" << run.output;
         const bool built = c.buildLine == "build: built\n";
@@ -187,10 +181,11 @@ TEST(HeadlessBuild, ReportsTheResultOfTheScript) {
 
 TEST(HeadlessBuild, EchoesEveryLineAsTheScriptWroteIt) {
     BuildSandbox build;
-    build.useScript(std::string("printf 'STEP one\\nplain\\nPROGRESS 1 2\\nERROR e\\n'\n"
-                                "printf 'CR LF\\r\\nstays in the line\\n\\nSTEP\\n'\n"
-                                "printf 'bad \\377 nul \\000 end\\n'\n") +
-                    makeExecutable + "printf 'no line end\\r\\n'\n");
+    build.sandbox.useBuildScript(
+        std::string("printf 'STEP one\\nplain\\nPROGRESS 1 2\\nERROR e\\n'\n"
+                    "printf 'CR LF\\r\\nstays in the line\\n\\nSTEP\\n'\n"
+                    "printf 'bad \\377 nul \\000 end\\n'\n") +
+        makesTheGame + "printf 'no line end\\r\\n'\n");
     const auto run = build.sandbox.run({"--build"});
     const std::string echoed = "STEP one\nplain\nPROGRESS 1 2\nERROR e\n"
                                "CR LF\r\nstays in the line\n\nSTEP\n"
@@ -207,10 +202,10 @@ TEST(HeadlessBuild, EchoesEachLineWhileTheScriptRuns) {
     // file here.
     BuildSandbox build;
     const std::string echoFile = build.sandbox.root() + "/echo.txt";
-    build.useScript(std::string("echo first\n"
-                                "until grep -q first \"$ECHO_FILE\"; do :; done\n"
-                                "echo second\n") +
-                    makeExecutable);
+    build.sandbox.useBuildScript(std::string("echo first\n"
+                                             "until grep -q first \"$ECHO_FILE\"; do :; done\n"
+                                             "echo second\n") +
+                                 makesTheGame);
     const int echo = ::open(echoFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     ChildSpec request;
     request.program = build.sandbox.executable();
@@ -231,11 +226,11 @@ TEST(HeadlessBuild, ACharacterCutBetweenReadsArrivesWhole) {
     // The script writes the second byte of "é" only once the launcher has read the first: the
     // build log file then holds it.
     BuildSandbox build;
-    build.useScript(std::string("log=\"$HOME/.local/state/TarnveilRecomp/build.log\"\n"
-                                "printf 'caf\\303'\n"
-                                "until [ \"$(wc -c < \"$log\")\" -ge 4 ]; do :; done\n"
-                                "printf '\\251\\n'\n") +
-                    makeExecutable);
+    build.sandbox.useBuildScript(std::string("log=\"$HOME/.local/state/TarnveilRecomp/build.log\"\n"
+                                             "printf 'caf\\303'\n"
+                                             "until [ \"$(wc -c < \"$log\")\" -ge 4 ]; do :; done\n"
+                                             "printf '\\251\\n'\n") +
+                                 makesTheGame);
     const auto run = build.sandbox.run({"--build"});
     EXPECT_EQ(run.output, build.gameLine() + "caf\xC3\xA9\nbuild: built\n");
     EXPECT_EQ(readFile(build.buildLog()), "caf\xC3\xA9\n");
@@ -245,11 +240,12 @@ TEST(HeadlessBuild, EchoesMultiByteTextFromABusyPipeByteForByte) {
     // Many lines of two- to four-byte characters, of varying lengths, so that reads end inside
     // characters at every position; the script keeps a copy of what it wrote.
     BuildSandbox build;
-    build.useScript(std::string("awk 'BEGIN { for (i = 0; i < 200000; i++) "
-                                "printf \"%d Gr\303\266\303\237e \303\244ndern "
-                                "\346\227\245\346\234\254\350\252\236 \360\237\230\200\\n\", "
-                                "i }' | tee written.txt\n") +
-                    makeExecutable);
+    build.sandbox.useBuildScript(
+        std::string("awk 'BEGIN { for (i = 0; i < 200000; i++) "
+                    "printf \"%d Gr\303\266\303\237e \303\244ndern "
+                    "\346\227\245\346\234\254\350\252\236 \360\237\230\200\\n\", "
+                    "i }' | tee written.txt\n") +
+        makesTheGame);
     const auto run = build.sandbox.run({"--build"});
     const std::string written = readFile(build.srcDir() + "/written.txt");
     ASSERT_GT(written.size(), 5'000'000u);
@@ -261,8 +257,8 @@ TEST(HeadlessBuild, EchoesMultiByteTextFromABusyPipeByteForByte) {
 
 TEST(HeadlessBuild, ATenMegabyteLineKeepsItsEndsAndTheLogFileEveryByte) {
     BuildSandbox build;
-    build.useScript("printf 'STEP '\nhead -c 10000000 /dev/zero | tr '\\0' y\necho\n"
-                    "echo 'ERROR after the long line'\nexit 1\n");
+    build.sandbox.useBuildScript("printf 'STEP '\nhead -c 10000000 /dev/zero | tr '\\0' y\necho\n"
+                                 "echo 'ERROR after the long line'\nexit 1\n");
     const auto run = build.sandbox.run({"--build"});
     EXPECT_EQ(run.output, build.gameLine() + "STEP " + std::string(32768 - 5, 'y') +
                               "[\u2026 9934469 bytes left out \u2026]" + std::string(32768, 'y') +
@@ -275,8 +271,8 @@ TEST(HeadlessBuild, ATenMegabyteLineKeepsItsEndsAndTheLogFileEveryByte) {
 // ends when the script has ended, and what it left is ended and named in the log.
 TEST(HeadlessBuild, EndsWhatTheScriptLeftRunningAndNamesIt) {
     BuildSandbox build;
-    build.useScript(std::string("sleep 300 &\necho $! > leftover.pid\necho started\n") +
-                    makeExecutable);
+    build.sandbox.useBuildScript(
+        std::string("sleep 300 &\necho $! > leftover.pid\necho started\n") + makesTheGame);
     const auto run = build.sandbox.run({"--build"});
     const std::string leftover = readFile(build.srcDir() + "/leftover.pid");
     EXPECT_EQ(run.output, build.gameLine() + "started\nEnding a process the build left running: " +
@@ -295,7 +291,7 @@ TEST(HeadlessBuild, RunsWithoutALogWhenNoneCanBeWritten) {
         } else {
             makeFolders(build.buildLog());
         }
-        build.useScript(std::string("echo working\n") + makeExecutable);
+        build.sandbox.useBuildScript(std::string("echo working\n") + makesTheGame);
         const auto run = build.sandbox.run({"--build"});
         EXPECT_EQ(run.output, build.gameLine() + "working\nbuild: built\n") << logFolderIsAFile;
         EXPECT_EQ(run.status, 0);
@@ -305,29 +301,41 @@ TEST(HeadlessBuild, RunsWithoutALogWhenNoneCanBeWritten) {
 // The stamp says what was built: sources updated during the build leave it outdated at once.
 TEST(HeadlessBuild, StampHoldsTheVersionTheBuildStartedWith) {
     BuildSandbox build;
-    build.useScript("printf '2.0.0\\n' > '" + build.sandbox.shippedTree() + "/VERSION'\n" +
-                    makeExecutable);
-    const auto run = build.sandbox.run({"--build"});
+    build.sandbox.useBuildScript(std::string("printf '2.0.0\\n' > \"$SHIPPED_TREE/VERSION\"\n") +
+                                 makesTheGame);
+    const auto run =
+        build.sandbox.run({"--build"}, {{"SHIPPED_TREE", build.sandbox.shippedTree()}});
     EXPECT_EQ(readFile(build.stamp()), "1.0.0 " + build.digest());
     EXPECT_TRUE(run.output.ends_with("build: outdated\n")) << run.output;
     EXPECT_EQ(run.status, 1);
 }
 
-TEST(HeadlessBuild, TouchesNothingWhileTheGameIsNotOk) {
+// The window's rule: a game that is not ok, or no C compiler, and the build does not start.
+TEST(HeadlessBuild, TouchesNothingWhereTheWindowWouldNotBuild) {
     const struct {
         const char* name;
         bool installGame;
+        bool supported;
+        std::map<std::string, std::string> environment;
         std::string gameState;
         std::string buildLine;
     } cases[] = {
-        {"missing", false, "missing", "build: outdated\n"},
-        {"unsupported", true, "unsupported", "build: outdated\n"},
+        {"missing", false, false, {}, "missing", "build: outdated\n"},
+        {"unsupported", true, false, {}, "unsupported", "build: outdated\n"},
+        {"no C compiler on PATH",
+         true,
+         true,
+         {{"PATH", "/nonexistent"}},
+         "ok",
+         "build: failed(\"Building needs a C compiler\")\n"},
     };
     for (const auto& c : cases) {
         Sandbox sandbox;
         std::string contents;
         if (c.installGame) {
             contents = sandbox.installDemoGame(sandbox.steamFolder());
+        }
+        if (c.installGame && !c.supported) {
             writeFile(contents + "/MacOS/TarnveilRemastered", "another release");
         }
         const std::string srcDir = sandbox.supportDir() + "/src";
@@ -339,7 +347,7 @@ TEST(HeadlessBuild, TouchesNothingWhileTheGameIsNotOk) {
         const auto supportBefore = snapshot(sandbox.supportDir());
         const auto logsBefore = snapshot(sandbox.logDir());
 
-        const auto run = sandbox.run({"--build"});
+        const auto run = sandbox.run({"--build"}, c.environment);
         EXPECT_EQ(run.output, "game: " + contents + " (" + c.gameState + ")\n" + c.buildLine)
             << c.name;
         EXPECT_EQ(run.status, 1) << c.name;
@@ -357,7 +365,7 @@ TEST(HeadlessBuild, StagingKeepsVenvAndNeverFollowsLinks) {
     fs::create_directory_symlink(userData, build.srcDir() + "/build/cache");
     writeFile(build.srcDir() + "/venv/lib/site.py", "kept");
     writeFile(build.srcDir() + "/stale", "removed");
-    build.useScript(std::string("LC_ALL=C ls -A\n") + makeExecutable);
+    build.sandbox.useBuildScript(std::string("LC_ALL=C ls -A\n") + makesTheGame);
 
     const auto run = build.sandbox.run({"--build"});
     EXPECT_EQ(run.output, build.gameLine() + "VERSION\ngame\nsteam\ntools\nvenv\nbuild: built\n");

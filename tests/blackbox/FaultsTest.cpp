@@ -13,6 +13,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,16 +21,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const makeExecutable =
-    "mkdir -p 'build/Tarnveil Remastered.app/Contents/MacOS'\n"
-    ": > 'build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered'\n";
 const char* const built = "build: built\n";
 
 struct FaultSandbox {
     FaultSandbox() { sandbox.installDemoGame(sandbox.steamFolder()); }
-    void useScript(const std::string& body) const {
-        writeFile(sandbox.shippedTree() + "/tools/launcher_build.sh", body);
-    }
     std::string srcDir() const { return sandbox.supportDir() + "/src"; }
     std::string stamp() const { return sandbox.supportDir() + "/build.stamp"; }
     // The user's own environment in the working copy, which every build keeps.
@@ -58,7 +53,7 @@ TEST(Faults, AStagingCutShortIsRedoneByTheNextBuild) {
     // What a launcher killed in the middle of staging leaves: old entries partly removed, a
     // folder still being filled (owner access only), a file half copied.
     FaultSandbox fault;
-    fault.useScript(makeExecutable);
+    fault.sandbox.useBuildScript(makesTheGame);
     fault.makeVenv();
     writeFile(fault.srcDir() + "/game/main.c", "int ma");
     writeFile(fault.srcDir() + "/tools/stale", "from the build before");
@@ -75,13 +70,16 @@ TEST(Faults, AStagingCutShortIsRedoneByTheNextBuild) {
 // until it has ended.
 TEST(Faults, ALauncherKilledDuringABuildKeepsItsBuildProtected) {
     FaultSandbox fault;
-    const std::string started = fault.sandbox.root() + "/started";
-    const std::string hold = fault.sandbox.root() + "/hold";
+    const std::string started = fault.sandbox.home() + "/started";
+    const std::string hold = fault.sandbox.home() + "/hold";
     ASSERT_EQ(::mkfifo(started.c_str(), 0600), 0);
     ASSERT_EQ(::mkfifo(hold.c_str(), 0600), 0);
     // The first build announces itself and then waits for the test; later ones find no FIFO.
-    fault.useScript("if [ -p '" + hold + "' ]; then echo started > '" + started + "'; cat '" +
-                    hold + "' > /dev/null; fi\n" + makeExecutable);
+    fault.sandbox.useBuildScript(std::string("if [ -p \"$HOME/hold\" ]; then\n"
+                                             "    echo started > \"$HOME/started\"\n"
+                                             "    cat \"$HOME/hold\" > /dev/null\n"
+                                             "fi\n") +
+                                 makesTheGame);
     fault.makeVenv();
 
     const StartedChild first = startLauncher(fault.sandbox, {"--build"});
@@ -118,12 +116,12 @@ TEST(Faults, ALauncherKilledDuringABuildKeepsItsBuildProtected) {
 TEST(Faults, AKilledBuildScriptFailsTheBuildAndTheNextOneWorks) {
     FaultSandbox fault;
     fault.makeVenv();
-    fault.useScript(std::string(makeExecutable) + "kill -KILL $$\n");
+    fault.sandbox.useBuildScript(std::string(makesTheGame) + "kill -KILL $$\n");
     const auto killed = fault.sandbox.run({"--build"});
     EXPECT_EQ(killed.status, 1);
     EXPECT_FALSE(fileExists(fault.stamp()));
 
-    fault.useScript(makeExecutable);
+    fault.sandbox.useBuildScript(makesTheGame);
     EXPECT_TRUE(fault.sandbox.run({"--build"}).output.ends_with(built));
     EXPECT_TRUE(fileExists(fault.stamp()));
     EXPECT_TRUE(fault.venvKept());
@@ -131,10 +129,11 @@ TEST(Faults, AKilledBuildScriptFailsTheBuildAndTheNextOneWorks) {
 
 TEST(Faults, AnUnwritableLogFolderCostsOnlyTheLogs) {
     FaultSandbox fault;
-    fault.useScript(std::string(makeExecutable) +
-                    "printf '#!/bin/sh\\necho played\\n' > "
-                    "'build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered'\n"
-                    "chmod +x 'build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered'\n");
+    fault.sandbox.useBuildScript(
+        std::string(makesTheGame) +
+        "printf '#!/bin/sh\\necho played\\n' > "
+        "'build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered'\n"
+        "chmod +x 'build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered'\n");
     // A file where the log folder belongs: no user, the superuser included, can write there.
     makeFolders(fs::path(fault.sandbox.logDir()).parent_path());
     writeFile(fault.sandbox.logDir(), "the user's file");
@@ -152,7 +151,7 @@ TEST(Faults, AnUnwritableLogFolderCostsOnlyTheLogs) {
 TEST(Faults, ABuildWhoseStampCannotBeWrittenIsNotReportedBuilt) {
     FaultSandbox fault;
     // A folder where the stamp belongs: the build's result cannot be recorded.
-    fault.useScript(std::string(makeExecutable) + "mkdir ../build.stamp\n");
+    fault.sandbox.useBuildScript(std::string(makesTheGame) + "mkdir ../build.stamp\n");
     const auto run = fault.sandbox.run({"--build"});
     EXPECT_TRUE(run.output.ends_with("build: failed(\"Could not record the build: " +
                                      systemError(EISDIR, fault.stamp()) + "\")\n"))
@@ -162,7 +161,7 @@ TEST(Faults, ABuildWhoseStampCannotBeWrittenIsNotReportedBuilt) {
 
 TEST(Faults, AFullSupportFolderFailsTheBuildAndLosesNothing) {
     FaultSandbox fault;
-    fault.useScript(makeExecutable);
+    fault.sandbox.useBuildScript(makesTheGame);
     makeFolders(fault.sandbox.supportDir());
     if (const std::string reason = mountPrivateTmpfs(fault.sandbox.supportDir(), "512k");
         !reason.empty()) {
@@ -195,16 +194,16 @@ TEST(Faults, ASettingsFileReplacedWhileTheWindowIsOpenKeepsBothSides) {
     Sandbox sandbox;
     writeFile(sandbox.settingsFile(), "[General]\nrenderer=vulkan\n");
     SettingsStore open(sandbox.settingsFile());
-    EXPECT_EQ(open.read(settingKeys::renderer), "vulkan");
+    EXPECT_EQ(open.read(settingKeys::renderer), std::nullopt); // a name of no option
     // Another program (an editor, a sync tool) replaces the file.
     const std::string replacement = sandbox.settingsFile() + ".new";
     writeFile(replacement, "[General]\nrenderer=gl\nextraEnv=FOO=bar\n");
     fs::rename(replacement, sandbox.settingsFile());
 
-    open.write(settingKeys::noVsync, true);
+    ASSERT_EQ(open.write(settingKeys::noVsync, true), std::nullopt);
     const SettingsStore next(sandbox.settingsFile());
     EXPECT_EQ(next.read(settingKeys::extraEnv), "FOO=bar");
-    EXPECT_EQ(next.read(settingKeys::renderer), "gl");
+    EXPECT_EQ(next.read(settingKeys::renderer), Renderer::gl);
     EXPECT_TRUE(next.read(settingKeys::noVsync));
 }
 
@@ -212,7 +211,7 @@ TEST(Faults, ASettingsFileReplacedWhileTheWindowIsOpenKeepsBothSides) {
 // notices on its way back up and stops, rather than going on in the folder it was moved to.
 TEST(Faults, AFolderMovedOutWhileItIsEmptiedLeadsTheWalkNowhereElse) {
     FaultSandbox fault;
-    fault.useScript(makeExecutable);
+    fault.sandbox.useBuildScript(makesTheGame);
     const std::string oldCopy = fault.srcDir() + "/old/a";
     const std::string outside = fault.sandbox.root() + "/the user's folder";
     writeFile(oldCopy + "/deep/move me", "");

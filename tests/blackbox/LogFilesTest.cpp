@@ -12,11 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const makeExecutable =
-    "echo built\n"
-    "mkdir -p 'build/Tarnveil Remastered.app/Contents/MacOS'\n"
-    ": > 'build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered'\n";
-
 // What may stand where a log is to be written, each of which must be left as it is.
 enum class InPlace { linkToFile, linkToMissing, fifo };
 
@@ -56,7 +51,7 @@ TEST(LogFiles, EachLogIsANewFileNeverWrittenThroughWhatStandsInItsPlace) {
         {
             Sandbox sandbox;
             sandbox.installDemoGame(sandbox.steamFolder());
-            writeFile(sandbox.shippedTree() + "/tools/launcher_build.sh", makeExecutable);
+            sandbox.useBuildScript(std::string("echo built\n") + makesTheGame);
             const std::string log = sandbox.logDir() + "/build.log";
             const std::string target = occupy(log, kind, sandbox.root());
             const std::string before = contentOrNone(target);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -82,14 +83,19 @@ TEST(Play, GivesTheGameTheOptionsFromTheSettings) {
     BuiltSandbox built("env -0\n");
     {
         SettingsStore settings(built.sandbox.settingsFile());
-        settings.write(settingKeys::renderer, "gl");
-        settings.write(settingKeys::screen, "Studio Display (2)");
-        settings.write(settingKeys::fillScreen, true);
-        settings.write(settingKeys::upscaler, "bilinear");
-        settings.write(settingKeys::noVsync, true);
-        settings.write(settingKeys::testProfile, true);
-        settings.write(settingKeys::extraEnv,
-                       "RT_FPS=0 A=1\nA=2  ==B=x=y C= D = TARNVEIL_TEST_MARK=replaced\r\nE=1");
+        const FileError failures[] = {
+            settings.write(settingKeys::renderer, Renderer::gl),
+            settings.write(settingKeys::screen, "Studio Display (2)"),
+            settings.write(settingKeys::fillScreen, true),
+            settings.write(settingKeys::upscaler, Upscaler::bilinear),
+            settings.write(settingKeys::noVsync, true),
+            settings.write(settingKeys::testProfile, true),
+            settings.write(settingKeys::extraEnv,
+                           "RT_FPS=0 A=1\nA=2  ==B=x=y C= D = TARNVEIL_TEST_MARK=replaced\r\nE=1"),
+        };
+        for (const FileError& failure : failures) {
+            ASSERT_EQ(failure, std::nullopt);
+        }
     }
     const auto run = built.sandbox.run({"--play"}, {{"TARNVEIL_TEST_MARK", "inherited"}});
     ASSERT_EQ(run.status, 0) << run.output << run.errors;

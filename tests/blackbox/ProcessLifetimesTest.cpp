@@ -21,10 +21,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const char* const makeExecutable =
-    "mkdir -p 'build/Tarnveil Remastered.app/Contents/MacOS'\n"
-    ": > 'build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered'\n";
-
 // Waits until `ready` holds, checking every 20 ms; false after a minute.
 template <typename Condition> bool eventually(Condition ready) {
     const auto deadline = std::chrono::steady_clock::now() + 60s;
@@ -46,11 +42,9 @@ std::string trimmed(std::string text) {
 
 struct LifetimeSandbox {
     LifetimeSandbox() { sandbox.installDemoGame(sandbox.steamFolder()); }
-    void useScript(const std::string& body) const {
-        writeFile(sandbox.shippedTree() + "/tools/launcher_build.sh", body);
-    }
     std::string srcDir() const { return sandbox.supportDir() + "/src"; }
-    std::string mark(const char* name) const { return sandbox.root() + "/" + name; }
+    // A file the build script writes or waits for in the home folder, as "$HOME/name".
+    std::string mark(const char* name) const { return sandbox.home() + "/" + name; }
 
     // Starts the launcher with its standard output into `output`.
     StartedChild start(const std::vector<std::string>& arguments, const std::string& output,
@@ -96,16 +90,12 @@ TEST(ProcessLifetimes, AHeadlessBuildToldToEndStopsItsProcessesFirst) {
                      (c.ignoresTermination ? ", ignored by the build" : "") + ", " + c.helper);
         LifetimeSandbox lifetime;
         const std::string ignore = c.ignoresTermination ? "trap '' TERM\n" : "";
-        lifetime.useScript(ignore + c.helper + "echo $! > '" + lifetime.mark("helper.pid") +
-                           "'\n"
-                           "readlink /proc/$$/fd/3 > '" +
-                           lifetime.mark("lock") +
-                           "'\n"
-                           "echo $$ > '" +
-                           lifetime.mark("script.pid") +
-                           "'\n"
-                           "echo working\n"
-                           "while :; do sleep 0.1; done\n");
+        lifetime.sandbox.useBuildScript(ignore + c.helper +
+                                        "echo $! > \"$HOME/helper.pid\"\n"
+                                        "readlink /proc/$$/fd/3 > \"$HOME/lock\"\n"
+                                        "echo $$ > \"$HOME/script.pid\"\n"
+                                        "echo working\n"
+                                        "while :; do sleep 0.1; done\n");
         const std::string output = lifetime.mark("output");
         const StartedChild launcher = lifetime.start({"--build"}, output);
         ASSERT_TRUE(launcher.started()) << launcher.error;
@@ -125,7 +115,7 @@ TEST(ProcessLifetimes, AHeadlessBuildToldToEndStopsItsProcessesFirst) {
         EXPECT_FALSE(processRuns(helper)) << "what the script started";
         EXPECT_FALSE(fileExists(lifetime.sandbox.supportDir() + "/build.stamp"));
 
-        lifetime.useScript(makeExecutable);
+        lifetime.sandbox.useBuildScript(makesTheGame);
         const auto next = lifetime.sandbox.run({"--build"});
         EXPECT_TRUE(next.output.ends_with("build: built\n")) << next.output;
     }
@@ -139,7 +129,7 @@ TEST(ProcessLifetimes, ABuildRefusesWhileAGameRunsFromTheWorkingCopy) {
         BuiltSandbox built("echo \"pid $$\"\n"
                            "while [ ! -e \"$HOME/go\" ]; do sleep 0.05; done\n"
                            "cat \"$0\" > /dev/null && echo \"read my files\"\n");
-        writeFile(built.sandbox.shippedTree() + "/tools/launcher_build.sh", makeExecutable);
+        built.sandbox.useBuildScript(makesTheGame);
         ChildSpec request;
         request.program = built.sandbox.executable();
         request.arguments = {"--play"};
@@ -185,9 +175,10 @@ TEST(ProcessLifetimes, ABuildRefusesWhileAGameRunsFromTheWorkingCopy) {
 // what the user typed.
 TEST(ProcessLifetimes, ABuildReadsEndOfInputNeverTheLaunchersInput) {
     LifetimeSandbox lifetime;
-    lifetime.useScript(std::string("if read line; then echo \"read: $line\"; else echo \"end of "
-                                   "input\"; fi\n") +
-                       makeExecutable);
+    lifetime.sandbox.useBuildScript(
+        std::string("if read line; then echo \"read: $line\"; else echo \"end of "
+                    "input\"; fi\n") +
+        makesTheGame);
     int typed[2];
     ASSERT_EQ(::pipe2(typed, O_CLOEXEC), 0);
     ASSERT_EQ(::write(typed[1], "typed\n", 6), 6);
@@ -204,7 +195,7 @@ TEST(ProcessLifetimes, ABuildReadsEndOfInputNeverTheLaunchersInput) {
 // browser it opened) keeps no build out.
 TEST(ProcessLifetimes, WhatTheGameLeavesRunningKeepsNoBuildOut) {
     BuiltSandbox built("sleep 300 &\necho $! > \"$HOME/helper.pid\"\n");
-    writeFile(built.sandbox.shippedTree() + "/tools/launcher_build.sh", makeExecutable);
+    built.sandbox.useBuildScript(makesTheGame);
     const auto played = built.sandbox.run({"--play"});
     EXPECT_EQ(played.status, 0) << played.output;
     const std::string helper = trimmed(readFile(built.sandbox.home() + "/helper.pid"));
@@ -218,8 +209,8 @@ TEST(ProcessLifetimes, WhatTheGameLeavesRunningKeepsNoBuildOut) {
 // the first left running, even what takes the whole grace period to end.
 TEST(ProcessLifetimes, ABuildThatHasEndedGivesUpItsLockAtOnce) {
     LifetimeSandbox lifetime;
-    lifetime.useScript(std::string(makeExecutable) + "(trap '' TERM; exec sleep 300) &\n" +
-                       ": > '" + lifetime.mark("script-ended") + "'\n");
+    lifetime.sandbox.useBuildScript(std::string(makesTheGame) + "(trap '' TERM; exec sleep 300) &\n"
+                                                                ": > \"$HOME/script-ended\"\n");
     const std::string output = lifetime.mark("output");
     const StartedChild first = lifetime.start({"--build"}, output);
     ASSERT_TRUE(first.started()) << first.error;
@@ -238,12 +229,10 @@ TEST(ProcessLifetimes, ABuildThatHasEndedGivesUpItsLockAtOnce) {
 // Asked to stop, a build's clean-up has the whole grace period, also for what it starts.
 TEST(ProcessLifetimes, AStoppedBuildFinishesItsCleanUpWithinTheGracePeriod) {
     LifetimeSandbox lifetime;
-    lifetime.useScript("trap 'sleep 1; echo cleaned > \"" + lifetime.mark("cleaned") +
-                       "\"; exit 1' TERM\n"
-                       ": > '" +
-                       lifetime.mark("started") +
-                       "'\n"
-                       "while :; do sleep 0.1; done\n");
+    lifetime.sandbox.useBuildScript(
+        "trap 'sleep 1; echo cleaned > \"$HOME/cleaned\"; exit 1' TERM\n"
+        ": > \"$HOME/started\"\n"
+        "while :; do sleep 0.1; done\n");
     const StartedChild launcher = lifetime.start({"--build"}, lifetime.mark("output"));
     ASSERT_TRUE(launcher.started()) << launcher.error;
     ASSERT_TRUE(eventually([&] { return fileExists(lifetime.mark("started")); }));
@@ -255,8 +244,10 @@ TEST(ProcessLifetimes, AStoppedBuildFinishesItsCleanUpWithinTheGracePeriod) {
 // Started as nohup starts it, a build goes on when the terminal closes.
 TEST(ProcessLifetimes, ABuildWithHangupsIgnoredBuildsOnWhenTheTerminalCloses) {
     LifetimeSandbox lifetime;
-    lifetime.useScript(": > '" + lifetime.mark("started") + "'\nwhile [ ! -e '" +
-                       lifetime.mark("go") + "' ]; do sleep 0.05; done\n" + makeExecutable);
+    lifetime.sandbox.useBuildScript(
+        std::string(": > \"$HOME/started\"\n"
+                    "while [ ! -e \"$HOME/go\" ]; do sleep 0.05; done\n") +
+        makesTheGame);
     struct sigaction ignore {};
     struct sigaction before {};
     ignore.sa_handler = SIG_IGN;

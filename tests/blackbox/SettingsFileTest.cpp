@@ -96,6 +96,18 @@ TEST(SettingsFile, TheNextWriteRemovesWhatAnInterruptedOneLeft) {
     EXPECT_TRUE(fileExists(sandbox.settingsFile()));
 }
 
+// A settings write that fails is told on standard error, once however often the game is checked,
+// and the run goes on.
+TEST(SettingsFile, AWriteThatFailsIsToldAndTheRunGoesOn) {
+    Sandbox sandbox;
+    const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
+    const std::string folder = sandbox.home() + "/.config/TarnveilRecomp";
+    writeFile(folder, "a file where the settings' folder belongs");
+    const auto run = sandbox.run({"--play"});
+    EXPECT_EQ(run.output.substr(0, run.output.find('\n')), "game: " + contents + " (ok)");
+    EXPECT_EQ(run.errors, "Could not save the settings: File exists: " + folder + "\n");
+}
+
 // A file too large to be settings is never rewritten from a part of it: it is kept whole aside.
 TEST(SettingsFile, AFileTooLargeToReadIsKeptWholeBeforeTheFirstWrite) {
     Sandbox sandbox;

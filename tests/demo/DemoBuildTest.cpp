@@ -3,6 +3,7 @@
 
 #include "BuildOutput.h"
 #include "DemoTree.h"
+#include "Fixtures.h"
 #include "PrivateMount.h"
 #include "Sandbox.h"
 #include "Unprivileged.h"
@@ -35,11 +36,6 @@ std::string programPath(const std::string& name) {
     return path;
 }
 
-void makeExecutable(const std::string& path, const std::string& script) {
-    writeFile(path, "#!/bin/sh\n" + script);
-    fs::permissions(path, fs::perms::owner_all);
-}
-
 // The last line of a build's output.
 std::string lastLine(std::string output) {
     if (!output.empty() && output.back() == '\n') {
@@ -56,12 +52,11 @@ std::string lastError(const std::string& output) {
 
 // A build environment whose python3 lacks its venv module, as on a system without python3-venv.
 std::map<std::string, std::string> withoutTheVenvModule(const DemoTree& tree) {
-    writeFile(tree.root() + "/no-venv/venv.py",
-              "raise ModuleNotFoundError(\"No module named 'venv'\")\n");
     const std::string programs = tree.programsWithout({"python3"});
-    makeExecutable(programs + "/python3", "PYTHONPATH='" + tree.root() + "/no-venv' exec '" +
-                                              programPath("python3") + "' \"$@\"\n");
-    return {{"PATH", programs}};
+    installFixture("without-venv/python3", programs + "/python3");
+    return {{"PATH", programs},
+            {"TEST_PYTHON3", programPath("python3")},
+            {"TEST_PYTHONPATH", fixture("without-venv")}};
 }
 
 } // namespace
@@ -216,10 +211,8 @@ TEST(DemoTree, AFullDiskIsNamed) {
     } unmount{tree.srcDir()};
     ASSERT_TRUE(tree.stage());
     // The disk fills up once the compile has begun.
-    const std::string compiler = tree.root() + "/filling-cc";
-    makeExecutable(compiler, "head -c 64M /dev/zero > '" + tree.srcDir() +
-                                 "/filler' 2>/dev/null\nexec cc \"$@\"\n");
-    const auto run = tree.build({{"CC", compiler}});
+    const auto run = tree.build(
+        {{"CC", fixture("compilers/filling-cc")}, {"TEST_FILLER", tree.srcDir() + "/filler"}});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(lastLine(run.output),
               "ERROR The disk is full (No space left on device). Free some space on the disk "
@@ -267,9 +260,9 @@ TEST(DemoTree, AToolsOwnErrorLineIsTheOneShown) {
         leftOut.emplace_back(c.tool);
         const std::string programs = tree.programsWithout(leftOut);
         // The tool fails with its own ERROR line and more output after it.
-        makeExecutable(programs + "/" + c.tool,
-                       "echo '" + ownError + "'\necho 'more output after it'\nexit 3\n");
-        const auto run = tree.build({{"PATH", programs}, {"CC", programs + "/cc"}});
+        installFixture("tools/failing-tool", programs + "/" + c.tool);
+        const auto run = tree.build(
+            {{"PATH", programs}, {"CC", programs + "/cc"}, {"TEST_ERROR_LINE", ownError}});
         EXPECT_EQ(run.status, 1) << run.output;
         EXPECT_EQ("ERROR " + lastError(run.output), ownError) << run.output;
     }

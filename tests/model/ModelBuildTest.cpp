@@ -1,10 +1,14 @@
+#include "Fixtures.h"
+#include "GatedCompiler.h"
 #include "ModelFixture.h"
 #include "ModelTestAccess.h"
 #include "Sandbox.h"
+#include "ScopedVariable.h"
 
 #include "core/DesktopServices.h"
 #include "core/Locations.h"
 #include "core/Model.h"
+#include "game/Digests.h"
 
 #include <gtest/gtest.h>
 
@@ -31,42 +35,6 @@ class ModelBuild : public ModelFixture {
     static void installDemoGame() { ::installDemoGame(steamFolder()); }
 
     static std::string buildLogFile() { return locations::logDir() + "/build.log"; }
-};
-
-// Stands in for the C compiler: before compiling one of the gated files, or before linking when
-// "link" is gated, it waits until the test opens that gate, then runs the system's `cc`; other
-// files compile at once. The build's output then stops short of what is gated until the test has
-// looked at the model. Gates stay shut for good once their folder is gone.
-class GatedCompiler {
-  public:
-    GatedCompiler(std::string folder, const std::vector<std::string>& gates)
-        : folder_(std::move(folder)) {
-        for (const std::string& gate : gates) {
-            writeFile(folder_ + "/gated-" + gate, "");
-        }
-        writeFile(path(), "#!/bin/sh\n"
-                          "gate=link\n"
-                          "for argument; do\n"
-                          "    case $argument in *.c) gate=${argument##*/} ;; esac\n"
-                          "done\n"
-                          "folder='" +
-                              folder_ +
-                              "'\n"
-                              "if [ -e \"$folder/gated-$gate\" ]; then\n"
-                              "    while [ ! -e \"$folder/open-$gate\" ]; do\n"
-                              "        [ -d \"$folder\" ] || exit 1\n"
-                              "        sleep 0.01\n"
-                              "    done\n"
-                              "fi\n"
-                              "exec cc \"$@\"\n");
-        fs::permissions(path(), fs::perms::owner_all);
-    }
-
-    std::string path() const { return folder_ + "/cc"; }
-    void open(const std::string& gate) const { writeFile(folder_ + "/open-" + gate, ""); }
-
-  private:
-    std::string folder_;
 };
 
 // The last line of a build log, whose every line ends with a line feed.
@@ -174,7 +142,7 @@ TEST_F(ModelBuild, FollowsStepsAndProgressAndStartsEachBuildAfresh) {
 
     // The second build starts from nothing and stops at each of the compiler's gates.
     const GatedCompiler compiler(home() + "/compiler", {"main.c", "link"});
-    ::setenv("CC", compiler.path().c_str(), 1);
+    ::setenv("CC", GatedCompiler::path().c_str(), 1);
     model->startBuild();
     ::unsetenv("CC");
     EXPECT_EQ(model->build(), BuildState::building());
@@ -281,13 +249,10 @@ TEST_F(ModelBuild, TheStampHoldsTheGameTheBuildStartedWith) {
     installDemoGame();
     const auto model = checkedModel();
     ASSERT_EQ(model->gameState(), GameState::ok);
-    const std::string gate = home() + "/gate";
-    const std::string compiler = home() + "/waiting-cc";
-    writeFile(compiler, "#!/bin/sh\nwhile [ ! -e '" + gate +
-                            "' ]; do sleep 0.01; done\n"
-                            "exec cc \"$@\"\n");
-    fs::permissions(compiler, fs::perms::owner_all);
-    ::setenv("CC", compiler.c_str(), 1);
+    const std::string original =
+        sha256OfFile(model->gamePath() + "/MacOS/TarnveilRemastered").digest;
+    const GatedCompiler compiler(home() + "/compiler", {"any"});
+    ::setenv("CC", GatedCompiler::path().c_str(), 1);
     model->startBuild();
     ::unsetenv("CC");
     ASSERT_EQ(model->build(), BuildState::building());
@@ -299,11 +264,11 @@ TEST_F(ModelBuild, TheStampHoldsTheGameTheBuildStartedWith) {
     serveUntil([&] { return model->gameState() != GameState::checking; });
     EXPECT_EQ(model->gameState(), GameState::unsupported);
 
-    writeFile(gate, "");
+    compiler.open("any");
     serveUntil([&] { return model->build() != BuildState::building(); });
     EXPECT_EQ(model->build(), BuildState::outdated());
     EXPECT_EQ(readFile(locations::supportDir() + "/build.stamp"),
-              model->version() + " " + Model::expectedHash());
+              model->version() + " " + original);
 }
 
 TEST_F(ModelBuild, StoppingEndsTheWholeBuildWithoutAStamp) {
@@ -312,27 +277,8 @@ TEST_F(ModelBuild, StoppingEndsTheWholeBuildWithoutAStamp) {
     ASSERT_EQ(model->gameState(), GameState::ok);
     // A compiler that leaves a helper of its own running and notes the end of both.
     const std::string marks = home() + "/marks";
-    const std::string compiler = home() + "/slow-cc";
-    // Files compile in parallel: only the first call is that compiler, the others just wait. The
-    // compiler cache in between passes the signal on as well, so the trap takes it once. The
-    // helper announces the start once both have set their traps.
-    writeFile(compiler, "#!/bin/sh\n"
-                        "mkdir \"" +
-                            marks +
-                            ".first\" 2>/dev/null || exec sleep 600\n"
-                            "trap 'trap \"\" TERM; echo compiler >> \"" +
-                            marks +
-                            "\"; exit 1' TERM\n"
-                            "(trap 'echo helper >> \"" +
-                            marks +
-                            "\"; exit 1' TERM\n"
-                            " echo started > \"" +
-                            marks +
-                            ".started\"\n"
-                            " while :; do sleep 1; done) &\n"
-                            "while :; do sleep 1; done\n");
-    fs::permissions(compiler, fs::perms::owner_all);
-    ::setenv("CC", compiler.c_str(), 1);
+    const ScopedVariable marksFile("TEST_MARKS", marks);
+    ::setenv("CC", fixture("compilers/stoppable-cc").c_str(), 1);
     model->startBuild();
     ::unsetenv("CC");
     serveUntil([&] { return fs::exists(marks + ".started"); });

@@ -136,9 +136,9 @@ TEST_F(ModelPlay, EnvironmentReadsTheSettingsAtEveryCall) {
     EXPECT_EQ(environment.at("RT_METAL"), "1");
     EXPECT_EQ(environment.count("RT_NOVSYNC"), 0u);
 
-    model->settings().write(settingKeys::renderer, "gl");
-    model->settings().write(settingKeys::noVsync, true);
-    model->settings().write(settingKeys::extraEnv, "TARNVEIL_TEST_MARK=extra\nRT_FPS=60");
+    model->changeSetting(settingKeys::renderer, Renderer::gl);
+    model->changeSetting(settingKeys::noVsync, true);
+    model->changeSetting(settingKeys::extraEnv, "TARNVEIL_TEST_MARK=extra\nRT_FPS=60");
     environment = model->environment();
     EXPECT_EQ(environment.count("RT_METAL"), 0u);
     EXPECT_EQ(environment.at("RT_NOVSYNC"), "1");

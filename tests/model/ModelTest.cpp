@@ -1,4 +1,7 @@
+#include "FileReads.h"
+#include "Fixtures.h"
 #include "ModelFixture.h"
+#include "ModelTestAccess.h"
 #include "Sandbox.h"
 
 #include "core/DesktopServices.h"
@@ -6,6 +9,7 @@
 #include "core/SettingKeys.h"
 #include "game/Digests.h"
 #include "platform/MainThread.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -53,13 +57,20 @@ TEST_F(ModelTest, StartsWithTheSavedSettingsAndDefaults) {
     EXPECT_EQ(model.progress(), std::nullopt);
     EXPECT_FALSE(model.running());
     EXPECT_EQ(model.lastExit(), std::nullopt);
-    EXPECT_EQ(model.settings().read(settingKeys::renderer), "metal");
-    EXPECT_EQ(model.settings().read(settingKeys::upscaler), "metalfx");
+    EXPECT_EQ(model.settings().read(settingKeys::renderer), Renderer::metal);
+    EXPECT_EQ(model.settings().read(settingKeys::upscaler), Upscaler::metalfx);
     EXPECT_FALSE(model.settings().read(settingKeys::noVsync));
     EXPECT_EQ(readFile(model.settings().filePath()).find("renderer"), std::string::npos);
 
-    model.settings().write(settingKeys::noVsync, false);
+    int announced = 0;
+    model.observe([&] { ++announced; });
+    model.changeSetting(settingKeys::noVsync, false);
+    EXPECT_EQ(announced, 1);
     EXPECT_NE(readFile(model.settings().filePath()).find("noVsync=false"), std::string::npos);
+    model.changeSetting(settingKeys::upscaler, Upscaler::bilinear);
+    EXPECT_EQ(announced, 2);
+    EXPECT_EQ(model.settings().read(settingKeys::upscaler), Upscaler::bilinear);
+    EXPECT_NE(readFile(model.settings().filePath()).find("upscaler=bilinear\n"), std::string::npos);
 }
 
 // A value reads as the text that was written, commas included; a switch that is neither true
@@ -74,10 +85,24 @@ TEST_F(ModelTest, ReadsStoredValuesAsTheirText) {
     EXPECT_EQ(model.settings().read(settingKeys::screen), "x, y");
 }
 
+// Shown at every refresh of a window, the version is read where it may change, not where it is
+// shown.
+TEST_F(ModelTest, TheVersionIsReadWhenTheBuildStateIsUpdatedNotWhenShown) {
+    Model model;
+    serveUntil([&] { return model.gameState() != GameState::checking; });
+    FileReads reads(joinPath(locations::bundledSrc(), versionFileRel));
+    const std::string version = model.version();
+    EXPECT_FALSE(version.empty());
+    EXPECT_EQ(model.version(), version);
+    EXPECT_FALSE(reads.seenSinceLastAsked());
+    model.updateBuildState();
+    EXPECT_TRUE(reads.seenSinceLastAsked());
+    EXPECT_EQ(model.version(), version);
+}
+
 TEST_F(ModelTest, ToolsCheckFollowsTheCompilerOnPath) {
     const std::string tools = home() + "/tools";
-    writeFile(tools + "/cc", "#!/bin/sh\n");
-    fs::permissions(tools + "/cc", fs::perms::owner_all);
+    installFixture("tools/cc", tools + "/cc");
     const char* const original = std::getenv("PATH");
     const std::string saved = original != nullptr ? original : "";
     ::setenv("PATH", tools.c_str(), 1);
@@ -85,6 +110,8 @@ TEST_F(ModelTest, ToolsCheckFollowsTheCompilerOnPath) {
     ::setenv("PATH", (home() + "/empty").c_str(), 1);
     EXPECT_FALSE(Model::commandLineToolsInstalled());
     Model model;
+    EXPECT_FALSE(model.toolsCheckRunning()) << "checked before anyone asked";
+    model.checkTools();
     serveUntil([&] { return !model.toolsCheckRunning(); });
     EXPECT_FALSE(model.toolsInstalled());
     model.installCommandLineTools(); // no installer on this PATH: nothing happens
@@ -96,16 +123,13 @@ TEST_F(ModelTest, InstallRequestStartsTheInstallerWithoutWaitingOrChangingState)
     // The stand-in installer records its arguments, then runs until the test lets it end: a
     // request that waited for it would never return.
     const std::string tools = home() + "/tools";
-    writeFile(tools + "/pkcon", "#!/bin/sh\n"
-                                "echo \"$@\" > \"$HOME/arguments.part\"\n"
-                                "/bin/mv \"$HOME/arguments.part\" \"$HOME/arguments\"\n"
-                                "while [ ! -e \"$HOME/may-end\" ]; do /bin/sleep 0.05; done\n"
-                                ": > \"$HOME/ended\"\n");
-    fs::permissions(tools + "/pkcon", fs::perms::owner_all);
+    installFixture("tools/pkcon", tools + "/pkcon");
+    writeFile(home() + "/pkcon-held", "");
     const char* const original = std::getenv("PATH");
     const std::string saved = original != nullptr ? original : "";
     ::setenv("PATH", tools.c_str(), 1);
     Model model;
+    model.checkTools();
     serveUntil(
         [&] { return model.gameState() != GameState::checking && !model.toolsCheckRunning(); });
     EXPECT_FALSE(model.toolsInstalled());
@@ -115,10 +139,10 @@ TEST_F(ModelTest, InstallRequestStartsTheInstallerWithoutWaitingOrChangingState)
     ::setenv("PATH", saved.c_str(), 1);
     EXPECT_EQ(announcements, 0);
     EXPECT_FALSE(model.toolsInstalled());
-    serveUntil([&] { return fileExists(home() + "/arguments"); });
-    EXPECT_EQ(readFile(home() + "/arguments"), "install --noninteractive gcc\n");
-    writeFile(home() + "/may-end", "");
-    serveUntil([&] { return fileExists(home() + "/ended"); });
+    serveUntil([&] { return fileExists(home() + "/pkcon-arguments"); });
+    EXPECT_EQ(readFile(home() + "/pkcon-arguments"), "install --noninteractive gcc\n");
+    fs::remove(home() + "/pkcon-held");
+    serveUntil([&] { return fileExists(home() + "/pkcon-ended"); });
     EXPECT_FALSE(model.toolsInstalled());
 }
 
@@ -169,6 +193,49 @@ TEST_F(ModelTest, BuildStateFollowsTheExecutableAndTheStamp) {
         }
         model.updateBuildState();
         EXPECT_EQ(model.build(), c.expected) << c.name;
+    }
+}
+
+// The rules the window's buttons and the headless run share, each refusal with its reason.
+TEST_F(ModelTest, SaysWhyABuildOrAGameMayNotStart) {
+    const auto model = checkedModel();
+    const struct {
+        GameState game;
+        bool tools;
+        BuildState build;
+        bool running;
+        std::string whyNoBuild; // empty: a build may start
+        std::string whyNoPlay;  // empty: the game may start
+    } cases[] = {
+        {GameState::ok, true, BuildState::built(), false, "", ""},
+        {GameState::ok, true, BuildState::notBuilt(), false, "", "not built"},
+        {GameState::checking, true, BuildState::built(), false, "The game is still being checked",
+         ""},
+        {GameState::missing, true, BuildState::outdated(), false, "The game was not found",
+         "not built"},
+        {GameState::unsupported, true, BuildState::failed("x"), false,
+         "This copy of the game is not supported", "not built"},
+        {GameState::unreadable, true, BuildState::built(), false, "The game could not be read", ""},
+        {GameState::ok, false, BuildState::built(), false, "Building needs a C compiler", ""},
+        {GameState::missing, false, BuildState::built(), false, "The game was not found", ""},
+        {GameState::ok, true, BuildState::building(), false, "A build is running", "not built"},
+        {GameState::ok, true, BuildState::built(), true, "The game is running",
+         "the game is running"},
+    };
+    for (const auto& c : cases) {
+        ModelTestAccess::setGame(*model, model->gamePath(), c.game);
+        model->setToolsInstalled(c.tools);
+        ModelTestAccess::setBuild(*model, c.build);
+        ModelTestAccess::setRunning(*model, c.running, std::nullopt);
+        const std::string name = gameStateText(c.game) + ", " + buildStateText(c.build);
+        std::string whyNoBuild = "unchanged";
+        EXPECT_EQ(model->canStartBuild(&whyNoBuild), c.whyNoBuild.empty()) << name;
+        EXPECT_EQ(model->canStartBuild(), c.whyNoBuild.empty()) << name;
+        EXPECT_EQ(whyNoBuild, c.whyNoBuild.empty() ? "unchanged" : c.whyNoBuild) << name;
+        std::string whyNoPlay = "unchanged";
+        EXPECT_EQ(model->canPlay(&whyNoPlay), c.whyNoPlay.empty()) << name;
+        EXPECT_EQ(model->canPlay(), c.whyNoPlay.empty()) << name;
+        EXPECT_EQ(whyNoPlay, c.whyNoPlay.empty() ? "unchanged" : c.whyNoPlay) << name;
     }
 }
 

@@ -12,7 +12,8 @@ std::string builtExecutablePath(const std::string& supportDir);
 // Puts `script`, a POSIX sh program, at the built executable's place (executable), and writes the
 // build stamp that matches `shippedTree`'s version and the digest that tree expects of the game.
 // With the demo game installed, the launcher then finds the build built. Returns the executable's
-// path.
+// path. The game is written here rather than kept under tests/fixtures: it is a product of the
+// build, and its text (which a refusal names as its command) is what each test plays.
 std::string installBuiltGame(const std::string& supportDir, const std::string& shippedTree,
                              const std::string& script);
 

@@ -11,27 +11,27 @@
 class ModelTestAccess {
   public:
     static void setGame(Model& model, std::string path, GameState state) {
-        model.publish(model.gamePath_, std::move(path));
-        model.publish(model.gameState_, state);
+        model.gameCheck_.publish(model.gameCheck_.path_, std::move(path));
+        model.gameCheck_.publish(model.gameCheck_.state_, state);
     }
     // A build set running starts now, as one started by the model does.
     static void setBuild(Model& model, BuildState build) {
         if (build.is(BuildState::Kind::building)) {
-            model.buildStartedAt_ = std::chrono::steady_clock::now();
+            model.buildRun_.startedAt_ = std::chrono::steady_clock::now();
         }
         model.publish(model.build_, std::move(build));
     }
     static void setStep(Model& model, std::string step, std::optional<double> progress) {
-        model.publish(model.step_, std::move(step));
-        model.publish(model.progress_, progress);
+        model.buildRun_.publish(model.buildRun_.step_, std::move(step));
+        model.buildRun_.publish(model.buildRun_.progress_, progress);
     }
     static void setBuildLog(Model& model, std::string log) {
-        model.publish(model.buildLog_, std::move(log));
+        model.buildRun_.publish(model.buildRun_.log_, std::move(log));
     }
     static void setUnreadableGame(Model& model, std::string path, std::string readError) {
-        model.publish(model.gamePath_, std::move(path));
-        model.publish(model.gameReadError_, std::move(readError));
-        model.publish(model.gameState_, GameState::unreadable);
+        model.gameCheck_.publish(model.gameCheck_.path_, std::move(path));
+        model.gameCheck_.publish(model.gameCheck_.readError_, std::move(readError));
+        model.gameCheck_.publish(model.gameCheck_.state_, GameState::unreadable);
     }
     static void setBuildRefusal(Model& model, std::optional<std::string> refusal) {
         model.publish(model.buildRefusal_, std::move(refusal));

@@ -71,6 +71,10 @@ std::string installDemoGame(const std::string& libraryFolder) {
     return target.parent_path().parent_path().string();
 }
 
+void Sandbox::useBuildScript(const std::string& script) const {
+    writeFile(shippedTree() + "/tools/launcher_build.sh", script);
+}
+
 std::vector<std::string>
 Sandbox::environmentFor(const std::map<std::string, std::string>& environment) const {
     auto variables = environmentFromEntries(environ);

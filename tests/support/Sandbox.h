@@ -36,6 +36,12 @@ class Sandbox {
         return ::installDemoGame(libraryFolder);
     }
 
+    // Makes `script` the shipped tree's build script, which the launcher stages and runs. Tests
+    // write it as text rather than keep it under tests/fixtures: the tree staged from it is what
+    // they are about. What a script acts on outside that tree it takes from the environment the
+    // test runs the launcher with.
+    void useBuildScript(const std::string& script) const;
+
     struct Run {
         std::string output; // standard output
         std::string errors; // standard error
@@ -55,6 +61,11 @@ class Sandbox {
     TemporaryFolder folder_;
     std::string home_;
 };
+
+// The lines of a build script that leave an (empty) built game where the launcher looks for it.
+inline constexpr const char* makesTheGame =
+    "mkdir -p 'build/Tarnveil Remastered.app/Contents/MacOS'\n"
+    ": > 'build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered'\n";
 
 // Small file helpers for tests. Writing makes the folders on the way; a write that fails throws,
 // so that a full temporary folder fails the test instead of leaving a short file.

@@ -95,7 +95,7 @@ TEST_F(AddToSteamTest, WhileSteamRunsItSaysSoAndATryAfterItQuitAdds) {
 TEST_F(AddToSteamTest, AStartFromSteamPlaysABuiltGameAndEndsWithIt) {
     const std::string played = home() + "/played";
     installBuiltGame(locations::supportDir(), locations::bundledSrc(),
-                     "echo played > '" + played + "'\n");
+                     "echo played > \"$HOME/played\"\n");
     open();
     bool ended = false;
     PlayFromSteam fromSteam(model(), [&] { ended = true; });
@@ -108,7 +108,7 @@ TEST_F(AddToSteamTest, AStartFromSteamPlaysABuiltGameAndEndsWithIt) {
 TEST_F(AddToSteamTest, AWindowOpenBeforeStaysWhenTheGameItPlaysForSteamEnds) {
     const std::string played = home() + "/played";
     installBuiltGame(locations::supportDir(), locations::bundledSrc(),
-                     "echo played >> '" + played + "'\n");
+                     "echo played >> \"$HOME/played\"\n");
     open();
     bool ended = false;
     PlayFromSteam fromSteam(model(), [&] { ended = true; });

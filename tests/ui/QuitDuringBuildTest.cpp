@@ -1,6 +1,9 @@
 #include "WindowFixture.h"
 
+#include "Fixtures.h"
+#include "GatedCompiler.h"
 #include "Sandbox.h"
+#include "ScopedVariable.h"
 
 #include "core/Locations.h"
 #include "ui/BuildSection.h"
@@ -19,33 +22,25 @@ class QuitDuringBuildTest : public WindowFixture {
   protected:
     std::string marks() const { return home() + "/marks"; }
 
-    // Starts a build from the window whose compiler waits until it is stopped, noting its end.
-    // Files compile in parallel: only the first call is that compiler, the others just wait. The
-    // compiler cache in between passes the signal on as well, so the trap takes it once. The
-    // build goes on once the trap is set.
-    void startSlowBuild(ContentView* window) {
-        startBuildWithCompiler(window, "mkdir \"" + marks() +
-                                           ".first\" 2>/dev/null || exec sleep 600\n"
-                                           "trap 'trap \"\" TERM; echo stopped >> \"" +
-                                           marks() +
-                                           "\"; exit 1' TERM\n"
-                                           ": > \"" +
-                                           marks() +
-                                           ".trapped\"\n"
-                                           "while :; do sleep 1; done\n");
-        serveUntil([&] { return fs::exists(marks() + ".trapped"); });
+    // Whether the stopped compiler and the helper it left running have both ended.
+    bool compilerAndHelperEnded() const {
+        const std::string ended = readFile(marks());
+        return ended == "compiler\nhelper\n" || ended == "helper\ncompiler\n";
     }
 
-    // Starts a build from the window whose compiler runs `rest` once it has noted its start.
-    void startBuildWithCompiler(ContentView* window, const std::string& rest) {
-        const std::string compiler = home() + "/slow-cc";
-        writeFile(compiler, "#!/bin/sh\necho started > \"" + marks() + ".started\"\n" + rest);
-        fs::permissions(compiler, fs::perms::owner_all);
+    // Starts a build from the window whose compiler waits until it is stopped, noting its end.
+    void startSlowBuild(ContentView* window) {
+        const ScopedVariable marksFile("TEST_MARKS", marks());
+        startBuildWithCompiler(window, fixture("compilers/stoppable-cc"));
+        serveUntil([&] { return fs::exists(marks() + ".started"); });
+    }
+
+    // Starts a build from the window whose compiler is `compiler`.
+    static void startBuildWithCompiler(ContentView* window, const std::string& compiler) {
         ::setenv("PATH", "/usr/bin:/bin", 1);
         ::setenv("CC", compiler.c_str(), 1);
         window->buildSection()->buildButton()->click();
         ::unsetenv("CC");
-        serveUntil([&] { return fs::exists(marks() + ".started"); });
     }
 };
 
@@ -85,7 +80,7 @@ TEST_F(QuitDuringBuildTest, ClosingTheLastWindowDuringABuildAsksFirst) {
     serveUntil([&] { return !model().build().is(BuildState::Kind::building); });
     EXPECT_EQ(model().build(), BuildState::failed("The build was stopped"));
     EXPECT_FALSE(fs::exists(locations::supportDir() + "/build.stamp"));
-    serveUntil([&] { return readFile(marks()) == "stopped\n"; });
+    serveUntil([&] { return compilerAndHelperEnded(); });
 }
 
 TEST_F(QuitDuringBuildTest, WithoutABuildTheWindowClosesWithoutAQuestionAlsoWhileTheGameRuns) {
@@ -111,11 +106,13 @@ TEST_P(AnswerAfterTheBuildEnded, IsCarriedOutAtOnce) {
     ContentView* window = open();
     serveUntil([&] { return model().gameState() != GameState::checking; });
     settle();
-    const std::string go = home() + "/go";
-    startBuildWithCompiler(window, "while [ ! -e \"" + go + "\" ]; do sleep 0.05; done\nexit 1\n");
+    // The compiler waits for the test's word, then fails.
+    const GatedCompiler compiler(home() + "/compiler", {"any"}, "false");
+    startBuildWithCompiler(window, GatedCompiler::path());
+    serveUntil([&] { return compiler.reached("any"); });
 
     scene().setStopQuestion([&](QWidget*) {
-        writeFile(go, "");
+        compiler.open("any");
         serveUntil([&] { return !model().build().is(BuildState::Kind::building); });
         return quitAndStop;
     });
@@ -161,7 +158,7 @@ TEST_F(QuitDuringBuildTest, StopEndsTheBuildWithoutAStamp) {
     serveUntil([&] { return !model().build().is(BuildState::Kind::building); });
     EXPECT_EQ(model().build(), BuildState::failed("The build was stopped"));
     EXPECT_FALSE(fs::exists(locations::supportDir() + "/build.stamp"));
-    serveUntil([&] { return readFile(marks()) == "stopped\n"; });
+    serveUntil([&] { return compilerAndHelperEnded(); });
     settle();
     EXPECT_FALSE(build->stopButton()->isVisible());
     EXPECT_FALSE(build->elapsedTime()->isVisible());

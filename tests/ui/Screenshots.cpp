@@ -2,8 +2,9 @@
 // Usage: ui_screenshots <output folder>, on screens that include one of 1280×800 (Qt's offscreen
 // platform with tests/ui/screens.json). Each state is drawn with the default palette and again
 // with a dark one ("dark-" files), then in each translation ("de-" files and so on), with the
-// question asked when the last window is closed during a build; the tallest states also as the
-// 1280×800 screen shows them ("-1280x800" files). Runs against a throwaway home folder and a
+// question asked when the last window is closed during a build, and the focus ring a game
+// controller shows; the tallest states also as the 1280×800 screen shows them ("-1280x800"
+// files). Runs against a throwaway home folder and a
 // PATH without a C compiler, so the first picture shows a first start with the build tools
 // missing.
 
@@ -14,10 +15,13 @@
 #include "core/Locations.h"
 #include "ui/BuildSection.h"
 #include "ui/ContentView.h"
+#include "ui/FocusRing.h"
 #include "ui/LauncherApp.h"
+#include "ui/SettingsSection.h"
 #include "ui/StopBuildQuestion.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColor>
 #include <QDialog>
 #include <QDir>
@@ -233,6 +237,17 @@ void renderStates(const QString& folder, const std::string& home, const QString&
     ModelTestAccess::setBuild(model, BuildState::outdated());
     save(window, folder, prefix, "8-unsupported-outdated");
     saveStopQuestion(window, folder, prefix);
+
+    // Driven by a game controller: the focus ring on the last setting, the build log open.
+    ModelTestAccess::setGame(model, game, GameState::ok);
+    ModelTestAccess::setBuild(model, BuildState::built());
+    window->buildSection()->logDisclosure()->click();
+    FocusRing ring;
+    ring.setShown(true);
+    window->activateWindow();
+    window->settingsSection()->testProfileBox()->setFocus();
+    save(window, folder, prefix, "10-controller-focus");
+    saveOnSmallScreen(window, folder, prefix, "10-controller-focus-1280x800");
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -115,11 +116,12 @@ TEST_F(SettingsTest, ShowsTheDefaultsAndRefreshingWritesNothing) {
 TEST_F(SettingsTest, ChoicesStoreTheirValuesAndUpscalingFollowsTheRenderer) {
     ContentView* window = open();
     SettingsSection* settings = window->settingsSection();
-    SettingsStore& store = model().settings();
+    const SettingsStore& store = model().settings();
 
     choose(settings->rendererMenu(), QStringLiteral("OpenGL"));
     settle();
-    EXPECT_EQ(store.read(settingKeys::renderer), "gl");
+    EXPECT_EQ(store.read(settingKeys::renderer), Renderer::gl);
+    EXPECT_NE(stored().find("renderer=gl\n"), std::string::npos);
     EXPECT_FALSE(settings->upscalingMenu()->isEnabled());
     EXPECT_FALSE(titleOf(settings->upscalingMenu())->isEnabled());
     EXPECT_EQ(settings->upscalingMenu()->currentText().toStdString(), "MetalFX");
@@ -127,13 +129,14 @@ TEST_F(SettingsTest, ChoicesStoreTheirValuesAndUpscalingFollowsTheRenderer) {
 
     choose(settings->rendererMenu(), QStringLiteral("Metal (recommended)"));
     settle();
-    EXPECT_EQ(store.read(settingKeys::renderer), "metal");
+    EXPECT_EQ(store.read(settingKeys::renderer), Renderer::metal);
     EXPECT_TRUE(settings->upscalingMenu()->isEnabled());
     EXPECT_TRUE(titleOf(settings->upscalingMenu())->isEnabled());
 
     choose(settings->upscalingMenu(), QStringLiteral("Bilinear"));
     settle();
-    EXPECT_EQ(store.read(settingKeys::upscaler), "bilinear");
+    EXPECT_EQ(store.read(settingKeys::upscaler), Upscaler::bilinear);
+    EXPECT_NE(stored().find("upscaler=bilinear\n"), std::string::npos);
 
     // Settings can be changed while a build runs and while the game runs.
     ModelTestAccess::setBuild(model(), BuildState::building());
@@ -209,16 +212,18 @@ TEST_F(SettingsTest, StoredValuesMatchingNoOptionShowNoSelectionAndStay) {
     EXPECT_EQ(settings->displayMenu()->currentIndex(), -1);
     EXPECT_EQ(settings->upscalingMenu()->currentIndex(), -1);
     EXPECT_FALSE(settings->upscalingMenu()->isEnabled()) << "the renderer is not exactly metal";
-    SettingsStore& store = model().settings();
-    EXPECT_EQ(store.read(settingKeys::renderer), "Metal");
+    const SettingsStore& store = model().settings();
+    EXPECT_EQ(store.read(settingKeys::renderer), std::nullopt);
     EXPECT_EQ(store.read(settingKeys::screen), "Unplugged Display");
-    EXPECT_EQ(store.read(settingKeys::upscaler), "fsr");
+    EXPECT_EQ(store.read(settingKeys::upscaler), std::nullopt);
+    EXPECT_NE(stored().find("renderer=Metal\n"), std::string::npos);
 
     choose(settings->rendererMenu(), QStringLiteral("Metal (recommended)"));
     settle();
-    EXPECT_EQ(store.read(settingKeys::renderer), "metal");
+    EXPECT_EQ(store.read(settingKeys::renderer), Renderer::metal);
     EXPECT_TRUE(settings->upscalingMenu()->isEnabled());
-    EXPECT_EQ(store.read(settingKeys::upscaler), "fsr");
+    EXPECT_EQ(store.read(settingKeys::upscaler), std::nullopt);
+    EXPECT_NE(stored().find("upscaler=fsr\n"), std::string::npos);
 }
 
 TEST_F(SettingsTest, DisplayOptionsFollowTheAttachedScreens) {

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "Fixtures.h"
 #include "Sandbox.h"
 
 #include <QApplication>
@@ -27,8 +28,7 @@ void WindowFixture::TearDown() {
 void WindowFixture::setCompilerOnPath(bool present) {
     const std::string tools = home() + "/tools";
     if (present) {
-        writeFile(tools + "/cc", "#!/bin/sh\n");
-        fs::permissions(tools + "/cc", fs::perms::owner_all);
+        installFixture("tools/cc", tools + "/cc");
     } else {
         fs::remove(tools + "/cc");
     }

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "Fixtures.h"
 #include "Sandbox.h"
 
 #include "core/DesktopServices.h"
@@ -107,13 +108,10 @@ TEST_F(WindowTest, ToolsWarningStandsBetweenHeaderAndGameUntilCheckAgainFindsThe
 
     // Installing asks the installer (a stand-in that records its request) and leaves the row;
     // looking again while the tools are still missing changes nothing.
-    writeFile(home() + "/tools/pkcon", "#!/bin/sh\n"
-                                       "echo \"$@\" > \"$HOME/request.part\"\n"
-                                       "/bin/mv \"$HOME/request.part\" \"$HOME/request\"\n");
-    fs::permissions(home() + "/tools/pkcon", fs::perms::owner_all);
+    installFixture("tools/pkcon", home() + "/tools/pkcon");
     warning->installButton()->click();
-    serveUntil([&] { return fileExists(home() + "/request"); });
-    EXPECT_EQ(readFile(home() + "/request"), "install --noninteractive gcc\n");
+    serveUntil([&] { return fileExists(home() + "/pkcon-arguments"); });
+    EXPECT_EQ(readFile(home() + "/pkcon-arguments"), "install --noninteractive gcc\n");
     warning->checkAgainButton()->click();
     serveUntil([&] { return !model().toolsCheckRunning(); });
     settle();

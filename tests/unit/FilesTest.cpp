@@ -57,3 +57,38 @@ TEST_F(ReadUtf8File, AFileAboveSixteenMebibytesIsUnreadable) {
             << size << " bytes";
     }
 }
+
+TEST(ProgramOnSearchPath, FindsAnExecutableFileInTheListedFolders) {
+    TemporaryFolder folder;
+    const auto make = [&](const std::string& relative, fs::perms permissions) {
+        writeFile(folder.path(relative), "#!/bin/sh\n");
+        fs::permissions(folder.path(relative), permissions);
+    };
+    make("tools/cc", fs::perms::owner_all);
+    make("plain/cc", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_directories(folder.path("folder/cc"));
+    fs::create_directory_symlink(folder.path("tools"), folder.path("linked"));
+    const struct {
+        std::string searchPath;
+        bool found;
+    } cases[] = {
+        {folder.path("tools"), true},
+        {folder.path("empty") + ":" + folder.path("tools"), true},
+        {folder.path("tools") + ":" + folder.path("empty"), true},
+        {folder.path("linked"), true},
+        {folder.path("plain"), false}, // not executable
+        {folder.path("folder"), false},
+        {folder.path("empty"), false},
+        {"", false}, // the current folder, which holds no cc
+        {":" + folder.path("empty"), false},
+        {folder.path("tools/"), true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(programOnSearchPath("cc", c.searchPath), c.found) << c.searchPath;
+    }
+    // An empty entry is the current folder.
+    const fs::path before = fs::current_path();
+    fs::current_path(folder.path("tools"));
+    EXPECT_TRUE(programOnSearchPath("cc", folder.path("empty") + "::"));
+    fs::current_path(before);
+}

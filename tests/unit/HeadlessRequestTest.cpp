@@ -1,4 +1,4 @@
-#include "core/Headless.h"
+#include "headless/HeadlessRequest.h"
 
 #include <gtest/gtest.h>
 

@@ -46,6 +46,20 @@ TEST(IniText, ReadsAValueAsTheTextThatWasWritten) {
     }
 }
 
+// One reading of the whole text gives each top-level key what reading that key alone gives.
+TEST(IniText, AllValuesReadAtOnceAreTheValuesOfEachKey) {
+    const std::string text = "renderer=before\n[General]\nextraEnv=\"A=1, B\"\n"
+                             "screen=@Invalid()\nrenderer=gl\nfillScreen=\"@Rect(0 0 1 1)\"\n"
+                             "a note\n[Other]\nextraEnv=other\nnoVsync=true\n";
+    const IniValues expected{
+        {"renderer", "gl"}, {"extraEnv", "A=1, B"}, {"screen", ""}, {"fillScreen", std::nullopt}};
+    EXPECT_EQ(iniValues(text), expected);
+    for (const auto& [key, value] : expected) {
+        EXPECT_EQ(iniValue(text, key), value) << key;
+    }
+    EXPECT_TRUE(iniValues("").empty());
+}
+
 TEST(IniText, AChangeTouchesOnlyItsOwnLineAndReadsBack) {
     const struct {
         const char* name;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,8 +16,8 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 LaunchOptions defaultOptions(std::string gamePath = "/g/Tarnveil Remastered.app/Contents") {
     LaunchOptions options;
     options.gamePath = std::move(gamePath);
-    options.renderer = "metal";
-    options.upscaler = "metalfx";
+    options.renderer = Renderer::metal;
+    options.upscaler = Upscaler::metalfx;
     return options;
 }
 
@@ -110,26 +111,26 @@ TEST(LaunchEnvironment, BuildsTheGameEnvironmentFromTheSettings) {
           {"RT_METAL", "1"}}},
         {"inherited RT_METAL with another renderer",
          {{"RT_METAL", "7"}},
-         with([](LaunchOptions& o) { o.renderer = "gl"; }),
+         with([](LaunchOptions& o) { o.renderer = Renderer::gl; }),
          {{"RT_METAL", "7"}, {"RT_FPS", "1"}, {"TVX_GAME_BINARY", binary}}},
         {"inherited RT_METAL with the metal renderer",
          {{"RT_METAL", "7"}, {"RT_FPS", "30"}},
          defaultOptions(),
          {{"RT_METAL", "1"}, {"RT_FPS", "1"}, {"TVX_GAME_BINARY", binary}}},
-        {"renderer compared exactly",
+        {"choices the settings name no option of",
          {},
          with([](LaunchOptions& o) {
-             o.renderer = "Metal";
-             o.upscaler = "Bilinear";
+             o.renderer = std::nullopt;
+             o.upscaler = std::nullopt;
          }),
          {{"RT_FPS", "1"}, {"TVX_GAME_BINARY", binary}}},
         {"every option",
          {},
          with([](LaunchOptions& o) {
-             o.renderer = "gl";
+             o.renderer = Renderer::gl;
              o.screen = "Studio Display (2) A=B";
              o.fillScreen = true;
-             o.upscaler = "bilinear";
+             o.upscaler = Upscaler::bilinear;
              o.noVsync = true;
              o.testProfile = true;
          }),

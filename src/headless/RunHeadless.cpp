@@ -1,6 +1,7 @@
-#include "core/Headless.h"
+#include "headless/RunHeadless.h"
 
 #include "core/Model.h"
+#include "headless/HeadlessRequest.h"
 #include "platform/Files.h"
 #include "platform/MainThread.h"
 #include "platform/TerminationSignals.h"
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <unistd.h>
 
@@ -25,6 +27,13 @@ void printLine(const std::string& line) {
     std::_Exit(status);
 }
 
+// Writes `text` to standard output at once, after whatever the run printed before it.
+void writeToStandardOutput(std::string_view text) {
+    std::fflush(stdout);
+    // Nobody may be reading any more; the build goes on all the same.
+    writeAll(STDOUT_FILENO, text.data(), text.size());
+}
+
 // A run told to end (SIGTERM, SIGHUP, SIGINT) ends as the signal would have ended it, so that a
 // shell sees status 128 + the signal's number and a script that started it stops too.
 void endIfToldTo() {
@@ -39,6 +48,19 @@ void endIfToldTo() {
 // Builds the game and prints the build line; ends the process unless the build ended built. A run
 // told to end stops its build first and ends once every process of the build has gone.
 void runBuildStage(Model& model) {
+    model.checkTools();
+    while (model.toolsCheckRunning()) {
+        endIfToldTo();
+        waitWhileServingEvents(50ms);
+    }
+    if (std::string whyNot; !model.canStartBuild(&whyNot)) {
+        // The game line says what keeps a game that is not ok from building; the build's line then
+        // tells the state it was left in.
+        printLine("build: " + buildStateText(model.gameState() == GameState::ok
+                                                 ? BuildState::failed(whyNot)
+                                                 : model.build()));
+        endProcess(1);
+    }
     model.startBuild();
     if (const auto& refusal = model.buildRefusal()) {
         printLine("build: " + buildStateText(BuildState::failed(*refusal)));
@@ -95,11 +117,16 @@ void runSteamStage(Model& model, const HeadlessRequest& request) {
         endProcess(0);
     }
     endIfToldTo();
+    // Nothing to play is no failure of the run: a script may ask to play whatever is there.
+    if (std::string whyNot; !model.canPlay(&whyNot)) {
+        printLine("could not start: " + whyNot);
+        endProcess(0);
+    }
     model.play();
     if (model.running()) {
         printLine("playing (log: " + model.gameLog() + ")");
     } else {
-        printLine("could not start: " + model.lastExit().value_or("not built"));
+        printLine("could not start: " + model.lastExit().value_or(std::string{}));
     }
     while (model.running()) {
         endIfToldTo(); // the game plays on in its own session
@@ -113,24 +140,6 @@ void runSteamStage(Model& model, const HeadlessRequest& request) {
 }
 
 } // namespace
-
-HeadlessRequest headlessRequest(int argc, const char* const* argv) {
-    HeadlessRequest request;
-    for (int i = 0; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        request.build = request.build || argument == "--build";
-        request.play = request.play || argument == "--play";
-        request.addToSteam = request.addToSteam || argument == "--add-to-steam";
-        request.removeFromSteam = request.removeFromSteam || argument == "--remove-from-steam";
-    }
-    return request;
-}
-
-void writeToStandardOutput(std::string_view text) {
-    std::fflush(stdout);
-    // Nobody may be reading any more; the build goes on all the same.
-    writeAll(STDOUT_FILENO, text.data(), text.size());
-}
 
 void runHeadless(const HeadlessRequest& request) {
     Model model;

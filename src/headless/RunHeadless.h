@@ -1,0 +1,7 @@
+#pragma once
+
+struct HeadlessRequest;
+
+// Drives a model from the terminal: the game line, then the build, Steam and play stages, each
+// when asked for. Runs as a job on the main thread's event loop and ends the process itself.
+[[noreturn]] void runHeadless(const HeadlessRequest& request);

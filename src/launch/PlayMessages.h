@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The texts a game start composes for the user, with %1 for what it fills in; in English, which
+// the window shows in its language (ui/LocalizedMessage). Marked for
+// scripts/update-translations.sh, in the window's context.
+namespace messages {
+
+inline constexpr const char* gameQuit = QT_TRANSLATE_NOOP(
+    "TarnveilLauncher", "The game quit unexpectedly (status %1). The log has details.");
+inline constexpr const char* gameLogFailed =
+    QT_TRANSLATE_NOOP("TarnveilLauncher", "Could not write the game log: %1");
+
+} // namespace messages

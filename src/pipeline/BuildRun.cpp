@@ -1,0 +1,249 @@
+#include "pipeline/BuildRun.h"
+
+#include "launch/GameHolder.h"
+#include "launch/HelperProcesses.h"
+#include "pipeline/BuildEnvironment.h"
+#include "pipeline/BuildGuard.h"
+#include "pipeline/BuildLog.h"
+#include "pipeline/BuildMessages.h"
+#include "pipeline/OutputProtocol.h"
+#include "pipeline/OutputReader.h"
+#include "pipeline/Staging.h"
+#include "platform/ChildProcess.h"
+#include "platform/ComposedText.h"
+#include "platform/Files.h"
+#include "platform/FolderLock.h"
+#include "platform/Os.h"
+#include "platform/ProcessTable.h"
+#include "platform/TrimAndCompare.h"
+
+#include <csignal>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Who keeps a build out of `folder`: of the processes that hold it open, the one with the lowest
+// id (a launcher before the build it started), or, for a game's holder, the game.
+std::optional<ProcessEntry> holderOf(const std::string& folder) {
+    const std::vector<ProcessEntry> holders = os::processesHoldingOpen(folder);
+    if (holders.empty()) {
+        return std::nullopt;
+    }
+    const ProcessEntry& holder = holders.front();
+    if (holder.command.find(std::string(" ") + gameHolderOption + " ") != std::string::npos) {
+        for (const ProcessEntry& game : descendantsOf(holder.pid, os::listProcesses())) {
+            if (game.parent == holder.pid) {
+                return game;
+            }
+        }
+    }
+    return holder;
+}
+
+// Why a build may not take `folder` now, naming the process that holds it where it is known.
+std::string refusal(const std::string& folder, const char* plain, const char* naming) {
+    const auto holder = holderOf(folder);
+    return holder ? composeText(naming, {folder, std::to_string(holder->pid), holder->command})
+                  : composeText(plain, {folder});
+}
+
+} // namespace
+
+// The output reader's share of one run, from the script's first output to its end: it cuts the
+// decoded output into lines for the run, echoes them, and holds the build lock until the build
+// has ended, also when the run is gone by then. The reader's two handlers share it.
+struct BuildRun::Reading {
+    WeakSelf<BuildRun>::Ref run;
+    std::shared_ptr<FolderLock> lock; // the build lock, held from staging to the build's end
+    LineSplitter lines;               // output not yet cut into lines
+
+    // Hands each line `split` gives to the run, then echoes them all at once.
+    template <typename Split> void handOn(Split&& split) {
+        const auto self = run.lock();
+        std::string echoed;
+        split([&](std::string_view line) {
+            if (!self) {
+                return;
+            }
+            (**self).take(line);
+            if ((**self).echo_) {
+                echoed.append(line);
+                echoed.push_back('\n');
+            }
+        });
+        if (!echoed.empty()) {
+            (**self).echo_(echoed);
+        }
+    }
+
+    void receive(std::string_view text) {
+        handOn([&](auto&& onLine) { lines.feed(text, onLine); });
+    }
+
+    // The script has ended and all its output has been received: what follows the last line end
+    // is the last line. Releases the build lock for every process that still holds it.
+    void end(const ExitStatus& status) {
+        handOn([&](auto&& onLine) { lines.finish(onLine); });
+        if (const auto self = run.lock()) {
+            (**self).finish(status.succeeded());
+        }
+        lock->releaseEverywhere();
+    }
+};
+
+BuildRun::BuildRun(BuildPlaces places, Events events)
+    : places_(std::move(places)), events_(std::move(events)) {}
+
+std::optional<std::string> BuildRun::start(const std::string& gamePath,
+                                           std::function<std::string()> stamp) {
+    if (running_) {
+        return std::nullopt;
+    }
+    // One build at a time per support folder, from staging to the build's end: a second launcher
+    // would stage over the running build. A refusal changes nothing: the last build stays as it
+    // was, and so does Play.
+    if (const auto error = createFolders(places_.supportDir)) {
+        end({Outcome::Kind::failed, composeText(messages::copyFailed, {*error})});
+        return std::nullopt;
+    }
+    auto lock = std::make_shared<FolderLock>(places_.supportDir);
+    if (lock->outcome() == FolderLock::Outcome::taken) {
+        return refusal(places_.supportDir, messages::buildRunning, messages::buildRunningBy);
+    }
+    // A game started from the working copy is held by a holder of a shared lock on it while it
+    // runs, also one that outlived the launcher that started it: staging would pull its files
+    // away.
+    const FolderLock runningGames(places_.workingCopy);
+    if (runningGames.outcome() == FolderLock::Outcome::taken) {
+        return refusal(places_.workingCopy, messages::gameRunning, messages::gameRunningAs);
+    }
+
+    running_ = true;
+    stopped_ = false;
+    startedAt_ = std::chrono::steady_clock::now();
+    events_.started();
+    publish(step_, std::string("Preparing"));
+    publish(progress_, std::optional<double>{});
+    publish(log_, std::string{});
+    logCharacters_ = 0;
+    lastError_.reset();
+    stamp_ = std::move(stamp);
+    startStamp_ = stamp_();
+    ++number_;
+
+    if (const auto error = stageSourceTree(places_.shippedTree, places_.workingCopy)) {
+        end({Outcome::Kind::failed, composeText(messages::copyFailed, {*error})});
+        return std::nullopt;
+    }
+    startScript(gamePath, std::move(lock));
+    return std::nullopt;
+}
+
+void BuildRun::startScript(const std::string& gamePath, std::shared_ptr<FolderLock> lock) {
+    const int logFd = events_.openLog();
+
+    OutputReader reader;
+    ChildSpec script;
+    // The script runs under a guard that sees everything the build starts, so that all of it
+    // ends with the build.
+    script.program = os::programToRestart();
+    script.arguments = {buildGuardOption, "/bin/sh", places_.buildScript, gamePath};
+    script.workingDirectory = places_.workingCopy;
+    script.standardOutput = StreamTarget::to(reader.childOutput());
+    script.standardError = StreamTarget::to(reader.childOutput());
+    // The build can then be ended with everything it started. Outside the terminal's foreground
+    // group a read from the terminal would stop it for good: it reads the null device instead.
+    script.ownProcessGroup = true;
+    script.standardInput = StreamTarget::discarded();
+    // Everything the build starts holds the lock, so that a launcher killed without a chance to
+    // stop its build leaves the build protected while its script runs; the guard gives the lock
+    // up when the script has ended, while it ends what the script left.
+    script.handedDescriptors = {lock->descriptor()};
+    if (echo_) {
+        script.environment = withUntranslatedMessages(inheritedEnvironment());
+    }
+    const StartedChild child =
+        reader.error().empty() ? startChild(script) : StartedChild{-1, reader.error()};
+    if (!child.started()) {
+        if (logFd >= 0) {
+            ::close(logFd);
+        }
+        end({Outcome::Kind::failed, child.error});
+        return;
+    }
+
+    group_ = child.pid;
+    auto reading = std::make_shared<Reading>(Reading{self_.ref(), std::move(lock), {}});
+    reader.follow(child.pid, logFd,
+                  {[reading](const std::string& text) { reading->receive(text); },
+                   [reading](ExitStatus status) { reading->end(status); }});
+}
+
+void BuildRun::take(std::string_view line) {
+    const OutputLine meaning = interpretOutputLine(line);
+    switch (meaning.kind) {
+    case OutputLine::Kind::step:
+        publish(step_, std::string(meaning.text));
+        publish(progress_, std::optional<double>{});
+        break;
+    case OutputLine::Kind::progress:
+        if (meaning.fraction) {
+            publish(progress_, meaning.fraction);
+        }
+        break;
+    case OutputLine::Kind::error:
+        lastError_ = std::string(meaning.text);
+        break;
+    case OutputLine::Kind::other:
+        break;
+    }
+    events_.announce();
+    appendToBuildLog(log_, logCharacters_, line);
+}
+
+void BuildRun::finish(bool exitedCleanly) {
+    if (stopped_) {
+        end({Outcome::Kind::stopped, messages::buildStopped});
+    } else if (exitedCleanly && isRegularFile(places_.builtExecutable)) {
+        // The stamp says what was built. A game chosen or sources updated meanwhile make the build
+        // outdated at once. Without a stamp the next start would take the build for outdated.
+        if (const FileError error = writeFileAtomically(places_.stampFile, startStamp_)) {
+            end({Outcome::Kind::failed, composeText(messages::stampFailed, {*error})});
+        } else {
+            end({canonicallyEqual(startStamp_, stamp_()) ? Outcome::Kind::built
+                                                         : Outcome::Kind::outdated,
+                 {}});
+        }
+    } else {
+        end({Outcome::Kind::failed, lastError_.value_or(messages::buildFailed)});
+    }
+}
+
+void BuildRun::end(const Outcome& outcome) {
+    running_ = false;
+    events_.ended(outcome);
+    publish(progress_, std::optional<double>{});
+}
+
+void BuildRun::stop() {
+    if (!running_ || !group_) {
+        return;
+    }
+    publish(stopped_, true);
+    // The build's guard asks every process of the build to end and kills what is left after the
+    // grace period, whatever group or session it moved to.
+    const pid_t guard = *group_;
+    ::kill(guard, SIGTERM);
+    // Should the guard itself not end, its group goes all the same.
+    constexpr std::chrono::seconds guardsOwnEnd{2};
+    self_.postAfter(buildStopGrace + guardsOwnEnd, [guard, number = number_](BuildRun& self) {
+        if (self.number_ == number && self.running_) {
+            signalGroup(guard, SIGKILL);
+        }
+    });
+}
+
+bool BuildRun::processesRemain() const {
+    return group_ && groupHasLiveMembers(*group_);
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "pipeline/LineSplitter.h"
+#include "platform/WeakSelf.h"
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+class FolderLock;
+
+// Where a build reads and writes.
+struct BuildPlaces {
+    std::string supportDir;      // holds the build lock and the stamp
+    std::string shippedTree;     // the sources the launcher ships
+    std::string workingCopy;     // where they are staged and built; the game's holders lock it
+    std::string buildScript;     // in the working copy
+    std::string builtExecutable; // what a successful build leaves
+    std::string stampFile;       // what the last successful build was made from
+    std::string buildLog;        // the build's raw output
+};
+
+// The builds of one support folder, one at a time: each stages the shipped tree into the working
+// copy, runs the build script under its guard (pipeline/BuildGuard.h), reads its output lines
+// (STEP, PROGRESS, ERROR: pipeline/OutputProtocol.h) and keeps the shown log, and ends with an
+// outcome and, when built, the stamp. Main thread only: the output reader's jobs come back there
+// and find the run gone once it has ended.
+class BuildRun {
+  public:
+    struct Outcome {
+        enum class Kind { built, outdated, failed, stopped };
+        Kind kind;
+        std::string text; // what failed; empty for the other kinds
+    };
+
+    struct Events {
+        // Before every change of what the run publishes (its step, progress, log, stop request).
+        std::function<void()> announce;
+        // The run has taken the lock and starts staging.
+        std::function<void()> started;
+        // Once per started run: how it ended (also when it could not stage or start its script).
+        std::function<void(const Outcome&)> ended;
+        // A fresh build log to append the raw output to; -1 for none.
+        std::function<int()> openLog;
+    };
+
+    BuildRun(BuildPlaces places, Events events);
+    BuildRun(const BuildRun&) = delete;
+    BuildRun& operator=(const BuildRun&) = delete;
+
+    // Where a terminal's run echoes the output lines, a batch of whole lines at a time; none for
+    // the window. A run that echoes asks its script for untranslated messages.
+    void setEcho(std::function<void(std::string_view)> echo) { echo_ = std::move(echo); }
+
+    // Starts a build of the game at `gamePath` unless one runs. `stamp` gives what a build made now
+    // would be stamped with; a build whose stamp has changed by its end ends outdated. Returns why
+    // the build could not start without changing anything (another build or a game holds the
+    // working copy); nothing when it started, also when it ended at once.
+    std::optional<std::string> start(const std::string& gamePath,
+                                     std::function<std::string()> stamp);
+    // Ends the running build's processes: SIGTERM to the script and everything it started now,
+    // SIGKILL to whatever is left of them after the grace period. The build ends stopped, without
+    // a stamp. Nothing happens without a running build.
+    void stop();
+
+    bool running() const { return running_; }
+    // While a build runs: whether it was asked to stop, and when it started.
+    bool stopRequested() const { return stopped_; }
+    std::chrono::steady_clock::time_point startedAt() const { return startedAt_; }
+    // The last build's step and progress (none: not known), and its shown log.
+    const std::string& step() const { return step_; }
+    std::optional<double> progress() const { return progress_; }
+    const std::string& log() const { return log_; }
+    // Whether a process of the last build is still alive (also after the script has ended).
+    bool processesRemain() const;
+
+  private:
+    // The window's tests put a model's build into states that need a running build.
+    friend class ModelTestAccess;
+
+    // The output reader's share of one run.
+    struct Reading;
+
+    template <typename Value> void publish(Value& field, Value value) {
+        events_.announce();
+        field = std::move(value);
+    }
+    void startScript(const std::string& gamePath, std::shared_ptr<FolderLock> lock);
+    void take(std::string_view line);
+    void end(const Outcome& outcome);
+    void finish(bool exitedCleanly);
+
+    BuildPlaces places_;
+    Events events_;
+    std::function<void(std::string_view)> echo_;
+    std::function<std::string()> stamp_;
+
+    bool running_ = false;
+    std::optional<pid_t> group_; // the last build's guard, leading its process group
+    int number_ = 0;             // tells a stop's late kill whether its build still runs
+    bool stopped_ = false;
+    std::string startStamp_; // what the running build started from
+    std::chrono::steady_clock::time_point startedAt_;
+    std::string step_;
+    std::optional<double> progress_;
+    std::string log_;
+    std::size_t logCharacters_ = 0;
+    std::optional<std::string> lastError_; // the message of the running build's last ERROR line
+    WeakSelf<BuildRun> self_{this};
+};

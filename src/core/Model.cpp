@@ -107,12 +107,12 @@ void Model::chooseGame() {
     }
 }
 
-void Model::noteSettingsWrite(const FileError& error) {
+void Model::noteSettingsWrite(const std::optional<Failure>& error) {
     if (!error) {
         settingsProblem_.reset();
         return;
     }
-    const std::string problem = composeText(messages::settingsFailed, {*error});
+    const std::string problem = composeText(messages::settingsFailed, {error->message});
     if (settingsProblem_ != problem) {
         const std::string line = problem + "\n";
         writeAll(STDERR_FILENO, line.data(), line.size());
@@ -196,12 +196,12 @@ void Model::stopBuild() {
 }
 
 int Model::openFreshLog(const std::string& path, const char* failure) {
-    FileError error = createFolders(locations::logDir());
+    std::optional<Failure> error = createFolders(locations::logDir());
     int fd = -1;
     if (!error) {
         fd = createFreshFile(path);
         if (fd < 0) {
-            error = fileErrorText(errno, path);
+            error = systemFailure(errno, path);
         }
     }
     if (!error) {
@@ -210,7 +210,7 @@ int Model::openFreshLog(const std::string& path, const char* failure) {
         }
         return fd;
     }
-    const std::string problem = composeText(failure, {*error});
+    const std::string problem = composeText(failure, {error->message});
     if (logProblem_ != problem) {
         const std::string line = problem + "\n";
         writeAll(STDERR_FILENO, line.data(), line.size());

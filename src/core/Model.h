@@ -145,7 +145,7 @@ class Model {
         field = std::forward<Value>(value);
     }
     void announce();
-    void noteSettingsWrite(const FileError& error);
+    void noteSettingsWrite(const std::optional<Failure>& error);
 
     void refreshVersion();
 

@@ -112,9 +112,9 @@ std::optional<std::string> cachedDigest(const std::string& cachePath,
     return std::nullopt;
 }
 
-void keepDigest(const std::string& cachePath, CachedDigest entry) {
+std::optional<Failure> keepDigest(const std::string& cachePath, CachedDigest entry) {
     const std::optional<std::string> text = readTextFileBytes(cachePath);
     auto entries =
         withNewestEntry(digestCacheFromText(text.value_or(std::string{})), std::move(entry));
-    writeFileAtomically(cachePath, digestCacheText(entries));
+    return writeFileAtomically(cachePath, digestCacheText(entries));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Failure.h"
 #include "platform/FileIdentity.h"
 
 #include <cstddef>
@@ -42,5 +43,5 @@ std::vector<CachedDigest> withNewestEntry(std::vector<CachedDigest> entries, Cac
 std::optional<std::string> cachedDigest(const std::string& cachePath, const FileIdentity& identity);
 
 // Keeps `entry` in the cache file at `cachePath` (see `withNewestEntry`), starting afresh when
-// the file holds nothing readable. A write that fails leaves the file as it was.
-void keepDigest(const std::string& cachePath, CachedDigest entry);
+// the file holds nothing readable. A write that fails says why and leaves the file as it was.
+[[nodiscard]] std::optional<Failure> keepDigest(const std::string& cachePath, CachedDigest entry);

@@ -56,7 +56,7 @@ FileDigest sha256OfFile(const std::string& filePath) {
     for (;;) {
         const long got = readSome(fd.get(), block.get(), hashBlockSize);
         if (got < 0) {
-            return {.digest = {}, .readError = fileErrorText(errno, filePath), .identity = {}};
+            return {.digest = {}, .readError = systemFailure(errno, filePath), .identity = {}};
         }
         if (got == 0) {
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Failure.h"
 #include "platform/FileIdentity.h"
 
 #include <optional>
@@ -10,8 +11,8 @@
 std::string expectedDigestFromText(std::string_view text);
 
 struct FileDigest {
-    std::string digest; // 64 lowercase hexadecimal digits; empty when there is none
-    std::optional<std::string> readError; // why the file could not be read to its end
+    std::string digest;               // 64 lowercase hexadecimal digits; empty when there is none
+    std::optional<Failure> readError; // why the file could not be read to its end
     // The file's identity while it was read, present only when the digest is that of the file
     // as long as the identity stays: the whole file was read, nothing about it changed meanwhile,
     // and it had settled before the reading began (`settledBefore`).

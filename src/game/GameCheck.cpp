@@ -57,9 +57,11 @@ void GameCheck::check() {
     std::thread([check = self_.ref(), checkedPath = path_, executable = std::move(executable),
                  expected = expectedDigest(), cacheFile = places_.digestCache] {
         FileDigest result = sha256OfFile(executable);
+        // A digest the cache cannot keep is only computed again at the next check: the check
+        // itself stands, and nothing is said.
         if (result.identity) {
-            keepDigest(cacheFile,
-                       CachedDigest{.digest = result.digest, .identity = *result.identity});
+            static_cast<void>(keepDigest(
+                cacheFile, CachedDigest{.digest = result.digest, .identity = *result.identity}));
         }
         WeakSelf<GameCheck>::post(
             check, [checkedPath, result = std::move(result), expected](GameCheck& self) {
@@ -78,7 +80,7 @@ void GameCheck::finishHashing(const std::string& checkedPath, const FileDigest& 
     if (result.readError) {
         // Nothing is known of this copy: no build made for another may count as its own.
         digest_.clear();
-        publish(readError_, *result.readError);
+        publish(readError_, result.readError->message);
         publish(state_, GameState::unreadable);
     } else {
         digest_ = result.digest;

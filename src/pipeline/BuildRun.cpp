@@ -104,7 +104,7 @@ std::optional<std::string> BuildRun::start(const std::string& gamePath,
     // would stage over the running build. A refusal changes nothing: the last build stays as it
     // was, and so does Play.
     if (const auto error = createFolders(places_.supportDir)) {
-        end({Outcome::Kind::failed, composeText(messages::copyFailed, {*error})});
+        end({Outcome::Kind::failed, composeText(messages::copyFailed, {error->message})});
         return std::nullopt;
     }
     auto lock = std::make_shared<FolderLock>(places_.supportDir);
@@ -133,7 +133,7 @@ std::optional<std::string> BuildRun::start(const std::string& gamePath,
     ++number_;
 
     if (const auto error = stageSourceTree(places_.shippedTree, places_.workingCopy)) {
-        end({Outcome::Kind::failed, composeText(messages::copyFailed, {*error})});
+        end({Outcome::Kind::failed, composeText(messages::copyFailed, {error->message})});
         return std::nullopt;
     }
     startScript(gamePath, std::move(lock));
@@ -208,8 +208,8 @@ void BuildRun::finish(bool exitedCleanly) {
     } else if (exitedCleanly && isRegularFile(places_.builtExecutable)) {
         // The stamp says what was built. A game chosen or sources updated meanwhile make the build
         // outdated at once. Without a stamp the next start would take the build for outdated.
-        if (const FileError error = writeFileAtomically(places_.stampFile, startStamp_)) {
-            end({Outcome::Kind::failed, composeText(messages::stampFailed, {*error})});
+        if (const auto error = writeFileAtomically(places_.stampFile, startStamp_)) {
+            end({Outcome::Kind::failed, composeText(messages::stampFailed, {error->message})});
         } else {
             end({canonicallyEqual(startStamp_, stamp_()) ? Outcome::Kind::built
                                                          : Outcome::Kind::outdated,

@@ -7,34 +7,34 @@
 
 #include <vector>
 
-std::optional<std::string> stageSourceTree(const std::string& shippedTree,
-                                           const std::string& stagedTree) {
+std::optional<Failure> stageSourceTree(const std::string& shippedTree,
+                                       const std::string& stagedTree) {
     // Emptying the working copy would then remove the launcher's own sources, or copying them
     // would copy them into themselves.
     if (liesWithin(stagedTree, shippedTree) || liesWithin(shippedTree, stagedTree)) {
-        return composeText(messages::treesOverlap, {stagedTree, shippedTree});
+        return Failure{composeText(messages::treesOverlap, {stagedTree, shippedTree})};
     }
-    if (FileError error = makeOwnFolder(stagedTree)) {
+    if (auto error = makeOwnFolder(stagedTree)) {
         return error;
     }
     std::vector<std::string> staged;
-    if (FileError error = listFolder(stagedTree, staged)) {
+    if (auto error = listFolder(stagedTree, staged)) {
         return error;
     }
     for (const std::string& name : staged) {
         if (name == keptEntryName) {
             continue;
         }
-        if (FileError error = removeEntry(stagedTree, name)) {
+        if (auto error = removeEntry(stagedTree, name)) {
             return error;
         }
     }
     std::vector<std::string> shipped;
-    if (FileError error = listFolder(shippedTree, shipped)) {
+    if (auto error = listFolder(shippedTree, shipped)) {
         return error;
     }
     for (const std::string& name : shipped) {
-        if (FileError error = copyEntry(shippedTree, stagedTree, name)) {
+        if (auto error = copyEntry(shippedTree, stagedTree, name)) {
             return error;
         }
     }

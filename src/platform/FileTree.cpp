@@ -134,9 +134,9 @@ std::string pathOf(const std::string& root, const std::vector<Level>& levels,
 }
 
 // The system's current error with a path that is put together only now (which may change errno).
-template <typename MakePath> std::string describeCurrent(MakePath&& makePath) {
+template <typename MakePath> Failure describeCurrent(MakePath&& makePath) {
     const int error = errno;
-    return fileErrorText(error, makePath());
+    return systemFailure(error, makePath());
 }
 
 // Opens the folder above the open folder `fd`, which must be the one with `expected` identity.
@@ -152,9 +152,11 @@ int openParent(int fd, const Identity& expected) {
 
 // Removes the folder `name` of the open folder `root` with everything under it; `path` names it
 // in messages.
-FileError removeFolder(int root, const std::string& name, const std::string& path) {
+[[nodiscard]] std::optional<Failure> removeFolder(int root, const std::string& name,
+                                                  const std::string& path) {
     std::vector<Level> levels;
     Descriptor current(duplicate(root));
+<<<<<<< HEAD
     const auto enter = [&](const Entry& listed) -> FileError {
         const std::string& entry = listed.name;
         if (const auto info = entryInfo(current.get(), entry.c_str())) {
@@ -162,6 +164,12 @@ FileError removeFolder(int root, const std::string& name, const std::string& pat
             // system is ever touched.
             if (os::isMountPoint(current.get(), entry.c_str(), *info, listed.inode)) {
                 return "Is a mount point: " + pathOf(path, levels, entry);
+=======
+    const auto enter = [&](const std::string& entry) -> std::optional<Failure> {
+        if (const auto info = entryInfo(current.get(), entry.c_str())) {
+            if (isMountPoint(current.get(), *info)) {
+                return Failure{"Is a mount point: " + pathOf(path, levels, entry)};
+>>>>>>> main
             }
             makeOwnFolderWritable(current.get(), entry.c_str(), *info);
         }
@@ -171,13 +179,17 @@ FileError removeFolder(int root, const std::string& name, const std::string& pat
         }
         Level level{entry, identityOf(inner.get()).value_or(Identity{}), {}, {}, 0};
         if (const int error = readEntries(duplicate(inner.get()), level.pending)) {
-            return fileErrorText(error, pathOf(path, levels, entry));
+            return systemFailure(error, pathOf(path, levels, entry));
         }
         levels.push_back(std::move(level));
         current = std::move(inner);
         return {};
     };
+<<<<<<< HEAD
     if (FileError error = enter({name, DT_UNKNOWN})) {
+=======
+    if (std::optional<Failure> error = enter(name)) {
+>>>>>>> main
         return error;
     }
     while (!levels.empty()) {
@@ -194,7 +206,11 @@ FileError removeFolder(int root, const std::string& name, const std::string& pat
                     return describeCurrent([&] { return pathOf(path, levels, entry.name); });
                 }
             }
+<<<<<<< HEAD
             if (FileError error = enter(entry)) {
+=======
+            if (std::optional<Failure> error = enter(entry.name)) {
+>>>>>>> main
                 return error;
             }
             continue;
@@ -214,19 +230,20 @@ FileError removeFolder(int root, const std::string& name, const std::string& pat
     return {};
 }
 
-FileError removeAt(int folder, const std::string& name, const std::string& path) {
+[[nodiscard]] std::optional<Failure> removeAt(int folder, const std::string& name,
+                                              const std::string& path) {
     if (::unlinkat(folder, name.c_str(), 0) == 0) {
         return {};
     }
     const int unlinkError = errno;
     // A folder: EISDIR on Linux, EPERM where POSIX allows it.
     if (unlinkError != EISDIR && unlinkError != EPERM) {
-        return fileErrorText(unlinkError, path);
+        return systemFailure(unlinkError, path);
     }
     struct stat info {};
     if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
         !S_ISDIR(info.st_mode)) {
-        return fileErrorText(unlinkError, path);
+        return systemFailure(unlinkError, path);
     }
     return removeFolder(folder, name, path);
 }
@@ -301,18 +318,19 @@ CopyResult copyFifo(int fromFolder, int toFolder, const char* name) {
 
 // Copies the entry `name` of the open folder `fromRoot` into the open folder `toRoot`; `fromPath`
 // and `toPath` name the entry and its copy in messages.
-FileError copyTree(int fromRoot, int toRoot, const std::string& name, const std::string& fromPath,
-                   const std::string& toPath) {
+[[nodiscard]] std::optional<Failure> copyTree(int fromRoot, int toRoot, const std::string& name,
+                                              const std::string& fromPath,
+                                              const std::string& toPath) {
     std::vector<Level> levels;
     Descriptor from(duplicate(fromRoot));
     Descriptor to(duplicate(toRoot));
     const auto failed = [&](const CopyFailure& failure, const std::string& entry) {
-        return fileErrorText(failure.error,
+        return systemFailure(failure.error,
                              pathOf(failure.atDestination ? toPath : fromPath, levels, entry));
     };
     // Owner access while a folder is filled; the source's permissions and the owner's once it is
     // complete.
-    const auto enter = [&](const std::string& entry) -> FileError {
+    const auto enter = [&](const std::string& entry) -> std::optional<Failure> {
         Descriptor innerFrom(openFolderAt(from.get(), entry.c_str()));
         struct stat info {};
         if (!innerFrom.valid() || ::fstat(innerFrom.get(), &info) != 0) {
@@ -331,14 +349,14 @@ FileError copyTree(int fromRoot, int toRoot, const std::string& name, const std:
                     identityOf(innerTo.get()).value_or(Identity{}),
                     (info.st_mode & 07777) | S_IRWXU};
         if (const int error = readEntries(duplicate(innerFrom.get()), level.pending)) {
-            return fileErrorText(error, pathOf(fromPath, levels, entry));
+            return systemFailure(error, pathOf(fromPath, levels, entry));
         }
         levels.push_back(std::move(level));
         from = std::move(innerFrom);
         to = std::move(innerTo);
         return {};
     };
-    const auto copyOne = [&](const Entry& entry) -> FileError {
+    const auto copyOne = [&](const Entry& entry) -> std::optional<Failure> {
         unsigned char type = entry.type;
         if (type == DT_UNKNOWN) {
             struct stat info {};
@@ -363,10 +381,10 @@ FileError copyTree(int fromRoot, int toRoot, const std::string& name, const std:
         default:
             result = CopyFailure{EOPNOTSUPP, false};
         }
-        return result ? failed(*result, entry.name) : FileError{};
+        return result ? failed(*result, entry.name) : std::optional<Failure>{};
     };
 
-    if (FileError error = copyOne({name, DT_UNKNOWN})) {
+    if (std::optional<Failure> error = copyOne({name, DT_UNKNOWN})) {
         return error;
     }
     while (!levels.empty()) {
@@ -374,7 +392,7 @@ FileError copyTree(int fromRoot, int toRoot, const std::string& name, const std:
         if (!level.pending.empty()) {
             const Entry entry = std::move(level.pending.back());
             level.pending.pop_back();
-            if (FileError error = copyOne(entry)) {
+            if (std::optional<Failure> error = copyOne(entry)) {
                 return error;
             }
             continue;
@@ -402,11 +420,11 @@ FileError copyTree(int fromRoot, int toRoot, const std::string& name, const std:
 
 } // namespace
 
-FileError listFolder(const std::string& folder, std::vector<std::string>& names) {
+std::optional<Failure> listFolder(const std::string& folder, std::vector<std::string>& names) {
     std::vector<Entry> entries;
     if (const int error =
             readEntries(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), entries)) {
-        return fileErrorText(error, folder);
+        return systemFailure(error, folder);
     }
     for (Entry& entry : entries) {
         names.push_back(std::move(entry.name));
@@ -414,10 +432,10 @@ FileError listFolder(const std::string& folder, std::vector<std::string>& names)
     return {};
 }
 
-FileError removeEntry(const std::string& folder, const std::string& name) {
+std::optional<Failure> removeEntry(const std::string& folder, const std::string& name) {
     Descriptor at(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!at.valid()) {
-        return fileErrorText(errno, folder);
+        return systemFailure(errno, folder);
     }
     return removeAt(at.get(), name, joinPath(folder, name));
 }
@@ -449,17 +467,17 @@ bool liesWithin(const std::string& inner, const std::string& outer) {
     }
 }
 
-FileError makeOwnFolder(const std::string& folder) {
+std::optional<Failure> makeOwnFolder(const std::string& folder) {
     struct stat info {};
     if (::lstat(folder.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
         if (!S_ISLNK(info.st_mode)) {
-            return fileErrorText(EEXIST, folder);
+            return systemFailure(EEXIST, folder);
         }
         if (::unlink(folder.c_str()) != 0) {
-            return fileErrorText(errno, folder);
+            return systemFailure(errno, folder);
         }
     }
-    if (FileError error = createFolders(folder)) {
+    if (std::optional<Failure> error = createFolders(folder)) {
         return error;
     }
     // A folder of our own that lost its owner's permissions gets them back, as its entries do
@@ -469,20 +487,20 @@ FileError makeOwnFolder(const std::string& folder) {
     if (own.valid() && ::fstat(own.get(), &ownInfo) == 0 && ownInfo.st_uid == ::geteuid() &&
         (ownInfo.st_mode & S_IRWXU) != S_IRWXU &&
         ::fchmod(own.get(), (ownInfo.st_mode & 07777) | S_IRWXU) != 0) {
-        return fileErrorText(errno, folder);
+        return systemFailure(errno, folder);
     }
     return {};
 }
 
-FileError copyEntry(const std::string& fromFolder, const std::string& toFolder,
-                    const std::string& name) {
+std::optional<Failure> copyEntry(const std::string& fromFolder, const std::string& toFolder,
+                                 const std::string& name) {
     Descriptor from(::open(fromFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!from.valid()) {
-        return fileErrorText(errno, fromFolder);
+        return systemFailure(errno, fromFolder);
     }
     Descriptor to(::open(toFolder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!to.valid()) {
-        return fileErrorText(errno, toFolder);
+        return systemFailure(errno, toFolder);
     }
     return copyTree(from.get(), to.get(), name, joinPath(fromFolder, name),
                     joinPath(toFolder, name));

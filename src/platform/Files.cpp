@@ -16,10 +16,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::string fileErrorText(int error, const std::string& path) {
-    return std::string(std::strerror(error)) + ": " + path;
-}
-
 bool pathExists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
@@ -192,14 +188,14 @@ void syncFolder(const std::string& folder) {
 
 } // namespace
 
-FileError writeFileAtomically(const std::string& path, const std::string& content) {
+std::optional<Failure> writeFileAtomically(const std::string& path, const std::string& content) {
     std::string folder = removeLastPathComponent(path);
     folder = folder.empty() ? "." : folder;
     removeLeftoverTemporaryFiles(folder);
     std::string temporary = joinPath(folder, std::string(temporaryPrefix) + "XXXXXX");
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!fd.valid()) {
-        return fileErrorText(errno, path);
+        return systemFailure(errno, path);
     }
     // Held until the file is renamed, so that no other write takes it for a leftover.
     ::flock(fd.get(), LOCK_EX);
@@ -208,16 +204,16 @@ FileError writeFileAtomically(const std::string& path, const std::string& conten
     if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        return fileErrorText(error, path);
+        return systemFailure(error, path);
     }
     if (::close(fd.release()) != 0) {
-        return fileErrorText(errno, path);
+        return systemFailure(errno, path);
     }
     syncFolder(folder);
     return std::nullopt;
 }
 
-FileError createFolders(const std::string& path) {
+std::optional<Failure> createFolders(const std::string& path) {
     if (::mkdir(path.c_str(), 0777) == 0) {
         return std::nullopt;
     }
@@ -227,17 +223,17 @@ FileError createFolders(const std::string& path) {
         if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
             return std::nullopt;
         }
-        return fileErrorText(EEXIST, path);
+        return systemFailure(EEXIST, path);
     }
     const std::string parent = removeLastPathComponent(path);
     if (error != ENOENT || parent.empty() || parent == path) {
-        return fileErrorText(error, path);
+        return systemFailure(error, path);
     }
     if (auto parentError = createFolders(parent)) {
         return parentError;
     }
     if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) {
-        return fileErrorText(errno, path);
+        return systemFailure(errno, path);
     }
     return std::nullopt;
 }

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "platform/Failure.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
-
-// A failure as the system's reason and the path it concerns, for example
-// "File exists: /home/me/.local/share/TarnveilRecomp/src/venv"; nothing means success.
-using FileError = std::optional<std::string>;
-
-// The text of a failure: the system's reason for `error` (an errno value), then `path`.
-std::string fileErrorText(int error, const std::string& path);
 
 // Whether any kind of entry exists at `path`, following symbolic links.
 bool pathExists(const std::string& path);
@@ -46,10 +41,11 @@ int openRegularFile(const std::string& path);
 // disk, then renamed over the old one, and the folder flushed so that the rename lasts. Removes
 // the temporary files that earlier writes cut short left there. A failure says why; one before
 // the rename leaves the old file as it was.
-FileError writeFileAtomically(const std::string& path, const std::string& content);
+[[nodiscard]] std::optional<Failure> writeFileAtomically(const std::string& path,
+                                                         const std::string& content);
 
 // Creates `path` and every missing parent folder. An existing folder is no error.
-FileError createFolders(const std::string& path);
+[[nodiscard]] std::optional<Failure> createFolders(const std::string& path);
 
 // Creates `path` as a new, empty regular file open for writing and returns its descriptor, or -1.
 // Whatever was at `path` before (an older file, a link, a FIFO) is removed first, never opened or

@@ -23,22 +23,23 @@ constexpr int backupNamesTried = 10000;
 
 // Moves the entry at `filePath` itself (never what a link points to) to the first free backup
 // name; never replaces an older backup.
-FileError moveAside(const std::string& filePath) {
+[[nodiscard]] std::optional<Failure> moveAside(const std::string& filePath) {
     for (int number = 1; number <= backupNamesTried; ++number) {
         const int error = os::renameWithoutReplacing(filePath, backupName(filePath, number));
         if (error == 0) {
             return std::nullopt;
         }
         if (error != EEXIST) {
-            return fileErrorText(error, filePath);
+            return systemFailure(error, filePath);
         }
     }
-    return fileErrorText(EEXIST, backupName(filePath, backupNamesTried));
+    return systemFailure(EEXIST, backupName(filePath, backupNamesTried));
 }
 
 // Writes `text` under the first free backup name, unless a backup already holds exactly it: a
 // text is kept once, however often the launcher starts, and older backups are never replaced.
-FileError keepAside(const std::string& filePath, const std::string& text) {
+[[nodiscard]] std::optional<Failure> keepAside(const std::string& filePath,
+                                               const std::string& text) {
     for (int number = 1; number <= backupNamesTried; ++number) {
         const std::string backup = backupName(filePath, number);
         if (readTextFileBytes(backup) == text) {
@@ -50,16 +51,19 @@ FileError keepAside(const std::string& filePath, const std::string& text) {
             if (errno == EEXIST) {
                 continue;
             }
-            return fileErrorText(errno, backup);
+            return systemFailure(errno, backup);
         }
         const bool written = writeAll(to.get(), text.data(), text.size()) && ::fsync(to.get()) == 0;
         const int writeError = errno;
         if (::close(to.release()) != 0) {
-            return fileErrorText(errno, backup);
+            return systemFailure(errno, backup);
         }
-        return written ? std::nullopt : FileError(fileErrorText(writeError, backup));
+        if (!written) {
+            return systemFailure(writeError, backup);
+        }
+        return std::nullopt;
     }
-    return fileErrorText(EEXIST, backupName(filePath, backupNamesTried));
+    return systemFailure(EEXIST, backupName(filePath, backupNamesTried));
 }
 
 } // namespace
@@ -108,29 +112,29 @@ bool SettingsStore::read(const BoolSetting& setting) const {
     return setting.defaultValue;
 }
 
-FileError SettingsStore::write(const TextSetting& setting, const std::string& value) {
+std::optional<Failure> SettingsStore::write(const TextSetting& setting, const std::string& value) {
     return store(setting.key, value);
 }
 
-FileError SettingsStore::write(const BoolSetting& setting, bool value) {
+std::optional<Failure> SettingsStore::write(const BoolSetting& setting, bool value) {
     return store(setting.key, value ? "true" : "false");
 }
 
-FileError SettingsStore::store(const char* key, const std::string& value) {
+std::optional<Failure> SettingsStore::store(const char* key, const std::string& value) {
     // What others wrote since the last read is kept: the file is read again when it changed.
     std::optional<std::string> text = current().text;
     // What cannot be read whole in place of the file (a FIFO, a folder, a link to one, a file too
     // large to be settings) is moved aside: never written through, never rewritten from a part.
     if (!text) {
         if (pathExists(filePath_)) {
-            if (FileError notMoved = moveAside(filePath_)) {
+            if (std::optional<Failure> notMoved = moveAside(filePath_)) {
                 return notMoved;
             }
             if (pathExists(filePath_)) {
-                return fileErrorText(EEXIST, filePath_); // something took its place at once
+                return systemFailure(EEXIST, filePath_); // something took its place at once
             }
         }
-        if (FileError noFolder = createFolders(removeLastPathComponent(filePath_))) {
+        if (std::optional<Failure> noFolder = createFolders(removeLastPathComponent(filePath_))) {
             return noFolder;
         }
         text.emplace();
@@ -139,13 +143,13 @@ FileError SettingsStore::store(const char* key, const std::string& value) {
     // keep (comments, notes, bytes that are not UTF-8) is also kept aside once, before the first
     // write: nothing the user wrote can be lost without a copy.
     if (!textKeptAside_ && iniHasUnkeptText(*text)) {
-        if (FileError notKept = keepAside(filePath_, *text)) {
+        if (std::optional<Failure> notKept = keepAside(filePath_, *text)) {
             return notKept;
         }
     }
     textKeptAside_ = true;
     std::string written = withIniValue(*text, key, value);
-    if (FileError notWritten = writeFileAtomically(filePath_, written)) {
+    if (std::optional<Failure> notWritten = writeFileAtomically(filePath_, written)) {
         return notWritten;
     }
     snapshot_ = snapshotOf(fileIdentityAt(filePath_), wallClockNs(), std::move(written));

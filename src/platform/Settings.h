@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Failure.h"
 #include "platform/FileIdentity.h"
 #include "platform/Files.h"
 #include "platform/IniText.h"
@@ -80,10 +81,12 @@ class SettingsStore {
         return name ? setting.named(*name) : setting.defaultValue;
     }
 
-    [[nodiscard]] FileError write(const TextSetting& setting, const std::string& value);
-    [[nodiscard]] FileError write(const BoolSetting& setting, bool value);
+    [[nodiscard]] std::optional<Failure> write(const TextSetting& setting,
+                                               const std::string& value);
+    [[nodiscard]] std::optional<Failure> write(const BoolSetting& setting, bool value);
     template <typename Choice, std::size_t Count>
-    [[nodiscard]] FileError write(const ChoiceSetting<Choice, Count>& setting, Choice value) {
+    [[nodiscard]] std::optional<Failure> write(const ChoiceSetting<Choice, Count>& setting,
+                                               Choice value) {
         return store(setting.key, setting.nameOf(value));
     }
 
@@ -106,7 +109,7 @@ class SettingsStore {
                                std::optional<std::string> text);
     // The text stored under `key`; nothing when there is none or no file could be read.
     std::optional<std::string> stored(const char* key) const;
-    FileError store(const char* key, const std::string& value);
+    [[nodiscard]] std::optional<Failure> store(const char* key, const std::string& value);
 
     std::string filePath_;
     mutable std::optional<Snapshot> snapshot_;

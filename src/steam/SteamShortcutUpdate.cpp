@@ -102,14 +102,14 @@ std::optional<std::pair<std::string, std::string>> writeAccountFile(const Accoun
     const std::string folder = removeLastPathComponent(file.path);
     if (file.bytes && !exists(backup)) {
         if (const auto failure = writeFileAtomically(backup, *file.bytes)) {
-            return std::make_pair(backup, reasonOf(*failure, backup));
+            return std::make_pair(backup, reasonOf(failure->message, backup));
         }
     }
     if (const auto failure = createFolders(folder)) {
-        return std::make_pair(folder, reasonOf(*failure, folder));
+        return std::make_pair(folder, reasonOf(failure->message, folder));
     }
     if (const auto failure = writeFileAtomically(file.path, bytes)) {
-        return std::make_pair(file.path, reasonOf(*failure, file.path));
+        return std::make_pair(file.path, reasonOf(failure->message, file.path));
     }
     return std::nullopt;
 }

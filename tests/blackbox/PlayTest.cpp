@@ -83,7 +83,7 @@ TEST(Play, GivesTheGameTheOptionsFromTheSettings) {
     BuiltSandbox built("env -0\n");
     {
         SettingsStore settings(built.sandbox.settingsFile());
-        const FileError failures[] = {
+        const std::optional<Failure> failures[] = {
             settings.write(settingKeys::renderer, Renderer::gl),
             settings.write(settingKeys::screen, "Studio Display (2)"),
             settings.write(settingKeys::fillScreen, true),
@@ -93,7 +93,7 @@ TEST(Play, GivesTheGameTheOptionsFromTheSettings) {
             settings.write(settingKeys::extraEnv,
                            "RT_FPS=0 A=1\nA=2  ==B=x=y C= D = TARNVEIL_TEST_MARK=replaced\r\nE=1"),
         };
-        for (const FileError& failure : failures) {
+        for (const std::optional<Failure>& failure : failures) {
             ASSERT_EQ(failure, std::nullopt);
         }
     }

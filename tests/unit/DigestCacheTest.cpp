@@ -3,10 +3,12 @@
 #include "platform/FileIdentity.h"
 #include "platform/Files.h"
 
+#include "Sandbox.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -126,8 +128,8 @@ TEST(DigestCacheFile, FindsOnlyAnEntryOfExactlyTheIdentityAsked) {
     const std::string cache = folder.path("digest-cache");
     const CachedDigest kept = entry(digestA, 5, 6);
     EXPECT_EQ(cachedDigest(cache, kept.identity), std::nullopt) << "no file";
-    keepDigest(cache, kept);
-    keepDigest(cache, entry(digestB, 5, 7));
+    ASSERT_EQ(keepDigest(cache, kept), std::nullopt);
+    ASSERT_EQ(keepDigest(cache, entry(digestB, 5, 7)), std::nullopt);
     EXPECT_EQ(cachedDigest(cache, kept.identity), digestA);
     const auto differing = [&](auto change) {
         FileIdentity identity = kept.identity;
@@ -147,9 +149,15 @@ TEST(DigestCacheFile, AnUnreadableCacheIsReplacedByTheNewEntryAlone) {
     std::ofstream(cache) << header() << digestA << " 1 2 3 4 5\nbroken\n";
     const FileIdentity listed{.device = 1, .inode = 2, .size = 3, .modifiedNs = 4, .changedNs = 5};
     EXPECT_EQ(cachedDigest(cache, listed), std::nullopt);
-    keepDigest(cache, entry(digestB, 7, 8));
+    ASSERT_EQ(keepDigest(cache, entry(digestB, 7, 8)), std::nullopt);
     EXPECT_EQ(digestCacheFromText(readTextFileBytes(cache).value_or("")),
               std::vector{entry(digestB, 7, 8)});
+}
+
+TEST(DigestCacheFile, AWriteThatFailsSaysWhy) {
+    TemporaryFolder folder;
+    const std::string cache = folder.path("missing/digest-cache");
+    EXPECT_EQ(keepDigest(cache, entry(digestA, 5, 6)), Failure{systemError(ENOENT, cache)});
 }
 
 TEST(FileIdentity, ASettledFileWasLastChangedBeforeTheMomentByMoreThanFileTimesBlur) {

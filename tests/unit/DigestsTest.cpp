@@ -110,5 +110,5 @@ TEST(Sha256OfFileErrors, AReadErrorIsNoDigestButItsReason) {
     const std::string memory = "/proc/self/mem";
     const FileDigest result = sha256OfFile(memory);
     EXPECT_EQ(result.digest, "");
-    EXPECT_EQ(result.readError, systemError(EIO, memory));
+    EXPECT_EQ(result.readError, Failure{systemError(EIO, memory)});
 }

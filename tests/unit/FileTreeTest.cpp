@@ -22,7 +22,7 @@ TEST(FileTree, CopyFailsWhenTheDestinationExists) {
     writeFile(scratch.path("to/link"), "old");
     for (const char* name : {"file", "folder", "link"}) {
         EXPECT_EQ(copyEntry(scratch.path("from"), scratch.path("to"), name),
-                  systemError(EEXIST, scratch.path("to/") + name));
+                  Failure{systemError(EEXIST, scratch.path("to/") + name)});
         EXPECT_EQ(readFile(scratch.path("to/") + name), "old");
     }
 }
@@ -33,7 +33,7 @@ TEST(FileTree, RemovalReportsWhatCannotBeRemoved) {
     asUnprivilegedUser({scratch.path()}, [&] {
         ASSERT_EQ(::chmod(scratch.path("tree").c_str(), 0555), 0);
         EXPECT_EQ(removeEntry(scratch.path("tree"), "plain"),
-                  systemError(EACCES, scratch.path("tree/plain")));
+                  Failure{systemError(EACCES, scratch.path("tree/plain"))});
         ::chmod(scratch.path("tree").c_str(), 0755);
     });
 }

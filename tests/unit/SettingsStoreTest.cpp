@@ -55,7 +55,8 @@ TEST(SettingsStore, AChoiceIsStoredUnderItsNameAndAFailedWriteSaysWhy) {
     // A file where the settings' folder should be.
     writeFile(folder.path("blocked"), "");
     SettingsStore blocked(folder.path("blocked/settings.conf"));
-    EXPECT_EQ(blocked.write(settingKeys::noVsync, true), "File exists: " + folder.path("blocked"));
+    EXPECT_EQ(blocked.write(settingKeys::noVsync, true),
+              Failure{"File exists: " + folder.path("blocked")});
 }
 
 // The file is read again only when it may have changed: its identity differs from the one it was

@@ -211,7 +211,7 @@ TEST(Staging, StopsAtAMountPointInsideTheWorkingCopy) {
         // A folder of ours without owner access gets it back before it is emptied.
         setMode(mounted, 0500);
 
-        EXPECT_EQ(stageSourceTree(shipped, staged), "Is a mount point: " + mounted);
+        EXPECT_EQ(stageSourceTree(shipped, staged), Failure{"Is a mount point: " + mounted});
         EXPECT_EQ(readFile(mounted + "/mounted here"), "keep");
         struct stat info {};
         ASSERT_EQ(::stat(mounted.c_str(), &info), 0);
@@ -231,15 +231,15 @@ TEST(Staging, FailsWithTheReasonAndThePath) {
     ASSERT_EQ(stageSourceTree(shipped, staged), std::nullopt);
     EXPECT_EQ(readFile(staged + "/venv/shipped"), "shipped venv");
     // The old venv is kept, so copying the shipped one onto it fails.
-    EXPECT_EQ(stageSourceTree(shipped, staged), systemError(EEXIST, staged + "/venv"));
+    EXPECT_EQ(stageSourceTree(shipped, staged), Failure{systemError(EEXIST, staged + "/venv")});
 
     EXPECT_EQ(stageSourceTree(scratch.path("missing"), staged),
-              systemError(ENOENT, scratch.path("missing")));
+              Failure{systemError(ENOENT, scratch.path("missing"))});
     writeFile(scratch.path("a file"), "");
     EXPECT_EQ(stageSourceTree(shipped, scratch.path("a file")),
-              systemError(EEXIST, scratch.path("a file")));
+              Failure{systemError(EEXIST, scratch.path("a file"))});
     EXPECT_EQ(stageSourceTree(shipped, scratch.path("a file/src")),
-              systemError(ENOTDIR, scratch.path("a file/src")));
+              Failure{systemError(ENOTDIR, scratch.path("a file/src"))});
 }
 
 TEST(Staging, ReplacesAnOldWorkingCopyWithoutWritePermissionsAndNothingOutsideIt) {
@@ -373,8 +373,8 @@ TEST(Staging, RefusesWhenTheWorkingCopyAndTheShippedTreeOverlap) {
         const auto before = describeTree(scratch.path("share"));
         const auto error = stageSourceTree(shipped, staged);
         ASSERT_TRUE(error.has_value());
-        EXPECT_NE(error->find(staged), std::string::npos) << *error;
-        EXPECT_NE(error->find(shipped), std::string::npos) << *error;
+        EXPECT_NE(error->message.find(staged), std::string::npos) << error->message;
+        EXPECT_NE(error->message.find(shipped), std::string::npos) << error->message;
         EXPECT_EQ(describeTree(scratch.path("share")), before);
     }
 }

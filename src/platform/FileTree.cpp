@@ -156,20 +156,13 @@ int openParent(int fd, const Identity& expected) {
                                                   const std::string& path) {
     std::vector<Level> levels;
     Descriptor current(duplicate(root));
-<<<<<<< HEAD
-    const auto enter = [&](const Entry& listed) -> FileError {
+    const auto enter = [&](const Entry& listed) -> std::optional<Failure> {
         const std::string& entry = listed.name;
         if (const auto info = entryInfo(current.get(), entry.c_str())) {
             // Looked at before the entry is opened or changed in any way: nothing of another file
             // system is ever touched.
             if (os::isMountPoint(current.get(), entry.c_str(), *info, listed.inode)) {
-                return "Is a mount point: " + pathOf(path, levels, entry);
-=======
-    const auto enter = [&](const std::string& entry) -> std::optional<Failure> {
-        if (const auto info = entryInfo(current.get(), entry.c_str())) {
-            if (isMountPoint(current.get(), *info)) {
                 return Failure{"Is a mount point: " + pathOf(path, levels, entry)};
->>>>>>> main
             }
             makeOwnFolderWritable(current.get(), entry.c_str(), *info);
         }
@@ -185,11 +178,7 @@ int openParent(int fd, const Identity& expected) {
         current = std::move(inner);
         return {};
     };
-<<<<<<< HEAD
-    if (FileError error = enter({name, DT_UNKNOWN})) {
-=======
-    if (std::optional<Failure> error = enter(name)) {
->>>>>>> main
+    if (std::optional<Failure> error = enter({name, DT_UNKNOWN})) {
         return error;
     }
     while (!levels.empty()) {
@@ -206,11 +195,7 @@ int openParent(int fd, const Identity& expected) {
                     return describeCurrent([&] { return pathOf(path, levels, entry.name); });
                 }
             }
-<<<<<<< HEAD
-            if (FileError error = enter(entry)) {
-=======
-            if (std::optional<Failure> error = enter(entry.name)) {
->>>>>>> main
+            if (std::optional<Failure> error = enter(entry)) {
                 return error;
             }
             continue;

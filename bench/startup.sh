@@ -1,19 +1,43 @@
 #!/usr/bin/env bash
-# Headless start to the game line for a missing game, beside a bare Qt program that starts one
-# child process and prints a line. Best of 30 runs each, alternating.
+# A headless start that does the model's whole start-up beside a bare Qt program that starts its
+# event loop and prints a line. The launcher runs `--play` on a copy of the demo library that was
+# never built: it reads the settings, scans the Steam roots, checks the game (its digest kept
+# after the first starts) and the build state, and refuses to play. Its libraries are listed
+# first: a headless start maps no GUI library. Best and median of 30 runs each, alternating.
 #   bench/startup.sh [build folder]
 set -euo pipefail
 build=${1:-build}
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+launcher="$build/bin/tarnveil-launcher"
+bare="$build/bin/bench_bare_start"
 home=$(mktemp -d /tmp/tarnveil-bench-home-XXXXXX)
 trap 'rm -rf "$home"' EXIT
+mkdir -p "$home/.local/share"
+cp -a "$source_dir/demo/Steam" "$home/.local/share/"
+# Both programs start with this environment, the launcher straight from the shell as the bare one.
+export HOME="$home"
+unset XDG_DATA_HOME XDG_STATE_HOME XDG_CONFIG_HOME
+run_launcher() { "$launcher" --play; }
 
-millis() { local start end; start=$(date +%s%N); "$@" >/dev/null; end=$(date +%s%N); echo $(((end - start) / 1000)); }
-best_launcher=999999999; best_bare=999999999
+line=$(run_launcher | head -n 1)
+[[ "$line" == "game: "*" (ok)" ]] || { echo "unexpected game line: $line" >&2; exit 1; }
+gui=$(LD_DEBUG=libs run_launcher 2>&1 >/dev/null | grep 'calling init' | grep -E 'libQt6(Gui|Widgets)|tarnveil-window' || true)
+[ -z "$gui" ] || { echo "the headless start loaded GUI libraries:" >&2; echo "$gui" >&2; exit 1; }
+echo "libraries of the headless start: $(LD_DEBUG=libs run_launcher 2>&1 >/dev/null | grep -c 'calling init'), none of the GUI's"
+# The digest is kept once the game executable's times are older than three seconds.
+sleep 3.5
+run_launcher >/dev/null
+
+micros() { local start end; start=$(date +%s%N); "$@" >/dev/null; end=$(date +%s%N); echo $(((end - start) / 1000)); }
+launcher_times=(); bare_times=()
 for _ in $(seq 30); do
-    t=$(millis env HOME="$home" "$build/bin/tarnveil-launcher" --play)
-    ((t < best_launcher)) && best_launcher=$t
-    t=$(millis "$build/bin/bench_bare_start")
-    ((t < best_bare)) && best_bare=$t
+    launcher_times+=("$(micros "$launcher" --play)")
+    bare_times+=("$(micros "$bare")")
 done
-echo "launcher --play, missing game: ${best_launcher} us  bare Qt + one child: ${best_bare} us"
-echo "ratio launcher/bare: $(echo "scale=2; $best_launcher / $best_bare" | bc)"
+best() { printf '%s\n' "$@" | sort -n | head -n 1; }
+median() { printf '%s\n' "$@" | sort -n | sed -n "$(($# / 2 + 1))p"; }
+launcher_best=$(best "${launcher_times[@]}"); bare_best=$(best "${bare_times[@]}")
+launcher_median=$(median "${launcher_times[@]}"); bare_median=$(median "${bare_times[@]}")
+echo "launcher --play, demo game not built: best ${launcher_best} us, median ${launcher_median} us"
+echo "bare Qt program printing a line:      best ${bare_best} us, median ${bare_median} us"
+echo "ratio launcher/bare: best $(echo "scale=2; $launcher_best / $bare_best" | bc), median $(echo "scale=2; $launcher_median / $bare_median" | bc)"

@@ -1,4 +1,5 @@
 #include "core/CommandLine.h"
+#include "core/Locations.h"
 #include "headless/HeadlessRequest.h"
 #include "headless/RunHeadless.h"
 #include "launch/HelperProcesses.h"
@@ -12,6 +13,23 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
+
+namespace {
+
+// Loads the window's code and runs it; only a run that opens a window maps the GUI libraries.
+[[noreturn]] void runWindowModule(int argc, char** argv, bool fromSteam) {
+    void* const module = ::dlopen(locations::windowModule().c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* const entry = module != nullptr ? ::dlsym(module, "runWindow") : nullptr;
+    if (entry == nullptr) {
+        std::fprintf(stderr, "Cannot open the window: %s\n", ::dlerror());
+        std::exit(1);
+    }
+    reinterpret_cast<decltype(&runWindow)>(entry)(argc, argv, fromSteam);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (const auto status = runAsHelperProcess(argc, argv)) {
@@ -28,7 +46,7 @@ int main(int argc, char** argv) {
     }
     const HeadlessRequest request = headlessRequest(argc, argv);
     if (!request.any()) {
-        runWindow(argc, argv, startedFromSteam(argc, argv));
+        runWindowModule(argc, argv, startedFromSteam(argc, argv));
     }
     catchTerminationSignals();
     QCoreApplication app(argc, argv);

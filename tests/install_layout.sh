@@ -9,6 +9,7 @@ trap 'rm -rf "$work"' EXIT
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 test -x "$work/prefix/bin/tarnveil-launcher"
+test -f "$work/prefix/lib/tarnveil-launcher/tarnveil-window.so"
 test -f "$work/prefix/share/tarnveil-launcher/src/VERSION"
 test -f "$work/prefix/share/tarnveil-launcher/src/tools/orig.sha256"
 

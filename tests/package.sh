@@ -56,6 +56,7 @@ launcher="$work/root/usr/bin/tarnveil-launcher"
 [ "$(readlink "$launcher")" = ../games/tarnveil-launcher ] ||
     fail "/usr/bin/tarnveil-launcher is no link to ../games/tarnveil-launcher"
 for file in usr/games/tarnveil-launcher \
+    usr/lib/tarnveil-launcher/tarnveil-window.so \
     usr/share/tarnveil-launcher/src/VERSION \
     usr/share/tarnveil-launcher/src/tools/orig.sha256 \
     usr/share/applications/$id.desktop \
@@ -92,4 +93,12 @@ log="$work/home/.local/state/TarnveilRecomp/game.log"
 grep -qx 'build: built' <<<"$output" || fail "not built: $output"
 grep -qx "playing (log: $log)" <<<"$output" || fail "not played: $output"
 grep -q 'The demo game ends here.' "$log" || fail "the game did not run to its end"
+# A headless run maps no GUI library; a window loads the window's code from the package.
+loaded=$(env HOME="$work/home" LD_DEBUG=libs "$launcher" --play 2>&1 >/dev/null | grep 'calling init')
+! grep -Eq 'libQt6(Gui|Widgets)' <<<"$loaded" || fail "the headless run loaded the GUI: $loaded"
+window_status=0
+env -u DBUS_SESSION_BUS_ADDRESS HOME="$work/home" QT_QPA_PLATFORM=offscreen LD_DEBUG=libs \
+    timeout 3 "$launcher" >"$work/window.log" 2>&1 || window_status=$?
+grep -q "calling init: /.*/usr/lib/tarnveil-launcher/tarnveil-window.so" "$work/window.log" ||
+    fail "the window's module was not loaded (status $window_status): $(grep -v '^ *[0-9]*:' "$work/window.log")"
 echo "the package installs a launcher that builds and plays the demo game"

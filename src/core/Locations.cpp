@@ -24,6 +24,18 @@ std::string findHomeFolder() {
     return "/";
 }
 
+// <prefix> for the executable at <prefix>/bin, where the window's module is; looked up once.
+const std::string& installPrefix() {
+    static const std::string value = [] {
+        const std::string& executable = locations::launcherExecutable();
+        if (executable.empty()) {
+            return std::string("/nonexistent");
+        }
+        return removeLastPathComponent(removeLastPathComponent(executable));
+    }();
+    return value;
+}
+
 // The launcher's resource folder (os::resourceFolder); looked up once.
 const std::string& resourceFolder() {
     static const std::string value = [] {
@@ -75,6 +87,12 @@ const std::string& bundledSrc() {
 
 const std::string& translationsDir() {
     static const std::string value = joinPath(resourceFolder(), "translations");
+    return value;
+}
+
+const std::string& windowModule() {
+    static const std::string value =
+        joinPath(installPrefix(), "lib/tarnveil-launcher/tarnveil-window.so");
     return value;
 }
 

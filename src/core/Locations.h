@@ -23,6 +23,8 @@ const std::string& steamDefaultFolder(); // ~/.local/share/Steam
 const std::vector<std::string>& steamRoots();
 // The window's translations: <executable's folder>/../share/tarnveil-launcher/translations
 const std::string& translationsDir();
+// The window's code: <executable's folder>/../lib/tarnveil-launcher/tarnveil-window.so
+const std::string& windowModule();
 
 } // namespace locations
 

@@ -139,6 +139,11 @@ std::optional<Failure> SettingsStore::store(const char* key, const std::string& 
         }
         text.emplace();
     }
+    std::string written = withIniValue(*text, key, value);
+    // A value stored already, line for line, leaves the file as it is: nothing to write or keep.
+    if (written == *text) {
+        return std::nullopt;
+    }
     // Lines are kept as they are, but a text that another program writing this file would not
     // keep (comments, notes, bytes that are not UTF-8) is also kept aside once, before the first
     // write: nothing the user wrote can be lost without a copy.
@@ -148,7 +153,6 @@ std::optional<Failure> SettingsStore::store(const char* key, const std::string& 
         }
     }
     textKeptAside_ = true;
-    std::string written = withIniValue(*text, key, value);
     if (std::optional<Failure> notWritten = writeFileAtomically(filePath_, written)) {
         return notWritten;
     }

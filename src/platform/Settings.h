@@ -59,7 +59,8 @@ template <typename Choice, std::size_t Count> struct ChoiceSetting {
 // its identity (platform/FileIdentity.h) shows that another program changed or replaced it, or
 // while the file has changed too recently for its identity to show a further change. Every
 // write replaces the file atomically at once, changing only the line of its key, and keeps what
-// others wrote to the file since it was last read. A file holding what other programs writing it
+// others wrote to the file since it was last read; a write of the value the line holds already
+// leaves the file untouched. A file holding what other programs writing it
 // would drop or change (comments, notes, bytes that are not UTF-8) is kept beside it before the
 // first write (".damaged", or ".damaged-2" and on where older backups are), once for each such
 // text. A FIFO, a link or a folder in its place reads as defaults and is moved aside the same way

@@ -3,4 +3,6 @@
 // Runs the launcher's window on a QApplication until the user quits, then ends the process.
 // `fromSteam`: started by the Steam shortcut, the game plays at once when it can (PlayFromSteam);
 // a window already open in this session is asked to do so instead.
-[[noreturn]] void runWindow(int argc, char** argv, bool fromSteam);
+// The window's module (tarnveil-window.so) exports it under this plain name for the executable to
+// find (main.cpp).
+extern "C" [[noreturn]] void runWindow(int argc, char** argv, bool fromSteam);

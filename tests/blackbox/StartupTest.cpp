@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -315,4 +320,34 @@ TEST(Startup, KeepsBlanksAndNonAsciiLettersOfTheHomeFolder) {
     const auto run = sandbox.run({"--play"}, {{"HOME", home}});
     EXPECT_EQ(firstLine(run.output), "game: " + contents + " (ok)");
     EXPECT_TRUE(fileExists(home + "/.config/TarnveilRecomp/TarnveilRecomp.conf"));
+}
+
+// A headless run loads the toolkit's core alone, and starts no program to learn what it can read
+// itself: every library the dynamic linker starts belongs to the launcher's own process.
+TEST(Startup, AHeadlessRunLoadsNoGuiLibraryAndStartsNoOtherProgram) {
+    Sandbox sandbox;
+    sandbox.installDemoGame(sandbox.steamFolder());
+    const auto run = sandbox.run({"--play"}, {{"LD_DEBUG", "libs"}});
+    std::set<std::string> processes;
+    std::vector<std::string> started;
+    std::istringstream lines(run.errors);
+    for (std::string line; std::getline(lines, line);) {
+        const auto init = line.find("calling init: ");
+        if (init != std::string::npos) {
+            processes.insert(line.substr(0, line.find(':')));
+            started.push_back(line.substr(init + 14));
+        }
+    }
+    ASSERT_FALSE(started.empty()) << run.errors;
+    EXPECT_EQ(processes.size(), 1u) << run.errors;
+    const auto named = [&](const std::string& library) {
+        return std::any_of(started.begin(), started.end(), [&](const std::string& path) {
+            return path.find(library) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(named("libQt6Core.so"));
+    for (const char* library : {"libQt6Gui", "libQt6Widgets", "libQt6DBus", "libGL", "libEGL",
+                                "libfontconfig", "tarnveil-window"}) {
+        EXPECT_FALSE(named(library)) << library;
+    }
 }

@@ -55,6 +55,9 @@ Sandbox::Sandbox(const std::string& tree) : home_(folder_.path("home")) {
     fs::create_directories(root() + "/install/share/tarnveil-launcher");
     fs::create_directories(home_);
     fs::copy_file(TARNVEIL_LAUNCHER_EXE, executable());
+    fs::create_directories(root() + "/install/lib/tarnveil-launcher");
+    fs::copy_file(TARNVEIL_WINDOW_MODULE, root() + "/install/lib/tarnveil-launcher/" +
+                                              fs::path(TARNVEIL_WINDOW_MODULE).filename().string());
     fs::copy(tree, shippedTree(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     // The translations the build laid out beside its own executable.
     const fs::path translations = fs::path(TARNVEIL_LAUNCHER_EXE).parent_path().parent_path() /

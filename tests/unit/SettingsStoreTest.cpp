@@ -94,3 +94,22 @@ TEST(SettingsStore, ReadsTheFileAgainOnlyWhenItMayHaveChanged) {
     EXPECT_FALSE(store.read(settingKeys::noVsync));
     EXPECT_EQ(store.read(settingKeys::renderer), Renderer::metal);
 }
+
+// A start writes the game's path every time; where it is stored already, the file stays as it is,
+// and so does a text that a rewrite would keep aside first.
+TEST(SettingsStore, AValueStoredAlreadyLeavesTheFileUntouched) {
+    TemporaryFolder folder;
+    const std::string file = folder.path("settings.conf");
+    const std::string text = "# mine\n[General]\nrenderer=gl\ngamePath=/games/x\n";
+    writeFile(file, text);
+    const std::optional<FileIdentity> before = fileIdentityAt(file);
+    SettingsStore store(file);
+    EXPECT_EQ(store.write(settingKeys::renderer, Renderer::gl), std::nullopt);
+    EXPECT_EQ(store.write(settingKeys::gamePath, "/games/x"), std::nullopt);
+    EXPECT_EQ(fileIdentityAt(file), before);
+    EXPECT_FALSE(fs::exists(file + ".damaged"));
+
+    EXPECT_EQ(store.write(settingKeys::renderer, Renderer::metal), std::nullopt);
+    EXPECT_EQ(readFile(file), "# mine\n[General]\nrenderer=metal\ngamePath=/games/x\n");
+    EXPECT_EQ(readFile(file + ".damaged"), text);
+}

@@ -7,7 +7,6 @@
 #include "pipeline/BuildStamp.h"
 #include "platform/ComposedText.h"
 #include "platform/Files.h"
-#include "platform/MainThread.h"
 #include "platform/Paths.h"
 #include "platform/TrimAndCompare.h"
 
@@ -16,14 +15,16 @@
 #include <unistd.h>
 
 Model::Model()
-    : self_(std::make_shared<Model*>(this)), settings_(locations::settingsFile()),
+    : settings_(locations::settingsFile()),
       gameCheck_(
           GamePlaces{.steamRoots = locations::steamRoots(),
                      .homeFolder = locations::homeFolder(),
                      .expectedDigestFile = joinPath(locations::bundledSrc(), expectedDigestFileRel),
                      .digestCache = locations::digestCacheFile()},
           gameEvents()),
-      buildRun_(buildPlaces(), buildEvents()) {
+      buildRun_(buildPlaces(), buildEvents()),
+      gamePlay_(PlayPlaces{.workingCopy = locations::srcDir(), .builtExecutable = builtExe()},
+                playEvents()) {
     gameCheck_.setPath(settings_.read(settingKeys::gamePath));
     refreshVersion();
     // A saved path that is gone may be on a drive that is not plugged in: only a game the scan
@@ -58,14 +59,6 @@ void Model::announce() {
     }
 }
 
-void Model::postTo(WeakRef model, std::function<void(Model&)> job) {
-    postToMain([model = std::move(model), job = std::move(job)] {
-        if (const auto self = model.lock()) {
-            job(**self);
-        }
-    });
-}
-
 void Model::setToolsInstalled(bool installed) {
     publish(toolsInstalled_, installed);
 }
@@ -78,8 +71,8 @@ void Model::checkTools() {
         toolsCheck_.join(); // the last check has handed its result on; its thread ends
     }
     publish(toolsCheckRunning_, true);
-    toolsCheck_ = std::thread([model = weakRef()] {
-        postTo(model, [installed = commandLineToolsInstalled()](Model& self) {
+    toolsCheck_ = std::thread([model = self_.ref()] {
+        WeakSelf<Model>::post(model, [installed = commandLineToolsInstalled()](Model& self) {
             self.publish(self.toolsCheckRunning_, false);
             self.setToolsInstalled(installed);
         });
@@ -152,6 +145,41 @@ BuildRun::Events Model::buildEvents() {
                     return openFreshLog(joinPath(locations::logDir(), "build.log"),
                                         messages::buildLogFailed);
                 }};
+}
+
+GamePlay::Events Model::playEvents() {
+    return {.announce = [this] { announce(); },
+            .openLog = [this] { return openFreshLog(gameLog(), messages::gameLogFailed); },
+            .ended =
+                [this] {
+                    // A build refused while the game ran may start now.
+                    if (buildRefusal_) {
+                        publish(buildRefusal_, std::nullopt);
+                    }
+                }};
+}
+
+LaunchOptions Model::launchOptions() const {
+    LaunchOptions options;
+    options.gamePath = gameCheck_.path();
+    options.renderer = settings_.read(settingKeys::renderer);
+    options.screen = settings_.read(settingKeys::screen);
+    options.fillScreen = settings_.read(settingKeys::fillScreen);
+    options.upscaler = settings_.read(settingKeys::upscaler);
+    options.noVsync = settings_.read(settingKeys::noVsync);
+    options.testProfile = settings_.read(settingKeys::testProfile);
+    options.extraEnv = settings_.read(settingKeys::extraEnv);
+    return options;
+}
+
+std::map<std::string, std::string> Model::environment() const {
+    return GamePlay::environment(launchOptions());
+}
+
+void Model::play() {
+    if (canPlay()) {
+        gamePlay_.start(launchOptions());
+    }
 }
 
 void Model::refreshVersion() {
@@ -257,20 +285,14 @@ bool Model::canStartBuild(std::string* whyNot) const {
     if (build_.is(BuildState::Kind::building)) {
         return refuse(whyNot, "A build is running");
     }
-    if (running_) {
+    if (gamePlay_.running()) {
         return refuse(whyNot, "The game is running");
     }
     return true;
 }
 
 bool Model::canPlay(std::string* whyNot) const {
-    if (!build_.is(BuildState::Kind::built)) {
-        return refuse(whyNot, "not built");
-    }
-    if (running_) {
-        return refuse(whyNot, "the game is running");
-    }
-    return true;
+    return gamePlay_.canPlay(build_.is(BuildState::Kind::built), whyNot);
 }
 
 void Model::reveal(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include "core/States.h"
 #include "game/GameCheck.h"
+#include "launch/GamePlay.h"
 #include "pipeline/BuildRun.h"
 #include "platform/Settings.h"
 #include "steam/SteamShortcutOutcome.h"
@@ -9,7 +10,6 @@
 #include <chrono>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,8 +54,8 @@ class Model {
     // Only the window asks for it: a headless build needs no answer before it starts.
     void checkTools();
     bool toolsCheckRunning() const { return toolsCheckRunning_; }
-    bool running() const { return running_; }
-    const std::optional<std::string>& lastExit() const { return lastExit_; }
+    bool running() const { return gamePlay_.running(); }
+    const std::optional<std::string>& lastExit() const { return gamePlay_.lastExit(); }
     // Why the last log file could not be written (the build went on, the game played without
     // it); nothing once a log could be written again.
     const std::optional<std::string>& logProblem() const { return logProblem_; }
@@ -134,12 +134,6 @@ class Model {
     // The window's tests put the model into states that need a build or a running game.
     friend class ModelTestAccess;
 
-    // A reference that background work carries back to the main thread; empty once the model is
-    // gone.
-    using WeakRef = std::weak_ptr<Model*>;
-    WeakRef weakRef() const { return self_; }
-    static void postTo(WeakRef model, std::function<void(Model&)> job);
-
     template <typename Field, typename Value> void publish(Field& field, Value&& value) {
         announce();
         field = std::forward<Value>(value);
@@ -155,9 +149,10 @@ class Model {
 
     GameCheck::Events gameEvents();
     BuildPlaces buildPlaces() const;
+    GamePlay::Events playEvents();
+    LaunchOptions launchOptions() const;
     BuildRun::Events buildEvents();
 
-    std::shared_ptr<Model*> self_;
     std::map<int, std::function<void()>> observers_;
     int nextObserverId_ = 0;
     DesktopServices* desktop_ = nullptr;
@@ -170,10 +165,10 @@ class Model {
     bool toolsInstalled_ = true;
     bool toolsCheckRunning_ = false;
     std::thread toolsCheck_;
-    bool running_ = false;
-    std::optional<std::string> lastExit_;
     std::optional<std::string> logProblem_;
     std::optional<SteamShortcutOutcome> steamShortcut_;
     GameCheck gameCheck_;
     BuildRun buildRun_;
+    GamePlay gamePlay_;
+    WeakSelf<Model> self_{this};
 };

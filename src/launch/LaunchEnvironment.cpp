@@ -1,16 +1,11 @@
 #include "launch/LaunchEnvironment.h"
 
-#include "core/Locations.h"
-#include "core/Model.h"
-#include "core/SettingKeys.h"
 #include "game/GamePaths.h"
 #include "platform/Characters.h"
 #include "platform/Paths.h"
 
 #include <cstring>
 #include <optional>
-
-extern char** environ;
 
 namespace {
 
@@ -108,17 +103,4 @@ std::vector<std::string> environmentEntries(const EnvironmentMap& environment) {
         entries.push_back(std::move(entry));
     }
     return entries;
-}
-
-std::map<std::string, std::string> Model::environment() const {
-    LaunchOptions options;
-    options.gamePath = gameCheck_.path();
-    options.renderer = settings_.read(settingKeys::renderer);
-    options.screen = settings_.read(settingKeys::screen);
-    options.fillScreen = settings_.read(settingKeys::fillScreen);
-    options.upscaler = settings_.read(settingKeys::upscaler);
-    options.noVsync = settings_.read(settingKeys::noVsync);
-    options.testProfile = settings_.read(settingKeys::testProfile);
-    options.extraEnv = settings_.read(settingKeys::extraEnv);
-    return launchEnvironment(environmentFromEntries(environ), options);
 }

@@ -43,7 +43,7 @@ class ModelTestAccess {
         model.publish(model.steamShortcut_, std::move(outcome));
     }
     static void setRunning(Model& model, bool running, std::optional<std::string> lastExit) {
-        model.publish(model.running_, running);
-        model.publish(model.lastExit_, std::move(lastExit));
+        model.gamePlay_.publish(model.gamePlay_.running_, running);
+        model.gamePlay_.publish(model.gamePlay_.lastExit_, std::move(lastExit));
     }
 };

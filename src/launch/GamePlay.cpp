@@ -1,10 +1,8 @@
-#include "core/Locations.h"
-#include "core/Model.h"
+#include "launch/GamePlay.h"
+
 #include "launch/GameExit.h"
 #include "launch/GameHolder.h"
 #include "launch/HelperProcesses.h"
-#include "launch/LaunchEnvironment.h"
-#include "launch/PlayMessages.h"
 #include "platform/ChildProcess.h"
 #include "platform/Descriptor.h"
 #include "platform/Files.h"
@@ -17,38 +15,53 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-// The game runs in a session of its own and holds nothing of the launcher's but its standard
-// input: neither the launcher's end nor a terminal's interrupt reaches it, and the launcher never
-// stops it. Its holder keeps a shared lock on the working copy while the game runs, so that no
-// build stages over it, whichever launcher asks.
-void Model::play() {
-    if (!canPlay()) {
+extern char** environ;
+
+GamePlay::GamePlay(PlayPlaces places, Events events)
+    : places_(std::move(places)), events_(std::move(events)) {}
+
+bool GamePlay::canPlay(bool built, std::string* whyNot) const {
+    const char* reason = !built ? "not built" : running_ ? "the game is running" : nullptr;
+    if (reason != nullptr && whyNot != nullptr) {
+        *whyNot = reason;
+    }
+    return reason == nullptr;
+}
+
+// The game's holder keeps a shared lock on the working copy while the game runs, so that no build
+// stages over it, whichever launcher asks.
+EnvironmentMap GamePlay::environment(const LaunchOptions& options) {
+    return launchEnvironment(environmentFromEntries(environ), options);
+}
+
+void GamePlay::start(const LaunchOptions& options) {
+    if (running_) {
         return;
     }
     // One handle for both streams, so that what the game prints on either lands in order. A new
     // file each time: games an earlier start left running keep writing to their own.
-    const Descriptor log(openFreshLog(gameLog(), messages::gameLogFailed));
+    const Descriptor log(events_.openLog());
 
-    const std::string executable = builtExe();
+    const std::string& executable = places_.builtExecutable;
     // The game starts through a holder of the working copy's lock, which ends with the game:
     // what the game leaves running does not keep builds out.
     Descriptor startReport;
     Descriptor startReportEnd;
     if (const int error = os::openPipe(startReport, startReportEnd)) {
-        publish(lastExit_, std::string(std::strerror(error)));
+        publish(lastExit_, std::optional<std::string>(std::strerror(error)));
         return;
     }
     ChildSpec request;
     request.program = os::programToRestart();
     request.arguments = {gameHolderOption, executable};
     request.workingDirectory = removeLastPathComponent(executable);
-    request.environment = environmentEntries(environment());
+    request.environment = environmentEntries(environment(options));
     if (log.valid()) {
         request.standardOutput = StreamTarget::to(log.get());
         request.standardError = StreamTarget::to(log.get());
     }
     request.ownSession = true;
-    const FolderLock gameRuns(locations::srcDir(), FolderLock::Mode::shared);
+    const FolderLock gameRuns(places_.workingCopy, FolderLock::Mode::shared);
     // Without a lock (a file system that has none) the holder gets the null device in its place.
     request.handedDescriptors = {gameRuns.descriptor(), startReportEnd.get()};
     StartedChild child = startChild(request);
@@ -67,19 +80,16 @@ void Model::play() {
         }
     }
     if (!child.started()) {
-        publish(lastExit_, child.error);
+        publish(lastExit_, std::optional<std::string>(child.error));
         return;
     }
     publish(running_, true);
-    publish(lastExit_, std::nullopt);
-    whenExited(child.pid, [model = weakRef()](ExitStatus status) {
-        postTo(model, [status](Model& self) {
+    publish(lastExit_, std::optional<std::string>());
+    whenExited(child.pid, [play = self_.ref()](ExitStatus status) {
+        WeakSelf<GamePlay>::post(play, [status](GamePlay& self) {
             self.publish(self.running_, false);
             self.publish(self.lastExit_, gameExitMessage(status));
-            // A build refused while the game ran may start now.
-            if (self.buildRefusal_) {
-                self.publish(self.buildRefusal_, std::nullopt);
-            }
+            self.events_.ended();
         });
     });
 }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "launch/LaunchEnvironment.h"
+#include "platform/WeakSelf.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+// Where a game start reads and writes.
+struct PlayPlaces {
+    std::string workingCopy;     // the game's holder keeps a shared lock on it while the game runs
+    std::string builtExecutable; // the game the build made
+};
+
+// The recompiled game, started from the launcher: whether it runs and how it last ended. The
+// game runs in a session of its own and holds nothing of the launcher's but its standard input:
+// neither the launcher's end nor a terminal's interrupt reaches it, and the launcher never stops
+// it. Main thread only: its exit comes back there and finds the play gone once it has ended.
+class GamePlay {
+  public:
+    struct Events {
+        // Before every change of what the play publishes (running, last exit).
+        std::function<void()> announce;
+        // A fresh game log for both the game's streams; -1 for none.
+        std::function<int()> openLog;
+        // The game started here has ended.
+        std::function<void()> ended;
+    };
+
+    GamePlay(PlayPlaces places, Events events);
+    GamePlay(const GamePlay&) = delete;
+    GamePlay& operator=(const GamePlay&) = delete;
+
+    bool running() const { return running_; }
+    // How the game last ended when not cleanly, or why it could not start; nothing after a clean
+    // exit and while it runs.
+    const std::optional<std::string>& lastExit() const { return lastExit_; }
+
+    // Whether the game may start now: it is `built` and does not run. When not, `whyNot` (if
+    // given) receives the reason.
+    bool canPlay(bool built, std::string* whyNot = nullptr) const;
+    // Starts the built game through its holder (launch/GameHolder.h), with the environment
+    // `options` make, unless it runs. A game that could not start leaves the reason in `lastExit`.
+    void start(const LaunchOptions& options);
+
+    // The game's environment: the launcher's own with what `options` ask for.
+    static EnvironmentMap environment(const LaunchOptions& options);
+
+  private:
+    // The window's tests put a model's game into states that need a running game.
+    friend class ModelTestAccess;
+
+    template <typename Value> void publish(Value& field, Value value) {
+        events_.announce();
+        field = std::move(value);
+    }
+
+    PlayPlaces places_;
+    Events events_;
+    bool running_ = false;
+    std::optional<std::string> lastExit_;
+    WeakSelf<GamePlay> self_{this};
+};

@@ -10,6 +10,8 @@ packages=(
     desktop-file-utils appstream dbus-daemon libglib2.0-bin xvfb xauth
     help2man dpkg-dev file lintian clang-format clang-tidy librsvg2-bin
     qt6-l10n-tools qt6-translations-l10n gettext
+    # ps and fuser, which the build with the POSIX fallbacks reads the process table with.
+    procps psmisc
     # Fonts for the window's Japanese, Chinese and Korean texts in tests and screenshots.
     fonts-ipafont-gothic fonts-wqy-microhei fonts-nanum
 )

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the plain build and the format and
-# clang-tidy checks over it (scripts/lint.sh), then the whole suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the threaded parts under ThreadSanitizer, then every fuzz
-# target for a short while (scripts/fuzz.sh is the long run).
+# clang-tidy checks over it (scripts/lint.sh), then the whole suite on a build that takes the
+# POSIX forms of what only Linux offers (src/platform/Os.h), then the whole suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the threaded parts under
+# ThreadSanitizer, then every fuzz target for a short while (scripts/fuzz.sh is the long run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,6 +32,7 @@ run_suite() {
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 scripts/lint.sh build
+run_suite build-posix -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNVEIL_POSIX_FALLBACKS=ON
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DTARNVEIL_SANITIZE=address,undefined
 scripts/tsan-tests.sh build-tsan | tee "$ctest_log"

@@ -1,25 +1,17 @@
 #include "core/Locations.h"
 
+#include "platform/Os.h"
 #include "platform/Paths.h"
 
-#include <climits>
 #include <cstdlib>
 #include <pwd.h>
 #include <unistd.h>
 
 namespace {
 
-std::string absoluteVariable(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || value[0] != '/') {
-        return {};
-    }
-    return value;
-}
-
 std::string findHomeFolder() {
-    std::string home = absoluteVariable("HOME");
-    if (!home.empty()) {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') {
         return home;
     }
     std::vector<char> buffer(16384);
@@ -32,13 +24,7 @@ std::string findHomeFolder() {
     return "/";
 }
 
-// An XDG base folder: the variable when it holds an absolute path, else the home-relative default.
-std::string xdgFolder(const char* variable, const char* homeRelativeDefault) {
-    std::string folder = absoluteVariable(variable);
-    return folder.empty() ? joinPath(locations::homeFolder(), homeRelativeDefault) : folder;
-}
-
-// <prefix> for the executable at <prefix>/bin; looked up once.
+// <prefix> for the executable at <prefix>/bin, where the window's module is; looked up once.
 const std::string& installPrefix() {
     static const std::string value = [] {
         const std::string& executable = locations::launcherExecutable();
@@ -50,8 +36,13 @@ const std::string& installPrefix() {
     return value;
 }
 
+// The launcher's resource folder (os::resourceFolder); looked up once.
 const std::string& resourceFolder() {
-    static const std::string value = joinPath(installPrefix(), "share/tarnveil-launcher");
+    static const std::string value = [] {
+        const std::string& executable = locations::launcherExecutable();
+        return executable.empty() ? std::string("/nonexistent/share/tarnveil-launcher")
+                                  : os::resourceFolder(executable);
+    }();
     return value;
 }
 
@@ -65,7 +56,7 @@ const std::string& homeFolder() {
 }
 
 const std::string& dataHome() {
-    static const std::string value = xdgFolder("XDG_DATA_HOME", ".local/share");
+    static const std::string value = os::dataFolder(homeFolder());
     return value;
 }
 
@@ -80,17 +71,12 @@ const std::string& srcDir() {
 }
 
 const std::string& logDir() {
-    static const std::string value =
-        joinPath(xdgFolder("XDG_STATE_HOME", ".local/state"), "TarnveilRecomp");
+    static const std::string value = joinPath(os::logFolder(homeFolder()), "TarnveilRecomp");
     return value;
 }
 
 const std::string& launcherExecutable() {
-    static const std::string value = [] {
-        char buffer[PATH_MAX];
-        const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-        return length > 0 ? std::string(buffer, static_cast<size_t>(length)) : std::string();
-    }();
+    static const std::string value = os::executablePath();
     return value;
 }
 
@@ -112,7 +98,7 @@ const std::string& windowModule() {
 
 const std::string& settingsFile() {
     static const std::string value =
-        joinPath(xdgFolder("XDG_CONFIG_HOME", ".config"), "TarnveilRecomp/TarnveilRecomp.conf");
+        joinPath(os::settingsFolder(homeFolder()), "TarnveilRecomp/TarnveilRecomp.conf");
     return value;
 }
 
@@ -123,17 +109,11 @@ const std::string& digestCacheFile() {
 }
 
 const std::string& steamDefaultFolder() {
-    static const std::string value = joinPath(homeFolder(), ".local/share/Steam");
-    return value;
+    return steamRoots().front();
 }
 
 const std::vector<std::string>& steamRoots() {
-    static const std::vector<std::string> value{
-        steamDefaultFolder(),
-        joinPath(homeFolder(), ".steam/steam"),
-        joinPath(homeFolder(), ".var/app/com.valvesoftware.Steam/.local/share/Steam"),
-        joinPath(homeFolder(), "snap/steam/common/.local/share/Steam"),
-    };
+    static const std::vector<std::string> value = os::steamRoots(homeFolder());
     return value;
 }
 

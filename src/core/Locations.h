@@ -8,6 +8,7 @@
 namespace locations {
 
 const std::string& homeFolder();
+// The folders as Linux names them; the desktop's conventions decide them (platform/Os.h).
 const std::string& dataHome();           // $XDG_DATA_HOME, by default ~/.local/share
 const std::string& supportDir();         // $XDG_DATA_HOME/TarnveilRecomp
 const std::string& srcDir();             // supportDir/src

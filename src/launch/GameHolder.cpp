@@ -2,10 +2,9 @@
 
 #include "platform/ChildProcess.h"
 #include "platform/Files.h"
+#include "platform/Os.h"
 
 #include <csignal>
-#include <sys/prctl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 int runGameHolder(const std::vector<std::string>& command) {
@@ -26,9 +25,7 @@ int runGameHolder(const std::vector<std::string>& command) {
     ::close(handedDescriptorNumber);
     if (status.bySignal) {
         // The game's crash is the game's: the holder leaves no core of its own.
-        ::prctl(PR_SET_DUMPABLE, 0);
-        const rlimit noCore{0, 0};
-        ::setrlimit(RLIMIT_CORE, &noCore);
+        os::disableCoreDumps();
         std::signal(status.number, SIG_DFL);
         ::raise(status.number);
     }

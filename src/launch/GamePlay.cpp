@@ -7,6 +7,7 @@
 #include "platform/Descriptor.h"
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
+#include "platform/Os.h"
 #include "platform/Paths.h"
 
 #include <cerrno>
@@ -44,15 +45,14 @@ void GamePlay::start(const LaunchOptions& options) {
     const std::string& executable = places_.builtExecutable;
     // The game starts through a holder of the working copy's lock, which ends with the game:
     // what the game leaves running does not keep builds out.
-    int report[2] = {-1, -1};
-    if (::pipe2(report, O_CLOEXEC) != 0) {
-        publish(lastExit_, std::optional<std::string>(std::strerror(errno)));
+    Descriptor startReport;
+    Descriptor startReportEnd;
+    if (const int error = os::openPipe(startReport, startReportEnd)) {
+        publish(lastExit_, std::optional<std::string>(std::strerror(error)));
         return;
     }
-    const Descriptor startReport(report[0]);
-    Descriptor startReportEnd(report[1]);
     ChildSpec request;
-    request.program = launcherExecutable;
+    request.program = os::programToRestart();
     request.arguments = {gameHolderOption, executable};
     request.workingDirectory = removeLastPathComponent(executable);
     request.environment = environmentEntries(environment(options));

@@ -2,12 +2,14 @@
 
 #include "launch/GameHolder.h"
 #include "pipeline/BuildGuard.h"
+#include "platform/Os.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 std::optional<int> runAsHelperProcess(int argc, const char* const* argv) {
+    os::rememberInvocation(argc > 0 ? argv[0] : nullptr);
     if (argc < 2) {
         return std::nullopt;
     }

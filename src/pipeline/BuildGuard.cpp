@@ -2,13 +2,14 @@
 
 #include "platform/ChildProcess.h"
 #include "platform/Files.h"
+#include "platform/Os.h"
 #include "platform/ProcessTable.h"
 
+#include <algorithm>
 #include <csignal>
 #include <ctime>
 #include <optional>
 #include <sys/file.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,9 +22,23 @@ void say(const std::string& line) {
     writeAll(STDOUT_FILENO, text.data(), text.size());
 }
 
-// Everything the guard started, directly or not, that is still alive.
+// Everything the guard started, directly or not, that is still alive: its descendants, and what
+// is left in its process group where the system hands orphans elsewhere (`os::adoptOrphans`).
 std::vector<ProcessEntry> buildProcesses() {
-    return descendantsOf(::getpid(), listProcesses());
+    const pid_t self = ::getpid();
+    const std::vector<ProcessEntry> table = os::listProcesses();
+    std::vector<ProcessEntry> found = descendantsOf(self, table);
+    if (::getpgrp() != self) {
+        return found; // a group the guard does not lead is not the build's
+    }
+    for (const ProcessEntry& entry : table) {
+        const auto same = [&](const ProcessEntry& other) { return other.pid == entry.pid; };
+        if (entry.group == self && entry.pid != self &&
+            std::none_of(found.begin(), found.end(), same)) {
+            found.push_back(entry);
+        }
+    }
+    return found;
 }
 
 // Reaps every child that has ended; tells whether `script` was among them and how it ended.
@@ -33,6 +48,30 @@ void reapEnded(pid_t script, std::optional<int>& scriptStatus) {
     while ((ended = ::waitpid(-1, &status, WNOHANG)) > 0) {
         if (ended == script) {
             scriptStatus = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+        }
+    }
+}
+
+// Waits for one of the `watched` signals until `until` and returns it, or 0 when none came. A
+// child's end (SIGCHLD) ends the wait only when `childEndWakes`: while the build ends, the process
+// table is read at most once a wait, since reading it may start a process (ps, platform/Os.h)
+// whose own end would wake the guard at once.
+int waitForSignal(const sigset_t& watched, Clock::time_point until, bool childEndWakes) {
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(until - Clock::now()).count();
+        if (left <= 0) {
+            return 0;
+        }
+        const timespec wait{static_cast<time_t>(left / 1'000'000'000),
+                            static_cast<long>(left % 1'000'000'000)};
+        siginfo_t info{};
+        const int signal = ::sigtimedwait(&watched, &info, &wait);
+        if (signal < 0) {
+            return 0;
+        }
+        if (signal != SIGCHLD || childEndWakes) {
+            return signal;
         }
     }
 }
@@ -49,7 +88,7 @@ int runBuildGuard(const std::vector<std::string>& command) {
     if (command.empty()) {
         return 2;
     }
-    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    os::adoptOrphans();
     // Signals are taken one at a time in the loop below. One the guard was started with ignored
     // (nohup's SIGHUP) is left as it is: a blocked signal would arrive although ignored.
     sigset_t watched;
@@ -103,9 +142,8 @@ int runBuildGuard(const std::vector<std::string>& command) {
         } else if (killAt && Clock::now() >= *killAt) {
             signalProcesses(left, SIGKILL);
         }
-        timespec wait{0, 100'000'000};
-        siginfo_t info{};
-        const int signal = ::sigtimedwait(&watched, &info, &wait);
+        const int signal =
+            waitForSignal(watched, Clock::now() + std::chrono::milliseconds(100), !ending);
         toldToEnd = toldToEnd || signal == SIGTERM || signal == SIGINT || signal == SIGHUP;
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/ComposedText.h"
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
+#include "platform/Os.h"
 #include "platform/ProcessTable.h"
 #include "platform/TrimAndCompare.h"
 
@@ -25,13 +26,13 @@ namespace {
 // Who keeps a build out of `folder`: of the processes that hold it open, the one with the lowest
 // id (a launcher before the build it started), or, for a game's holder, the game.
 std::optional<ProcessEntry> holderOf(const std::string& folder) {
-    const std::vector<ProcessEntry> holders = processesHoldingOpen(folder);
+    const std::vector<ProcessEntry> holders = os::processesHoldingOpen(folder);
     if (holders.empty()) {
         return std::nullopt;
     }
     const ProcessEntry& holder = holders.front();
     if (holder.command.find(std::string(" ") + gameHolderOption + " ") != std::string::npos) {
-        for (const ProcessEntry& game : descendantsOf(holder.pid, listProcesses())) {
+        for (const ProcessEntry& game : descendantsOf(holder.pid, os::listProcesses())) {
             if (game.parent == holder.pid) {
                 return game;
             }
@@ -146,7 +147,7 @@ void BuildRun::startScript(const std::string& gamePath, std::shared_ptr<FolderLo
     ChildSpec script;
     // The script runs under a guard that sees everything the build starts, so that all of it
     // ends with the build.
-    script.program = launcherExecutable;
+    script.program = os::programToRestart();
     script.arguments = {buildGuardOption, "/bin/sh", places_.buildScript, gamePath};
     script.workingDirectory = places_.workingCopy;
     script.standardOutput = StreamTarget::to(reader.childOutput());

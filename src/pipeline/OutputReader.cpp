@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/MainThread.h"
+#include "platform/Os.h"
 #include "platform/Utf8.h"
 
 #include <algorithm>
@@ -219,22 +220,20 @@ void closeIfOpen(int& fd) {
 } // namespace
 
 OutputReader::OutputReader() {
-    int output[2];
-    int exit[2];
-    if (::pipe2(output, O_CLOEXEC) != 0) {
-        failure_ = Failure{std::strerror(errno)};
+    Descriptor output[2];
+    Descriptor exit[2];
+    int error = os::openPipe(output[0], output[1]);
+    if (error == 0) {
+        error = os::openPipe(exit[0], exit[1]);
+    }
+    if (error != 0) {
+        failure_ = Failure{std::strerror(error)};
         return;
     }
-    if (::pipe2(exit, O_CLOEXEC) != 0) {
-        failure_ = Failure{std::strerror(errno)};
-        ::close(output[0]);
-        ::close(output[1]);
-        return;
-    }
-    outputRead_ = output[0];
-    outputWrite_ = output[1];
-    exitRead_ = exit[0];
-    exitWrite_ = exit[1];
+    outputRead_ = output[0].release();
+    outputWrite_ = output[1].release();
+    exitRead_ = exit[0].release();
+    exitWrite_ = exit[1].release();
 }
 
 OutputReader::~OutputReader() {

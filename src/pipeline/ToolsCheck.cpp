@@ -1,21 +1,18 @@
 #include "core/Model.h"
 #include "platform/ChildProcess.h"
-#include "platform/Files.h"
+#include "platform/Os.h"
 
-#include <cstdlib>
-
-// The build compiles with the system's C compiler: `cc` on PATH, looked up as a shell looks up a
-// command.
+// The build compiles with the system's compiler (os::compilerInstalled).
 bool Model::commandLineToolsInstalled() {
-    const char* const searchPath = std::getenv("PATH");
-    return searchPath != nullptr && programOnSearchPath("cc", searchPath);
+    return os::compilerInstalled();
 }
 
-// Asks PackageKit to install a C compiler; the desktop's own dialogs take it from there.
+// Asks the system to install the compiler; its own dialogs take it from there.
 bool Model::installCommandLineTools() {
+    const os::Command install = os::toolsInstall();
     ChildSpec installer;
-    installer.program = "pkcon";
-    installer.arguments = {"install", "--noninteractive", "gcc"};
+    installer.program = install.program;
+    installer.arguments = install.arguments;
     const StartedChild child = startChild(installer);
     if (child.started()) {
         whenExited(child.pid, [](ExitStatus) {});

@@ -1,13 +1,13 @@
 #include "platform/ChildProcess.h"
 
 #include "platform/Descriptor.h"
+#include "platform/Os.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
@@ -104,7 +104,7 @@ StartedChild startChild(const ChildSpec& request) {
         }
     }
     if (error == 0)
-        error = ::posix_spawn_file_actions_addclosefrom_np(&setup.actions, firstClosed);
+        error = os::addCloseFrom(setup.actions, firstClosed);
     short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
     if (request.ownSession) {
         flags |= POSIX_SPAWN_SETSID;
@@ -162,37 +162,12 @@ bool groupHasLiveMembers(pid_t leader) {
     }
     // A signal test alone would count zombies, and an orphan's zombie waits for whoever adopts
     // it, which in a container may never reap it.
-    DIR* processes = ::opendir("/proc");
-    if (processes == nullptr) {
+    const std::vector<ProcessEntry> table = os::listProcesses();
+    if (table.empty()) { // the table could not be read: this process at least is in it
         return ::killpg(leader, 0) == 0 || errno == EPERM;
     }
-    bool found = false;
-    while (const dirent* entry = ::readdir(processes)) {
-        if (entry->d_name[0] < '1' || entry->d_name[0] > '9') {
-            continue;
-        }
-        const std::string path = std::string("/proc/") + entry->d_name + "/stat";
-        std::FILE* stat = std::fopen(path.c_str(), "re");
-        if (stat == nullptr) {
-            continue;
-        }
-        char line[1024];
-        const bool read = std::fgets(line, sizeof line, stat) != nullptr;
-        std::fclose(stat);
-        // "pid (name) state ppid pgrp ...": the name may hold anything, parentheses included.
-        const char* afterName = read ? std::strrchr(line, ')') : nullptr;
-        char state = 0;
-        long parent = 0;
-        long group = 0;
-        if (afterName != nullptr &&
-            std::sscanf(afterName + 1, " %c %ld %ld", &state, &parent, &group) == 3 &&
-            group == leader && state != 'Z' && state != 'X') {
-            found = true;
-            break;
-        }
-    }
-    ::closedir(processes);
-    return found;
+    return std::any_of(table.begin(), table.end(),
+                       [leader](const ProcessEntry& entry) { return entry.group == leader; });
 }
 
 ExitStatus waitForExit(pid_t pid) {

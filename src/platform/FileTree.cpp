@@ -2,6 +2,7 @@
 
 #include "platform/Descriptor.h"
 #include "platform/Files.h"
+#include "platform/Os.h"
 #include "platform/Paths.h"
 
 #include <cerrno>
@@ -21,6 +22,7 @@ namespace {
 struct Entry {
     std::string name;
     unsigned char type; // a DT_ value; DT_UNKNOWN where the file system does not say
+    ino_t inode = 0;    // as the listing gives it; 0 when not listed
 };
 
 // Lists the open folder `fd`, which it takes over (a failed duplicate gives -1 and fails here).
@@ -38,7 +40,7 @@ int readEntries(int fd, std::vector<Entry>& entries) {
     while (const dirent* entry = ::readdir(folder)) {
         const std::string_view name = entry->d_name;
         if (name != "." && name != "..") {
-            entries.push_back({std::string(name), entry->d_type});
+            entries.push_back({std::string(name), entry->d_type, entry->d_ino});
         }
         errno = 0;
     }
@@ -72,34 +74,21 @@ unsigned char typeOf(const struct stat& info) {
 
 // The entry `name` of the open folder `outer` as it is, a link not followed; nothing when it cannot
 // be looked at.
-std::optional<struct statx> entryInfo(int outer, const char* name) {
-    struct statx info {};
-    if (::statx(outer, name, AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &info) != 0) {
+std::optional<struct stat> entryInfo(int outer, const char* name) {
+    struct stat info {};
+    if (::fstatat(outer, name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
         return std::nullopt;
     }
     return info;
 }
 
-// Whether the entry of the open folder `outer` described by `inner` is where another file system
-// (or another view of one, a bind mount) is mounted. Looked at before the entry is opened or
-// changed in any way: nothing of another file system is ever touched.
-bool isMountPoint(int outer, const struct statx& inner) {
-    if ((inner.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
-        return (inner.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
-    }
-    struct statx outerInfo {};
-    return ::statx(outer, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &outerInfo) == 0 &&
-           (inner.stx_dev_major != outerInfo.stx_dev_major ||
-            inner.stx_dev_minor != outerInfo.stx_dev_minor);
-}
-
 // Copies of a tree shipped read-only (as from a read-only package store) that an older launcher
 // staged with the tree's own permissions hold folders that could not be emptied. A folder of our
 // own gets its owner's permissions back before it is emptied; others are left as they are.
-void makeOwnFolderWritable(int folder, const char* name, const struct statx& info) {
-    if (S_ISDIR(info.stx_mode) && info.stx_uid == ::geteuid() &&
-        (info.stx_mode & S_IRWXU) != S_IRWXU) {
-        ::fchmodat(folder, name, (info.stx_mode & 07777) | S_IRWXU, AT_SYMLINK_NOFOLLOW);
+void makeOwnFolderWritable(int folder, const char* name, const struct stat& info) {
+    if (S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+        (info.st_mode & S_IRWXU) != S_IRWXU) {
+        ::fchmodat(folder, name, (info.st_mode & 07777) | S_IRWXU, AT_SYMLINK_NOFOLLOW);
     }
 }
 
@@ -167,9 +156,12 @@ int openParent(int fd, const Identity& expected) {
                                                   const std::string& path) {
     std::vector<Level> levels;
     Descriptor current(duplicate(root));
-    const auto enter = [&](const std::string& entry) -> std::optional<Failure> {
+    const auto enter = [&](const Entry& listed) -> std::optional<Failure> {
+        const std::string& entry = listed.name;
         if (const auto info = entryInfo(current.get(), entry.c_str())) {
-            if (isMountPoint(current.get(), *info)) {
+            // Looked at before the entry is opened or changed in any way: nothing of another file
+            // system is ever touched.
+            if (os::isMountPoint(current.get(), entry.c_str(), *info, listed.inode)) {
                 return Failure{"Is a mount point: " + pathOf(path, levels, entry)};
             }
             makeOwnFolderWritable(current.get(), entry.c_str(), *info);
@@ -186,7 +178,7 @@ int openParent(int fd, const Identity& expected) {
         current = std::move(inner);
         return {};
     };
-    if (std::optional<Failure> error = enter(name)) {
+    if (std::optional<Failure> error = enter({name, DT_UNKNOWN})) {
         return error;
     }
     while (!levels.empty()) {
@@ -203,7 +195,7 @@ int openParent(int fd, const Identity& expected) {
                     return describeCurrent([&] { return pathOf(path, levels, entry.name); });
                 }
             }
-            if (std::optional<Failure> error = enter(entry.name)) {
+            if (std::optional<Failure> error = enter(entry)) {
                 return error;
             }
             continue;
@@ -241,30 +233,6 @@ int openParent(int fd, const Identity& expected) {
     return removeFolder(folder, name, path);
 }
 
-bool copyBytes(int in, int out, off_t size) {
-    off_t copied = 0;
-    while (copied < size) {
-        const ssize_t done =
-            ::copy_file_range(in, nullptr, out, nullptr, static_cast<size_t>(size - copied), 0);
-        if (done < 0 && errno == EINTR) {
-            continue;
-        }
-        if (done < 0 && copied == 0 &&
-            (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ||
-             errno == EBADF || errno == EPERM)) {
-            break; // not offered between these files: copy through a buffer instead
-        }
-        if (done < 0) {
-            return false;
-        }
-        if (done == 0) {
-            return true; // the file shrank meanwhile
-        }
-        copied += done;
-    }
-    return copied >= size || copyRest(in, out);
-}
-
 // Where a copy step failed: the system's error and whether it concerns the copy or the source.
 struct CopyFailure {
     int error;
@@ -293,7 +261,7 @@ CopyResult copyFile(int fromFolder, int toFolder, const char* name) {
     if (!out.valid()) {
         return atDestination();
     }
-    if (!copyBytes(in.get(), out.get(), info.st_size)) {
+    if (!os::copyFileBytes(in.get(), out.get(), info.st_size)) {
         return atDestination();
     }
     // The creation mode passed through the umask; set the permissions exactly.

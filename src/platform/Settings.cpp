@@ -3,6 +3,7 @@
 #include "platform/Descriptor.h"
 #include "platform/Files.h"
 #include "platform/IniText.h"
+#include "platform/Os.h"
 #include "platform/Paths.h"
 
 #include <cerrno>
@@ -24,12 +25,12 @@ constexpr int backupNamesTried = 10000;
 // name; never replaces an older backup.
 [[nodiscard]] std::optional<Failure> moveAside(const std::string& filePath) {
     for (int number = 1; number <= backupNamesTried; ++number) {
-        if (::renameat2(AT_FDCWD, filePath.c_str(), AT_FDCWD, backupName(filePath, number).c_str(),
-                        RENAME_NOREPLACE) == 0) {
+        const int error = os::renameWithoutReplacing(filePath, backupName(filePath, number));
+        if (error == 0) {
             return std::nullopt;
         }
-        if (errno != EEXIST) {
-            return systemFailure(errno, filePath);
+        if (error != EEXIST) {
+            return systemFailure(error, filePath);
         }
     }
     return systemFailure(EEXIST, backupName(filePath, backupNamesTried));

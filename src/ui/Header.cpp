@@ -1,8 +1,8 @@
 #include "ui/Header.h"
 
 #include "core/Model.h"
+#include "platform/Os.h"
 #include "ui/Localized.h"
-#include "ui/PlatformTexts.h"
 #include "ui/QtText.h"
 #include "ui/Style.h"
 
@@ -24,7 +24,7 @@ Header::Header(const Model& model, QWidget* parent)
 }
 
 void Header::refresh() {
-    const QString line = localized(platformText::versionLead) + toQString(model_.version());
+    const QString line = localized(os::versionLeadText) + toQString(model_.version());
     if (version_->text() != line) {
         version_->setText(line);
     }

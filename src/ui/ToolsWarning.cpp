@@ -1,9 +1,9 @@
 #include "ui/ToolsWarning.h"
 
 #include "core/Model.h"
+#include "platform/Os.h"
 #include "ui/Controls.h"
 #include "ui/Localized.h"
-#include "ui/PlatformTexts.h"
 #include "ui/Style.h"
 #include "ui/Symbols.h"
 
@@ -28,10 +28,10 @@ ToolsWarning::ToolsWarning(Model& model, QWidget* parent)
     symbol->setAccessibleName(symbolMeaning(Symbol::warningTriangleFilled));
     row->addWidget(symbol);
     // The text takes the row's free space and wraps there when a language needs more room.
-    auto* text = new QLabel(localized(platformText::toolsMissing), this);
+    auto* text = new QLabel(localized(os::toolsMissingText), this);
     text->setWordWrap(true);
     row->addWidget(text, 1);
-    setAccessibleName(localized(platformText::toolsMissing));
+    setAccessibleName(localized(os::toolsMissingText));
     row->addWidget(install_);
     row->addWidget(checkAgain_);
 

@@ -1,4 +1,5 @@
 #include "BuildOutput.h"
+#include "ProcessRuns.h"
 #include "Sandbox.h"
 #include "platform/ChildProcess.h"
 
@@ -278,7 +279,8 @@ TEST(HeadlessBuild, EndsWhatTheScriptLeftRunningAndNamesIt) {
                               leftover.substr(0, leftover.size() - 1) + " (sleep 300)\n" +
                               "build: built\n");
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(::kill(std::stoi(leftover), 0), 0) << "the leftover must have ended";
+    EXPECT_FALSE(processRuns(leftover.substr(0, leftover.size() - 1)))
+        << "the leftover must have ended";
 }
 
 TEST(HeadlessBuild, RunsWithoutALogWhenNoneCanBeWritten) {

@@ -2,6 +2,7 @@
 // files away: whatever ends the launcher, and whichever launcher asks.
 
 #include "BuiltGame.h"
+#include "ProcessRuns.h"
 #include "Sandbox.h"
 
 #include "platform/ChildProcess.h"
@@ -30,14 +31,6 @@ template <typename Condition> bool eventually(Condition ready) {
         std::this_thread::sleep_for(20ms);
     }
     return true;
-}
-
-// Whether `pid` runs: it exists and has not ended (a zombie waits only to be reaped).
-bool alive(const std::string& pid) {
-    const std::string stat = readFile("/proc/" + pid + "/stat");
-    const auto afterName = stat.rfind(')');
-    return afterName != std::string::npos && afterName + 2 < stat.size() &&
-           stat[afterName + 2] != 'Z' && stat[afterName + 2] != 'X';
 }
 
 std::string trimmed(std::string text) {
@@ -118,8 +111,8 @@ TEST(ProcessLifetimes, AHeadlessBuildToldToEndStopsItsProcessesFirst) {
         EXPECT_TRUE(
             readFile(output).ends_with("working\nbuild: failed(\"The build was stopped\")\n"))
             << readFile(output);
-        EXPECT_FALSE(alive(script)) << "the script";
-        EXPECT_FALSE(alive(helper)) << "what the script started";
+        EXPECT_FALSE(processRuns(script)) << "the script";
+        EXPECT_FALSE(processRuns(helper)) << "what the script started";
         EXPECT_FALSE(fileExists(lifetime.sandbox.supportDir() + "/build.stamp"));
 
         lifetime.sandbox.useBuildScript(makesTheGame);
@@ -206,7 +199,7 @@ TEST(ProcessLifetimes, WhatTheGameLeavesRunningKeepsNoBuildOut) {
     const auto played = built.sandbox.run({"--play"});
     EXPECT_EQ(played.status, 0) << played.output;
     const std::string helper = trimmed(readFile(built.sandbox.home() + "/helper.pid"));
-    ASSERT_TRUE(alive(helper));
+    ASSERT_TRUE(processRuns(helper));
     const auto build = built.sandbox.run({"--build"});
     EXPECT_TRUE(build.output.ends_with("build: built\n")) << build.output;
     ::kill(std::stoi(helper), SIGKILL);

@@ -4,6 +4,7 @@
 
 #include "platform/ChildProcess.h"
 #include "platform/FolderLock.h"
+#include "platform/Os.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST(ProcessTable, SeesThisProcessesChildAndWhoHoldsAFolderOpen) {
     for (int attempt = 0; attempt < 100 && (!entry || entry->command != "/bin/sleep 30");
          ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        const auto mine = descendantsOf(::getpid(), listProcesses());
+        const auto mine = descendantsOf(::getpid(), os::listProcesses());
         const auto found = std::find_if(mine.begin(), mine.end(),
                                         [&](const ProcessEntry& e) { return e.pid == child.pid; });
         entry = found != mine.end() ? std::optional(*found) : std::nullopt;
@@ -55,11 +56,11 @@ TEST(ProcessTable, SeesThisProcessesChildAndWhoHoldsAFolderOpen) {
     EXPECT_EQ(entry->parent, ::getpid());
 
     // This process holds the folder open too, but is never named.
-    const auto holders = processesHoldingOpen(folder.path());
+    const auto holders = os::processesHoldingOpen(folder.path());
     ASSERT_EQ(holders.size(), 1u);
     EXPECT_EQ(holders.front().pid, child.pid);
 
     ::kill(child.pid, SIGKILL);
     waitForExit(child.pid);
-    EXPECT_TRUE(processesHoldingOpen(folder.path()).empty());
+    EXPECT_TRUE(os::processesHoldingOpen(folder.path()).empty());
 }

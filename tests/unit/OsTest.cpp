@@ -101,7 +101,7 @@ TEST(Os, TheProcessTableShowsLineageAndLeavesOutTheEnded) {
     sleeper.arguments = {"30"};
     sleeper.ownProcessGroup = true;
     const StartedChild child = startChild(sleeper);
-    ASSERT_TRUE(child.started()) << child.error;
+    ASSERT_TRUE(child.started()) << child.failure->message;
     const auto entry = entryOf(child.pid);
     ASSERT_TRUE(entry.has_value());
     EXPECT_EQ(entry->parent, ::getpid());

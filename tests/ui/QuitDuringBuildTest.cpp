@@ -49,7 +49,6 @@ class QuitDuringBuildTest : public WindowFixture {
 TEST_F(QuitDuringBuildTest, ClosingTheLastWindowDuringABuildAsksFirst) {
     installDemoGame();
     ContentView* window = open();
-    serveUntil([&] { return model().gameState() != GameState::checking; });
     settle();
     ASSERT_EQ(model().gameState(), GameState::ok);
     startSlowBuild(window);
@@ -104,7 +103,6 @@ TEST_P(AnswerAfterTheBuildEnded, IsCarriedOutAtOnce) {
     const bool quitAndStop = GetParam();
     installDemoGame();
     ContentView* window = open();
-    serveUntil([&] { return model().gameState() != GameState::checking; });
     settle();
     // The compiler waits for the test's word, then fails.
     const GatedCompiler compiler(home() + "/compiler", {"any"}, "false");
@@ -138,7 +136,6 @@ INSTANTIATE_TEST_SUITE_P(QuitDuringBuildTest, AnswerAfterTheBuildEnded, ::testin
 TEST_F(QuitDuringBuildTest, StopEndsTheBuildWithoutAStamp) {
     installDemoGame();
     ContentView* window = open();
-    serveUntil([&] { return model().gameState() != GameState::checking; });
     settle();
     BuildSection* build = window->buildSection();
     EXPECT_FALSE(build->stopButton()->isVisible());

@@ -13,8 +13,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {} // namespace
-
 void WindowFixture::SetUp() {
     ModelFixture::SetUp();
     setCompilerOnPath(true);
@@ -38,7 +36,9 @@ void WindowFixture::setCompilerOnPath(bool present) {
 ContentView* WindowFixture::open() {
     scene_ = std::make_unique<LauncherApp>();
     window_ = scene_->openWindow();
-    serveUntil([this] { return !model().toolsCheckRunning(); });
+    serveUntil([this] {
+        return !model().toolsCheckRunning() && model().gameState() != GameState::checking;
+    });
     settle();
     return window_;
 }

@@ -22,7 +22,6 @@ struct BuildPlaces {
     std::string buildScript;     // in the working copy
     std::string builtExecutable; // what a successful build leaves
     std::string stampFile;       // what the last successful build was made from
-    std::string buildLog;        // the build's raw output
 };
 
 // The builds of one support folder, one at a time: each stages the shipped tree into the working

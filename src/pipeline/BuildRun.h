@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pipeline/LineSplitter.h"
+#include "platform/Failure.h"
 #include "platform/WeakSelf.h"
 
 #include <chrono>
@@ -60,8 +61,8 @@ class BuildRun {
     // would be stamped with; a build whose stamp has changed by its end ends outdated. Returns why
     // the build could not start without changing anything (another build or a game holds the
     // working copy); nothing when it started, also when it ended at once.
-    std::optional<std::string> start(const std::string& gamePath,
-                                     std::function<std::string()> stamp);
+    [[nodiscard]] std::optional<Failure> start(const std::string& gamePath,
+                                               std::function<std::string()> stamp);
     // Ends the running build's processes: SIGTERM to the script and everything it started now,
     // SIGKILL to whatever is left of them after the grace period. The build ends stopped, without
     // a stamp. Nothing happens without a running build.

@@ -269,7 +269,6 @@ TEST_F(AccessibilityTest, TabMovesThroughTheControlsInReadingOrder) {
     installDemoGame();
     writeFile(home() + "/.local/state/TarnveilRecomp/game.log", "played\n");
     ContentView* window = open();
-    serveUntil([&] { return model().gameState() != GameState::checking; });
     ModelTestAccess::setBuild(model(), BuildState::built());
     settle();
     const std::vector<std::string> settings = {"Renderer",

@@ -30,7 +30,6 @@ class AddToSteamTest : public WindowFixture {
     // A window whose game check found the game, built as `script` when `built`.
     GameSection* openChecked() {
         ContentView* window = open();
-        serveUntil([&] { return model().gameState() != GameState::checking; });
         settle();
         return window->gameSection();
     }

@@ -28,7 +28,6 @@ class EndToEndTest : public WindowFixture {
 
     ContentView* openWithTheGameChecked() {
         ContentView* window = open();
-        serveUntil([&] { return model().gameState() != GameState::checking; });
         settle();
         EXPECT_EQ(model().gameState(), GameState::ok);
         return window;

@@ -195,7 +195,6 @@ TEST_F(GamepadTest, AHeldDirectionRepeatsAndAStickInsideTheDeadZoneStaysPut) {
 TEST_F(GamepadTest, APressesTheFocusedBuildAndPlayButtons) {
     installDemoGame();
     ContentView* window = openDriven();
-    serveUntil([&] { return model().gameState() != GameState::checking; });
     ModelTestAccess::setBuild(model(), BuildState::built());
     settle();
     VirtualController& pad = plugIn();

@@ -486,7 +486,6 @@ TEST_F(PanelsTest, ChooseRunsTheFolderChooserAndChecksTheChoice) {
     ContentView* window = open();
     ChooserStub chooser;
     model().setDesktopServices(&chooser);
-    serveUntil([&] { return model().gameState() != GameState::checking; });
     ASSERT_EQ(model().gameState(), GameState::missing);
 
     // Cancelling changes nothing.

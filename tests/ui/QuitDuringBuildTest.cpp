@@ -48,7 +48,6 @@ class QuitDuringBuildTest : public WindowFixture {
 TEST_F(QuitDuringBuildTest, ClosingTheLastWindowDuringABuildAsksFirst) {
     installDemoGame();
     ContentView* window = open();
-    serveUntil([&] { return model().gameState() != GameState::checking; });
     settle();
     ASSERT_EQ(model().gameState(), GameState::ok);
     startSlowBuild(window);
@@ -103,7 +102,6 @@ TEST_P(AnswerAfterTheBuildEnded, IsCarriedOutAtOnce) {
     const bool quitAndStop = GetParam();
     installDemoGame();
     ContentView* window = open();
-    serveUntil([&] { return model().gameState() != GameState::checking; });
     settle();
     // The compiler waits for the test's word, then fails.
     const GatedCompiler compiler(home() + "/compiler", {"any"}, "false");
@@ -137,7 +135,6 @@ INSTANTIATE_TEST_SUITE_P(QuitDuringBuildTest, AnswerAfterTheBuildEnded, ::testin
 TEST_F(QuitDuringBuildTest, StopEndsTheBuildWithoutAStamp) {
     installDemoGame();
     ContentView* window = open();
-    serveUntil([&] { return model().gameState() != GameState::checking; });
     settle();
     BuildSection* build = window->buildSection();
     EXPECT_FALSE(build->stopButton()->isVisible());

@@ -159,7 +159,6 @@ class TranslationsTest : public WindowFixture {
     void visitEveryState(const std::function<void(const char* state)>& look) {
         setCompilerOnPath(false);
         ContentView* window = open();
-        serveUntil([&] { return model().gameState() != GameState::checking; });
         settle();
         look("tools missing, game missing");
 
@@ -249,7 +248,6 @@ TEST_F(TranslationsTest, AGermanDesktopGetsTheWindowInGerman) {
     ASSERT_EQ(desktop.translation(), "de");
     setCompilerOnPath(false);
     ContentView* window = open();
-    serveUntil([&] { return model().gameState() != GameState::checking; });
     settle();
 
     EXPECT_EQ(window->windowTitle().toStdString(), "Tarnveil Zozezo");

@@ -42,7 +42,9 @@ void WindowFixture::setCompilerOnPath(bool present) const {
 ContentView* WindowFixture::open() {
     scene_ = std::make_unique<LauncherApp>(places());
     window_ = scene_->openWindow();
-    serveUntil([this] { return !model().toolsCheckRunning(); });
+    serveUntil([this] {
+        return !model().toolsCheckRunning() && model().gameState() != GameState::checking;
+    });
     settle();
     return window_;
 }

@@ -25,7 +25,8 @@ class WindowFixture : public ModelFixture {
     // Whether a C compiler is on PATH for the tools check from now on.
     void setCompilerOnPath(bool present) const;
 
-    // Creates the scene (and so the model) and opens its first window.
+    // Creates the scene (and so the model) and opens its first window once the model's first
+    // compiler check and game check have ended, so that neither lands in the middle of a test.
     ContentView* open();
     Model& model() { return scene_->model(); }
     LauncherApp& scene() { return *scene_; }

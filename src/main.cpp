@@ -27,6 +27,7 @@ namespace {
         std::exit(1);
     }
     reinterpret_cast<decltype(&runWindow)>(entry)(argc, argv, fromSteam, places);
+    std::abort(); // the window's code ends the process itself; a run must never fall through
 }
 
 } // namespace

@@ -214,7 +214,7 @@ void Model::startBuild() {
             refreshVersion();
             return buildStamp(version(), gameCheck_.digest());
         })) {
-        publish(buildRefusal_, std::move(*refusal));
+        publish(buildRefusal_, std::move(refusal->message));
     }
 }
 

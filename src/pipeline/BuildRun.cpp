@@ -42,10 +42,10 @@ std::optional<ProcessEntry> holderOf(const std::string& folder) {
 }
 
 // Why a build may not take `folder` now, naming the process that holds it where it is known.
-std::string refusal(const std::string& folder, const char* plain, const char* naming) {
+Failure refusal(const std::string& folder, const char* plain, const char* naming) {
     const auto holder = holderOf(folder);
-    return holder ? composeText(naming, {folder, std::to_string(holder->pid), holder->command})
-                  : composeText(plain, {folder});
+    return {holder ? composeText(naming, {folder, std::to_string(holder->pid), holder->command})
+                   : composeText(plain, {folder})};
 }
 
 } // namespace
@@ -95,8 +95,8 @@ struct BuildRun::Reading {
 BuildRun::BuildRun(BuildPlaces places, Events events)
     : places_(std::move(places)), events_(std::move(events)) {}
 
-std::optional<std::string> BuildRun::start(const std::string& gamePath,
-                                           std::function<std::string()> stamp) {
+std::optional<Failure> BuildRun::start(const std::string& gamePath,
+                                       std::function<std::string()> stamp) {
     if (running_) {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pipeline/LineSplitter.h"
+#include "platform/Failure.h"
 #include "platform/WeakSelf.h"
 
 #include <chrono>
@@ -22,7 +23,6 @@ struct BuildPlaces {
     std::string buildScript;     // in the working copy
     std::string builtExecutable; // what a successful build leaves
     std::string stampFile;       // what the last successful build was made from
-    std::string buildLog;        // the build's raw output
 };
 
 // The builds of one support folder, one at a time: each stages the shipped tree into the working
@@ -61,8 +61,8 @@ class BuildRun {
     // would be stamped with; a build whose stamp has changed by its end ends outdated. Returns why
     // the build could not start without changing anything (another build or a game holds the
     // working copy); nothing when it started, also when it ended at once.
-    std::optional<std::string> start(const std::string& gamePath,
-                                     std::function<std::string()> stamp);
+    [[nodiscard]] std::optional<Failure> start(const std::string& gamePath,
+                                               std::function<std::string()> stamp);
     // Ends the running build's processes: SIGTERM to the script and everything it started now,
     // SIGKILL to whatever is left of them after the grace period. The build ends stopped, without
     // a stamp. Nothing happens without a running build.

@@ -96,10 +96,13 @@ std::string programToRestart() {
 
 namespace {
 
-using Folder = std::unique_ptr<DIR, decltype(&::closedir)>;
+struct CloseFolder {
+    void operator()(DIR* folder) const { ::closedir(folder); }
+};
+using Folder = std::unique_ptr<DIR, CloseFolder>;
 
 Folder openFolder(const std::string& path) {
-    return {::opendir(path.c_str()), &::closedir};
+    return Folder(::opendir(path.c_str()));
 }
 
 // The ids of /proc's process folders.

@@ -94,22 +94,27 @@ std::string reasonOf(const std::string& failure, const std::string& path) {
     return failure.ends_with(suffix) ? failure.substr(0, failure.size() - suffix.size()) : failure;
 }
 
+// A path that could not be written, and the system's reason.
+struct UnwritablePath {
+    std::string path;
+    std::string reason;
+};
+
 // Writes the file's new bytes, after the one backup of what it held before the first change.
-// Returns the path that could not be written and why.
-std::optional<std::pair<std::string, std::string>> writeAccountFile(const AccountFile& file,
-                                                                    const std::string& bytes) {
+[[nodiscard]] std::optional<UnwritablePath> writeAccountFile(const AccountFile& file,
+                                                             const std::string& bytes) {
     const std::string backup = file.path + ".bak";
     const std::string folder = removeLastPathComponent(file.path);
     if (file.bytes && !exists(backup)) {
         if (const auto failure = writeFileAtomically(backup, *file.bytes)) {
-            return std::make_pair(backup, reasonOf(failure->message, backup));
+            return UnwritablePath{backup, reasonOf(failure->message, backup)};
         }
     }
     if (const auto failure = createFolders(folder)) {
-        return std::make_pair(folder, reasonOf(failure->message, folder));
+        return UnwritablePath{folder, reasonOf(failure->message, folder)};
     }
     if (const auto failure = writeFileAtomically(file.path, bytes)) {
-        return std::make_pair(file.path, reasonOf(failure->message, file.path));
+        return UnwritablePath{file.path, reasonOf(failure->message, file.path)};
     }
     return std::nullopt;
 }
@@ -127,7 +132,7 @@ SteamShortcutOutcome writeChanged(Action action, std::vector<AccountFile>& files
         const std::string bytes = writeKeyValues(file.shortcuts);
         if (bytes != file.bytes) {
             if (const auto failure = writeAccountFile(file, bytes)) {
-                return outcomeOf(action, Kind::writeFailed, failure->first, failure->second);
+                return outcomeOf(action, Kind::writeFailed, failure->path, failure->reason);
             }
         }
         written(file);

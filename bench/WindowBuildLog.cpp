@@ -10,6 +10,7 @@
 // (bench/window_build_log.sh makes one).
 
 #include "core/Model.h"
+#include "core/Places.h"
 #include "platform/MainThread.h"
 #include "ui/BuildSection.h"
 #include "ui/ContentView.h"
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
     const bool withWindow = !hasOption(argc, argv, "--no-window");
     const bool withProbe = !hasOption(argc, argv, "--no-probe");
     QApplication app(argc, argv);
-    LauncherApp scene;
+    LauncherApp scene(placesOfThisProcess());
     Model& model = scene.model();
     ContentView* window = withWindow ? scene.openWindow() : nullptr;
     if (window != nullptr) {

@@ -1,5 +1,5 @@
 #include "core/CommandLine.h"
-#include "core/Locations.h"
+#include "core/Places.h"
 #include "headless/HeadlessRequest.h"
 #include "headless/RunHeadless.h"
 #include "launch/HelperProcesses.h"
@@ -19,14 +19,14 @@
 namespace {
 
 // Loads the window's code and runs it; only a run that opens a window maps the GUI libraries.
-[[noreturn]] void runWindowModule(int argc, char** argv, bool fromSteam) {
-    void* const module = ::dlopen(locations::windowModule().c_str(), RTLD_NOW | RTLD_LOCAL);
+[[noreturn]] void runWindowModule(int argc, char** argv, bool fromSteam, const Places& places) {
+    void* const module = ::dlopen(places.windowModule.c_str(), RTLD_NOW | RTLD_LOCAL);
     void* const entry = module != nullptr ? ::dlsym(module, "runWindow") : nullptr;
     if (entry == nullptr) {
         std::fprintf(stderr, "Cannot open the window: %s\n", ::dlerror());
         std::exit(1);
     }
-    reinterpret_cast<decltype(&runWindow)>(entry)(argc, argv, fromSteam);
+    reinterpret_cast<decltype(&runWindow)>(entry)(argc, argv, fromSteam, places);
     std::abort(); // the window's code ends the process itself; a run must never fall through
 }
 
@@ -41,16 +41,18 @@ int main(int argc, char** argv) {
     std::signal(SIGCHLD, SIG_DFL);
     // A reader of our output may go away (`--build | head`); the build goes on all the same.
     ignoreBrokenPipes();
-    if (const auto answer = commandLineAnswer(argc, argv, shippedSourcesVersion)) {
+    const Places places = placesOfThisProcess();
+    if (const auto answer = commandLineAnswer(
+            argc, argv, [&places] { return shippedSourcesVersion(places.shippedTree); })) {
         std::fputs(answer->c_str(), stdout);
         return 0;
     }
     const HeadlessRequest request = headlessRequest(argc, argv);
     if (!request.any()) {
-        runWindowModule(argc, argv, startedFromSteam(argc, argv));
+        runWindowModule(argc, argv, startedFromSteam(argc, argv), places);
     }
     catchTerminationSignals();
     QCoreApplication app(argc, argv);
-    QTimer::singleShot(0, &app, [request] { runHeadless(request); });
+    QTimer::singleShot(0, &app, [request, places] { runHeadless(request, places); });
     return app.exec();
 }

@@ -1,7 +1,6 @@
 #include "core/Model.h"
 
 #include "core/DesktopServices.h"
-#include "core/Locations.h"
 #include "core/Messages.h"
 #include "core/SettingKeys.h"
 #include "pipeline/BuildStamp.h"
@@ -14,23 +13,23 @@
 #include <thread>
 #include <unistd.h>
 
-Model::Model()
-    : settings_(locations::settingsFile()),
+Model::Model(Places places)
+    : places_(std::move(places)), settings_(places_.settingsFile),
       gameCheck_(
-          GamePlaces{.steamRoots = locations::steamRoots(),
-                     .homeFolder = locations::homeFolder(),
-                     .expectedDigestFile = joinPath(locations::bundledSrc(), expectedDigestFileRel),
-                     .digestCache = locations::digestCacheFile()},
+          GamePlaces{.steamRoots = places_.steamRoots,
+                     .homeFolder = places_.home,
+                     .expectedDigestFile = joinPath(places_.shippedTree, expectedDigestFileRel),
+                     .digestCache = places_.digestCache},
           gameEvents()),
       buildRun_(buildPlaces(), buildEvents()),
-      gamePlay_(PlayPlaces{.workingCopy = locations::srcDir(), .builtExecutable = builtExe()},
+      gamePlay_(PlayPlaces{.workingCopy = places_.workingCopy, .builtExecutable = builtExe()},
                 playEvents()) {
     gameCheck_.setPath(settings_.read(settingKeys::gamePath));
     refreshVersion();
     // A saved path that is gone may be on a drive that is not plugged in: only a game the scan
     // actually finds replaces it, so that the game is there again once the drive is back.
     if (gameCheck_.path().empty() || !pathExists(gameCheck_.path())) {
-        if (auto found = GameCheck::find(locations::steamRoots())) {
+        if (auto found = GameCheck::find(places_.steamRoots)) {
             gameCheck_.setPath(std::move(*found));
         }
     }
@@ -114,10 +113,10 @@ void Model::noteSettingsWrite(const std::optional<Failure>& error) {
 }
 
 BuildPlaces Model::buildPlaces() const {
-    return {.supportDir = locations::supportDir(),
-            .shippedTree = locations::bundledSrc(),
-            .workingCopy = locations::srcDir(),
-            .buildScript = joinPath(locations::srcDir(), buildScriptRel),
+    return {.supportDir = places_.supportDir,
+            .shippedTree = places_.shippedTree,
+            .workingCopy = places_.workingCopy,
+            .buildScript = joinPath(places_.workingCopy, buildScriptRel),
             .builtExecutable = builtExe(),
             .stampFile = stampURL()};
 }
@@ -142,7 +141,7 @@ BuildRun::Events Model::buildEvents() {
                 },
             .openLog =
                 [this] {
-                    return openFreshLog(joinPath(locations::logDir(), "build.log"),
+                    return openFreshLog(joinPath(places_.logDir, "build.log"),
                                         messages::buildLogFailed);
                 }};
 }
@@ -183,7 +182,7 @@ void Model::play() {
 }
 
 void Model::refreshVersion() {
-    std::string version = shippedSourcesVersion();
+    std::string version = shippedSourcesVersion(places_.shippedTree);
     if (version != version_) {
         publish(version_, std::move(version));
     }
@@ -224,7 +223,7 @@ void Model::stopBuild() {
 }
 
 Descriptor Model::openFreshLog(const std::string& path, const char* failure) {
-    std::optional<Failure> error = createFolders(locations::logDir());
+    std::optional<Failure> error = createFolders(places_.logDir);
     Descriptor fd;
     if (!error) {
         fd = createFreshFile(path);
@@ -302,13 +301,13 @@ void Model::reveal(const std::string& path) {
 }
 
 std::string Model::stampURL() const {
-    return joinPath(locations::supportDir(), "build.stamp");
+    return joinPath(places_.supportDir, "build.stamp");
 }
 
 std::string Model::builtExe() const {
-    return joinPath(joinPath(locations::srcDir(), builtAppRel), builtExecutableRel);
+    return joinPath(joinPath(places_.workingCopy, builtAppRel), builtExecutableRel);
 }
 
 std::string Model::gameLog() const {
-    return joinPath(locations::logDir(), "game.log");
+    return joinPath(places_.logDir, "game.log");
 }

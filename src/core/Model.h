@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Places.h"
 #include "core/States.h"
 #include "game/GameCheck.h"
 #include "launch/GamePlay.h"
@@ -28,7 +29,8 @@ class DesktopServices;
 // announcement; they refresh once the current job has ended.
 class Model {
   public:
-    Model();
+    // A model of the launcher at `places`: the process's own (placesOfThisProcess), or a test's.
+    explicit Model(Places places);
     ~Model();
     Model(const Model&) = delete;
     Model& operator=(const Model&) = delete;
@@ -154,6 +156,7 @@ class Model {
     LaunchOptions launchOptions() const;
     BuildRun::Events buildEvents();
 
+    const Places places_;
     std::map<int, std::function<void()>> observers_;
     int nextObserverId_ = 0;
     DesktopServices* desktop_ = nullptr;

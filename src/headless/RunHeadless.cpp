@@ -141,8 +141,8 @@ void runSteamStage(Model& model, const HeadlessRequest& request) {
 
 } // namespace
 
-void runHeadless(const HeadlessRequest& request) {
-    Model model;
+void runHeadless(const HeadlessRequest& request, const Places& places) {
+    Model model(places);
     model.setLineEcho(writeToStandardOutput);
     while (model.gameState() == GameState::checking) {
         endIfToldTo();

@@ -1,6 +1,5 @@
 #include "pipeline/BuildStamp.h"
 
-#include "core/Locations.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/TrimAndCompare.h"
@@ -9,7 +8,7 @@ std::string buildStamp(const std::string& version, const std::string& gameHash) 
     return version + " " + gameHash;
 }
 
-std::string shippedSourcesVersion() {
-    const auto text = readUtf8File(joinPath(locations::bundledSrc(), versionFileRel));
+std::string shippedSourcesVersion(const std::string& shippedTree) {
+    const auto text = readUtf8File(joinPath(shippedTree, versionFileRel));
     return text ? trimWhitespaceAndLineBreaks(*text) : std::string("dev");
 }

@@ -1,4 +1,3 @@
-#include "core/Locations.h"
 #include "core/Model.h"
 #include "game/GamePaths.h"
 #include "platform/Files.h"
@@ -11,25 +10,26 @@
 
 namespace {
 
-LauncherStart launcherStart() {
-    return {locations::launcherExecutable(), locations::homeFolder(),
-            joinPath(locations::bundledSrc(), steamArtworkRel)};
+// The launcher's artwork for Steam, in the shipped tree.
+constexpr const char* steamArtworkRel = "steam";
+
+LauncherStart launcherStart(const Places& places) {
+    return {places.launcherExecutable, places.home, joinPath(places.shippedTree, steamArtworkRel)};
 }
 
 // Where each kind of Steam keeps its pid file: in the home folder, or in the one its sandbox
 // gives it.
-std::optional<RunningSteam> runningSteam() {
-    const std::string& home = locations::homeFolder();
+std::optional<RunningSteam> runningSteam(const Places& places) {
+    const std::string& home = places.home;
     return findRunningSteam("/proc",
                             {joinPath(home, ".steam/steam.pid"),
                              joinPath(home, ".var/app/com.valvesoftware.Steam/.steam/steam.pid"),
                              joinPath(home, "snap/steam/common/.steam/steam.pid")},
-                            locations::steamRoots());
+                            places.steamRoots);
 }
 
 // The Steam whose libraries hold the game; else the first one with an account, else the default.
-std::string steamRootFor(const std::string& gamePath) {
-    const std::vector<std::string>& roots = locations::steamRoots();
+std::string steamRootFor(const std::string& gamePath, const std::vector<std::string>& roots) {
     const auto holding = steamRootHoldingGame(
         gamePath, gameRelPath, roots,
         [](const std::string& root) { return readUtf8File(joinPath(root, libraryListRel)); },
@@ -47,12 +47,13 @@ std::string steamRootFor(const std::string& gamePath) {
 
 void Model::addToSteam() {
     const bool flatpakMayStart = flatpakMayStartHostPrograms(
-        flatpakSteamKeyFiles("/var/lib/flatpak", joinPath(locations::dataHome(), "flatpak")));
-    publish(steamShortcut_, addLauncherToSteam(steamRootFor(gameCheck_.path()), flatpakMayStart,
-                                               launcherStart(), runningSteam()));
+        flatpakSteamKeyFiles("/var/lib/flatpak", joinPath(places_.dataHome, "flatpak")));
+    publish(steamShortcut_,
+            addLauncherToSteam(steamRootFor(gameCheck_.path(), places_.steamRoots), flatpakMayStart,
+                               launcherStart(places_), runningSteam(places_)));
 }
 
 void Model::removeFromSteam() {
-    publish(steamShortcut_,
-            removeLauncherFromSteam(locations::steamRoots(), launcherStart(), runningSteam()));
+    publish(steamShortcut_, removeLauncherFromSteam(places_.steamRoots, launcherStart(places_),
+                                                    runningSteam(places_)));
 }

@@ -13,8 +13,9 @@
 
 #include <algorithm>
 
-LauncherApp::LauncherApp()
-    : desktop_(std::make_unique<WindowDesktopServices>()), askToStop_(askToStopTheBuild) {}
+LauncherApp::LauncherApp(Places places)
+    : places_(std::move(places)), desktop_(std::make_unique<WindowDesktopServices>()),
+      askToStop_(askToStopTheBuild) {}
 
 LauncherApp::~LauncherApp() {
     // Windows observe the model, so they go first.
@@ -25,7 +26,7 @@ LauncherApp::~LauncherApp() {
 
 Model& LauncherApp::model() {
     if (!model_) {
-        model_ = std::make_unique<Model>();
+        model_ = std::make_unique<Model>(places_);
         model_->setDesktopServices(desktop_.get());
         model_->checkTools();
         buildReport_ = std::make_unique<DesktopBuildReport>(

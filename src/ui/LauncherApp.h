@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Places.h"
+
 #include <QPointer>
 
 #include <functional>
@@ -13,11 +15,12 @@ class PlayFromSteam;
 class QWidget;
 class WindowDesktopServices;
 
-// The windowed run's scene: it owns the one model, created the first time it is needed, and the
-// launcher's windows, which all show that model. Main thread only; needs a QApplication.
+// The windowed run's scene: it owns the one model of the launcher at the places it is given,
+// created the first time it is needed, and the launcher's windows, which all show that model. Main
+// thread only; needs a QApplication.
 class LauncherApp {
   public:
-    LauncherApp();
+    explicit LauncherApp(Places places);
     ~LauncherApp();
     LauncherApp(const LauncherApp&) = delete;
     LauncherApp& operator=(const LauncherApp&) = delete;
@@ -44,6 +47,7 @@ class LauncherApp {
     bool mayClose(QWidget* window);
     void quitOnceTheBuildHasEnded(QWidget* window);
 
+    Places places_;
     std::unique_ptr<WindowDesktopServices> desktop_;
     std::unique_ptr<Model> model_;
     std::unique_ptr<DesktopBuildReport> buildReport_;

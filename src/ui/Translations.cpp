@@ -1,6 +1,5 @@
 #include "ui/Translations.h"
 
-#include "core/Locations.h"
 #include "platform/Languages.h"
 #include "ui/QtText.h"
 
@@ -26,14 +25,14 @@ bool install(QCoreApplication& application, const QString& file, const QString& 
 
 } // namespace
 
-std::string installTranslations(QCoreApplication& application) {
-    const QString folder = QFile::decodeName(locations::translationsDir().c_str());
+std::string installTranslations(QCoreApplication& application, const std::string& folder) {
+    const QString translations = QFile::decodeName(folder.c_str());
     std::string name = chosenTranslation(
         preferredLanguages(languageSettingsFromEnvironment()), [&](const std::string& candidate) {
-            return QFileInfo::exists(folder + QLatin1Char('/') + fileStem + toQString(candidate) +
-                                     QStringLiteral(".qm"));
+            return QFileInfo::exists(translations + QLatin1Char('/') + fileStem +
+                                     toQString(candidate) + QStringLiteral(".qm"));
         });
-    if (name.empty() || !install(application, fileStem + toQString(name), folder)) {
+    if (name.empty() || !install(application, fileStem + toQString(name), translations)) {
         return {};
     }
     // Qt's own texts: the standard dialogs' and the text fields' menus. Optional.

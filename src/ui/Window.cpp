@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <string>
 
-void runWindow(int argc, char** argv, bool fromSteam) {
+void runWindow(int argc, char** argv, bool fromSteam, const Places& places) {
     // A bus that hangs would hold the window for as long as the toolkit waits on it: the toolkit
     // sees no bus instead, and its one connection fails at once. Children get the desktop's
     // address as it was.
@@ -35,10 +35,10 @@ void runWindow(int argc, char** argv, bool fromSteam) {
         QDBusConnection::sessionBus();
         ::setenv(busVariable, silentAddress.c_str(), 1);
     }
-    installTranslations(*app);
+    installTranslations(*app, places.translations);
     QGuiApplication::setDesktopFileName(applicationId());
     QApplication::setWindowIcon(QIcon::fromTheme(applicationId()));
-    LauncherApp scene;
+    LauncherApp scene(places);
     const SingleInstance instance(
         [&scene](bool playRequested) {
             scene.showWindows();

@@ -6,7 +6,6 @@
 #include "ScopedVariable.h"
 
 #include "core/DesktopServices.h"
-#include "core/Locations.h"
 #include "core/Model.h"
 #include "game/Digests.h"
 
@@ -17,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,9 +32,9 @@ namespace {
 // demo game with the system's C compiler.
 class ModelBuild : public ModelFixture {
   protected:
-    static void installDemoGame() { ::installDemoGame(steamFolder()); }
+    void installDemoGame() const { ::installDemoGame(steamFolder()); }
 
-    static std::string buildLogFile() { return locations::logDir() + "/build.log"; }
+    std::string buildLogFile() const { return places().logDir + "/build.log"; }
 };
 
 // The last line of a build log, whose every line ends with a line feed.
@@ -91,20 +91,22 @@ class FolderPicker : public DesktopServices {
 TEST_F(ModelBuild, StartsNothingUnlessTheGameIsOk) {
     const struct {
         const char* name;
-        void (*prepare)();
+        std::function<void()> prepare;
         GameState state;
     } cases[] = {
         {"missing", [] {}, GameState::missing},
         {"unsupported",
-         [] { writeFile(::installDemoGame(steamFolder()) + "/MacOS/TarnveilRemastered", "other"); },
+         [this] {
+             writeFile(::installDemoGame(steamFolder()) + "/MacOS/TarnveilRemastered", "other");
+         },
          GameState::unsupported},
         // The digest arrives in a job on the main thread, which has not run yet.
-        {"being checked", [] { ::installDemoGame(steamFolder()); }, GameState::checking},
+        {"being checked", [this] { ::installDemoGame(steamFolder()); }, GameState::checking},
     };
     for (const auto& c : cases) {
-        startAfresh();
+        startInANewHome();
         c.prepare();
-        const auto model = std::make_unique<Model>();
+        const auto model = std::make_unique<Model>(places());
         if (c.state != GameState::checking) {
             serveUntil([&] { return model->gameState() != GameState::checking; });
         }
@@ -115,8 +117,8 @@ TEST_F(ModelBuild, StartsNothingUnlessTheGameIsOk) {
         EXPECT_EQ(announcements, 0) << c.name;
         EXPECT_EQ(model->build(), BuildState::notBuilt()) << c.name;
         EXPECT_EQ(model->step(), "") << c.name;
-        EXPECT_FALSE(fs::exists(locations::supportDir())) << c.name;
-        EXPECT_FALSE(fs::exists(locations::logDir())) << c.name;
+        EXPECT_FALSE(fs::exists(places().supportDir)) << c.name;
+        EXPECT_FALSE(fs::exists(places().logDir)) << c.name;
         serveUntil([&] { return model->gameState() != GameState::checking; });
     }
 }
@@ -267,8 +269,7 @@ TEST_F(ModelBuild, TheStampHoldsTheGameTheBuildStartedWith) {
     compiler.open("any");
     serveUntil([&] { return model->build() != BuildState::building(); });
     EXPECT_EQ(model->build(), BuildState::outdated());
-    EXPECT_EQ(readFile(locations::supportDir() + "/build.stamp"),
-              model->version() + " " + original);
+    EXPECT_EQ(readFile(places().supportDir + "/build.stamp"), model->version() + " " + original);
 }
 
 TEST_F(ModelBuild, StoppingEndsTheWholeBuildWithoutAStamp) {
@@ -286,7 +287,7 @@ TEST_F(ModelBuild, StoppingEndsTheWholeBuildWithoutAStamp) {
     model->stopBuild();
     serveUntil([&] { return model->build() != BuildState::building(); });
     EXPECT_EQ(model->build(), BuildState::failed("The build was stopped"));
-    EXPECT_FALSE(fs::exists(locations::supportDir() + "/build.stamp"));
+    EXPECT_FALSE(fs::exists(places().supportDir + "/build.stamp"));
     // The helper may still be on its way out; the compiler's own mark is there.
     serveUntil([&] { return readFile(marks).size() == std::string("compiler\nhelper\n").size(); });
     std::string seen = readFile(marks);

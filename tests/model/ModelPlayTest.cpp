@@ -2,7 +2,6 @@
 #include "ModelFixture.h"
 #include "Sandbox.h"
 
-#include "core/Locations.h"
 #include "core/Model.h"
 #include "core/SettingKeys.h"
 
@@ -12,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -22,13 +22,13 @@ namespace {
 // them; the model waits until the game check has finished.
 class ModelPlay : public ModelFixture {
   protected:
-    static std::string installGame(const std::string& script) {
+    std::string installGame(const std::string& script) const {
         installDemoGame(steamFolder());
-        return installBuiltGame(locations::supportDir(), locations::bundledSrc(), script);
+        return installBuiltGame(places().supportDir, places().shippedTree, script);
     }
 
-    static std::string gameLog() { return locations::logDir() + "/game.log"; }
-    static std::string go() { return home() + "/go"; }
+    std::string gameLog() const { return places().logDir + "/game.log"; }
+    std::string go() const { return home() + "/go"; }
 };
 
 } // namespace
@@ -44,7 +44,7 @@ TEST_F(ModelPlay, PlayWhileTheGameRunsStartsNothing) {
     model->play();
     EXPECT_TRUE(model->running());
     EXPECT_EQ(model->lastExit(), std::nullopt);
-    serveUntil([] { return readFile(gameLog()) == "running\n"; });
+    serveUntil([this] { return readFile(gameLog()) == "running\n"; });
 
     int announcements = 0;
     model->observe([&] { ++announcements; });
@@ -92,24 +92,24 @@ TEST_F(ModelPlay, AnUncleanExitStaysUntilTheNextLaunch) {
 TEST_F(ModelPlay, PlayUnlessBuiltChangesNothing) {
     const struct {
         const char* what;
-        void (*prepare)();
+        std::function<void()> prepare;
         BuildState build;
     } cases[] = {
         {"nothing built",
-         [] {
+         [this] {
              installGame("exit 0\n");
-             fs::remove_all(locations::supportDir());
+             fs::remove_all(places().supportDir);
          },
          BuildState::notBuilt()},
         {"outdated",
-         [] {
+         [this] {
              installGame("exit 0\n");
-             writeFile(locations::supportDir() + "/build.stamp", "0.0.1 abc");
+             writeFile(places().supportDir + "/build.stamp", "0.0.1 abc");
          },
          BuildState::outdated()},
     };
     for (const auto& c : cases) {
-        startAfresh();
+        startInANewHome();
         c.prepare();
         const auto model = checkedModel();
         ASSERT_EQ(model->build(), c.build) << c.what;
@@ -119,7 +119,7 @@ TEST_F(ModelPlay, PlayUnlessBuiltChangesNothing) {
         EXPECT_EQ(announcements, 0) << c.what;
         EXPECT_FALSE(model->running()) << c.what;
         EXPECT_EQ(model->lastExit(), std::nullopt) << c.what;
-        EXPECT_FALSE(fileExists(locations::logDir())) << c.what;
+        EXPECT_FALSE(fileExists(places().logDir)) << c.what;
     }
 }
 

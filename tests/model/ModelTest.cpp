@@ -5,9 +5,9 @@
 #include "Sandbox.h"
 
 #include "core/DesktopServices.h"
-#include "core/Locations.h"
 #include "core/SettingKeys.h"
 #include "game/Digests.h"
+#include "pipeline/BuildStamp.h"
 #include "platform/MainThread.h"
 #include "platform/Paths.h"
 
@@ -48,7 +48,7 @@ class ChooserStub : public DesktopServices {
 class ModelTest : public ModelFixture {};
 
 TEST_F(ModelTest, StartsWithTheSavedSettingsAndDefaults) {
-    Model model;
+    Model model(places());
     serveUntil([&] { return model.gameState() != GameState::checking; });
     EXPECT_EQ(model.gameState(), GameState::missing);
     EXPECT_EQ(model.gamePath(), "");
@@ -78,7 +78,7 @@ TEST_F(ModelTest, StartsWithTheSavedSettingsAndDefaults) {
 TEST_F(ModelTest, ReadsStoredValuesAsTheirText) {
     writeFile(home() + "/.config/TarnveilRecomp/TarnveilRecomp.conf",
               "[General]\nnoVsync=maybe\nfillScreen=true\nextraEnv=A=1, B=2\nscreen=\"x, y\"\n");
-    Model model;
+    Model model(places());
     EXPECT_FALSE(model.settings().read(settingKeys::noVsync));
     EXPECT_TRUE(model.settings().read(settingKeys::fillScreen));
     EXPECT_EQ(model.settings().read(settingKeys::extraEnv), "A=1, B=2");
@@ -88,9 +88,15 @@ TEST_F(ModelTest, ReadsStoredValuesAsTheirText) {
 // Shown at every refresh of a window, the version is read where it may change, not where it is
 // shown.
 TEST_F(ModelTest, TheVersionIsReadWhenTheBuildStateIsUpdatedNotWhenShown) {
-    Model model;
+    // The watch sees every process's reads, and other tests' models read the shared shipped tree:
+    // this model has a copy of its own.
+    Places withOwnTree = places();
+    withOwnTree.shippedTree = home() + "/shipped";
+    fs::copy(places().shippedTree, withOwnTree.shippedTree,
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    Model model(withOwnTree);
     serveUntil([&] { return model.gameState() != GameState::checking; });
-    FileReads reads(joinPath(locations::bundledSrc(), versionFileRel));
+    FileReads reads(joinPath(withOwnTree.shippedTree, versionFileRel));
     const std::string version = model.version();
     EXPECT_FALSE(version.empty());
     EXPECT_EQ(model.version(), version);
@@ -109,7 +115,7 @@ TEST_F(ModelTest, ToolsCheckFollowsTheCompilerOnPath) {
     EXPECT_TRUE(Model::commandLineToolsInstalled());
     ::setenv("PATH", (home() + "/empty").c_str(), 1);
     EXPECT_FALSE(Model::commandLineToolsInstalled());
-    Model model;
+    Model model(places());
     EXPECT_FALSE(model.toolsCheckRunning()) << "checked before anyone asked";
     model.checkTools();
     serveUntil([&] { return !model.toolsCheckRunning(); });
@@ -128,7 +134,7 @@ TEST_F(ModelTest, InstallRequestStartsTheInstallerWithoutWaitingOrChangingState)
     const char* const original = std::getenv("PATH");
     const std::string saved = original != nullptr ? original : "";
     ::setenv("PATH", tools.c_str(), 1);
-    Model model;
+    Model model(places());
     model.checkTools();
     serveUntil(
         [&] { return model.gameState() != GameState::checking && !model.toolsCheckRunning(); });
@@ -147,7 +153,7 @@ TEST_F(ModelTest, InstallRequestStartsTheInstallerWithoutWaitingOrChangingState)
 }
 
 TEST_F(ModelTest, AnnouncesEveryAssignmentBeforeStoringIt) {
-    Model model;
+    Model model(places());
     serveUntil([&] { return model.gameState() != GameState::checking; });
     model.setToolsInstalled(true);
     std::vector<bool> seenBeforeStore;
@@ -167,7 +173,7 @@ TEST_F(ModelTest, AnnouncesEveryAssignmentBeforeStoringIt) {
 }
 
 TEST_F(ModelTest, BuildStateFollowsTheExecutableAndTheStamp) {
-    Model model;
+    Model model(places());
     serveUntil([&] { return model.gameState() != GameState::checking; });
     const std::string version = model.version();
     const struct {
@@ -249,18 +255,21 @@ TEST_F(ModelTest, LocationsFollowTheHomeFolder) {
     EXPECT_EQ(model.gameLog(), home() + "/.local/state/TarnveilRecomp/game.log");
     EXPECT_EQ(model.settings().filePath(), home() + "/.config/TarnveilRecomp/TarnveilRecomp.conf");
 
-    // Computed once: a later change of the home folder is not noticed.
+    // A value: a later change of the home folder changes no places computed before.
     ::setenv("HOME", "/elsewhere", 1);
     ::setenv("XDG_DATA_HOME", "/elsewhere/data", 1);
-    EXPECT_EQ(locations::srcDir(), support + "/src");
+    EXPECT_EQ(places().workingCopy, support + "/src");
     EXPECT_EQ(checkedModel()->gameLog(), home() + "/.local/state/TarnveilRecomp/game.log");
+    const Places elsewhere = placesOfThisProcess();
+    EXPECT_EQ(elsewhere.workingCopy, "/elsewhere/data/TarnveilRecomp/src");
+    EXPECT_EQ(elsewhere.logDir, "/elsewhere/.local/state/TarnveilRecomp");
     ::setenv("HOME", home().c_str(), 1);
     ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(ModelTest, ManualChoiceChecksTheChosenBundleAndSavesIt) {
     ChooserStub chooser;
-    Model model;
+    Model model(places());
     model.setDesktopServices(&chooser);
     serveUntil([&] { return model.gameState() != GameState::checking; });
 
@@ -288,7 +297,7 @@ TEST_F(ModelTest, ManualChoiceChecksTheChosenBundleAndSavesIt) {
 TEST_F(ModelTest, ChoiceStartsInSteamsGameFolderWhenItExists) {
     ChooserStub chooser;
     fs::create_directories(steamFolder() + "/steamapps/common");
-    Model model;
+    Model model(places());
     model.setDesktopServices(&chooser);
     model.chooseGame();
     EXPECT_EQ(chooser.startFolder, steamFolder() + "/steamapps/common");
@@ -298,7 +307,7 @@ TEST_F(ModelTest, ChoiceStartsInTheGameFolderOfTheFirstSteamRootThatHasOne) {
     const std::string flatpak = home() + "/.var/app/com.valvesoftware.Steam/.local/share/Steam";
     const std::string snap = home() + "/snap/steam/common/.local/share/Steam";
     ChooserStub chooser;
-    Model model;
+    Model model(places());
     model.setDesktopServices(&chooser);
     fs::create_directories(snap + "/steamapps/common");
     model.chooseGame();
@@ -323,7 +332,7 @@ TEST_F(ModelTest, AStaleHashingNeverGivesItsVerdictToTheNewGame) {
     // hashings' threads come and go.
     std::thread([] {}).join();
     const std::set<std::string> threadsBefore = threadIds();
-    Model model;
+    Model model(places());
     model.setDesktopServices(&chooser);
     ASSERT_EQ(model.gameState(), GameState::checking);
 

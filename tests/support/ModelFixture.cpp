@@ -1,27 +1,17 @@
 #include "ModelFixture.h"
 
-#include "TemporaryFolder.h"
-
 #include "platform/MainThread.h"
 
 #include <cstdlib>
-#include <filesystem>
 
-namespace fs = std::filesystem;
-
-const std::string& ModelFixture::home() {
-    static const TemporaryFolder folder("tarnveil-model");
-    return folder.path();
-}
-
-void ModelFixture::startAfresh() {
-    for (const auto& entry : fs::directory_iterator(home())) {
-        fs::remove_all(entry.path());
-    }
+void ModelFixture::startInANewHome() {
+    home_.reset();
+    home_ = std::make_unique<TemporaryFolder>("tarnveil-model");
     ::setenv("HOME", home().c_str(), 1);
     for (const char* variable : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"}) {
         ::unsetenv(variable);
     }
+    places_ = placesOfThisProcess();
 }
 
 void ModelFixture::serveUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
@@ -32,8 +22,8 @@ void ModelFixture::serveUntil(const std::function<bool()>& done, std::chrono::mi
     }
 }
 
-std::unique_ptr<Model> ModelFixture::checkedModel() {
-    auto model = std::make_unique<Model>();
+std::unique_ptr<Model> ModelFixture::checkedModel() const {
+    auto model = std::make_unique<Model>(places_);
     // The compiler check reads the environment beside the main thread; tests may change it next.
     serveUntil(
         [&] { return model->gameState() != GameState::checking && !model->toolsCheckRunning(); });

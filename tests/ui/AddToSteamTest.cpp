@@ -7,7 +7,6 @@
 #include "Sandbox.h"
 #include "ShortcutFiles.h"
 
-#include "core/Locations.h"
 #include "ui/ClampedText.h"
 #include "ui/GameSection.h"
 #include "ui/PlayFromSteam.h"
@@ -24,7 +23,7 @@ class AddToSteamTest : public WindowFixture {
         makeFolders(steamFolder() + "/userdata/2002/config");
     }
 
-    static std::string shortcutsFile(const std::string& account) {
+    std::string shortcutsFile(const std::string& account) const {
         return steamFolder() + "/userdata/" + account + "/config/shortcuts.vdf";
     }
 
@@ -47,7 +46,7 @@ TEST_F(AddToSteamTest, OnceTheGameIsBuiltItAddsAndSaysToWhichAccounts) {
     EXPECT_FALSE(section->addToSteamButton()->isEnabled()) << "nothing is built yet";
     EXPECT_FALSE(shown(section->steamOutcome()));
 
-    installBuiltGame(locations::supportDir(), locations::bundledSrc(), "exit 0\n");
+    installBuiltGame(places().supportDir, places().shippedTree, "exit 0\n");
     model().updateBuildState();
     settle();
     ASSERT_TRUE(model().build().is(BuildState::Kind::built));
@@ -58,7 +57,7 @@ TEST_F(AddToSteamTest, OnceTheGameIsBuiltItAddsAndSaysToWhichAccounts) {
     EXPECT_EQ(outcomeText(section), QStringLiteral("Added to Steam (accounts: 1001, 2002). Steam "
                                                    "shows the game after its next start."));
     EXPECT_EQ(section->steamOutcome()->look().tint, style::Tint::green);
-    const std::string exe = "\"" + locations::launcherExecutable() + "\"";
+    const std::string exe = "\"" + places().launcherExecutable + "\"";
     EXPECT_NE(readFile(shortcutsFile("2002")).find(vdf::text("Exe", exe)), std::string::npos);
     EXPECT_EQ(readFile(shortcutsFile("1001")).substr(0, theirs_.size() - 2),
               theirs_.substr(0, theirs_.size() - 2))
@@ -66,7 +65,7 @@ TEST_F(AddToSteamTest, OnceTheGameIsBuiltItAddsAndSaysToWhichAccounts) {
 }
 
 TEST_F(AddToSteamTest, WhileSteamRunsItSaysSoAndATryAfterItQuitAdds) {
-    installBuiltGame(locations::supportDir(), locations::bundledSrc(), "exit 0\n");
+    installBuiltGame(places().supportDir, places().shippedTree, "exit 0\n");
     GameSection* section = openChecked();
     ASSERT_TRUE(section->addToSteamButton()->isEnabled());
     FakeSteam steam(home() + "/elsewhere/steam");
@@ -93,8 +92,7 @@ TEST_F(AddToSteamTest, WhileSteamRunsItSaysSoAndATryAfterItQuitAdds) {
 
 TEST_F(AddToSteamTest, AStartFromSteamPlaysABuiltGameAndEndsWithIt) {
     const std::string played = home() + "/played";
-    installBuiltGame(locations::supportDir(), locations::bundledSrc(),
-                     "echo played > \"$HOME/played\"\n");
+    installBuiltGame(places().supportDir, places().shippedTree, "echo played > \"$HOME/played\"\n");
     open();
     bool ended = false;
     PlayFromSteam fromSteam(model(), [&] { ended = true; });
@@ -106,7 +104,7 @@ TEST_F(AddToSteamTest, AStartFromSteamPlaysABuiltGameAndEndsWithIt) {
 
 TEST_F(AddToSteamTest, AWindowOpenBeforeStaysWhenTheGameItPlaysForSteamEnds) {
     const std::string played = home() + "/played";
-    installBuiltGame(locations::supportDir(), locations::bundledSrc(),
+    installBuiltGame(places().supportDir, places().shippedTree,
                      "echo played >> \"$HOME/played\"\n");
     open();
     bool ended = false;
@@ -131,13 +129,13 @@ TEST_F(AddToSteamTest, AStartFromSteamShowsWhyItCannotPlayAndStays) {
         {"a game that fails", "exit 3\n", false, BuildState::Kind::built, true},
     };
     for (const auto& c : cases) {
-        startAfresh();
+        startInANewHome();
         installDemoGame();
         if (c.script != nullptr) {
-            installBuiltGame(locations::supportDir(), locations::bundledSrc(), c.script);
+            installBuiltGame(places().supportDir, places().shippedTree, c.script);
         }
         if (c.outdated) {
-            writeFile(locations::supportDir() + "/build.stamp", "an older version\n");
+            writeFile(places().supportDir + "/build.stamp", "an older version\n");
         }
         open();
         bool ended = false;

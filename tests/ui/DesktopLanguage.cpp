@@ -1,5 +1,6 @@
 #include "DesktopLanguage.h"
 
+#include "core/Places.h"
 #include "ui/Translations.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,8 @@ DesktopLanguage::DesktopLanguage(const char* languageList, const char* locale) {
     }
     ::setenv("LANGUAGE", languageList, 1);
     ::setenv("LANG", locale, 1);
-    translation_ = installTranslations(*QCoreApplication::instance());
+    translation_ =
+        installTranslations(*QCoreApplication::instance(), placesOfThisProcess().translations);
 }
 
 DesktopLanguage::~DesktopLanguage() {

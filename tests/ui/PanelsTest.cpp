@@ -3,7 +3,6 @@
 #include "Sandbox.h"
 
 #include "core/DesktopServices.h"
-#include "core/Locations.h"
 #include "platform/ChildProcess.h"
 #include "platform/FolderLock.h"
 #include "ui/BottomRow.h"
@@ -424,8 +423,8 @@ TEST_F(PanelsTest, ARefusedBuildLeavesTheBuildAndPlayAsTheyWere) {
     ModelTestAccess::setBuild(model(), BuildState::built());
     settle();
     ASSERT_TRUE(window->bottomRow()->playButton()->isEnabled());
-    makeFolders(locations::supportDir());
-    FolderLock otherBuild(locations::supportDir());
+    makeFolders(places().supportDir);
+    FolderLock otherBuild(places().supportDir);
     ASSERT_EQ(otherBuild.outcome(), FolderLock::Outcome::held);
     ChildSpec holder;
     holder.program = "/bin/sleep";
@@ -444,7 +443,7 @@ TEST_F(PanelsTest, ARefusedBuildLeavesTheBuildAndPlayAsTheyWere) {
     ClampedText* refusal = window->buildSection()->refusalView();
     ASSERT_TRUE(shown(refusal));
     EXPECT_TRUE(refusal->text().startsWith(
-        QString::fromStdString("Another build is running in " + locations::supportDir() +
+        QString::fromStdString("Another build is running in " + places().supportDir +
                                "; try again once it has ended, or end process " +
                                std::to_string(other.pid) + " (/bin/sleep 30)")))
         << refusal->text().toStdString();

@@ -5,7 +5,6 @@
 #include "Sandbox.h"
 #include "ScopedVariable.h"
 
-#include "core/Locations.h"
 #include "ui/BuildSection.h"
 
 #include <QLabel>
@@ -78,7 +77,7 @@ TEST_F(QuitDuringBuildTest, ClosingTheLastWindowDuringABuildAsksFirst) {
     EXPECT_FALSE(window->isVisible());
     serveUntil([&] { return !model().build().is(BuildState::Kind::building); });
     EXPECT_EQ(model().build(), BuildState::failed("The build was stopped"));
-    EXPECT_FALSE(fs::exists(locations::supportDir() + "/build.stamp"));
+    EXPECT_FALSE(fs::exists(places().supportDir + "/build.stamp"));
     serveUntil([&] { return compilerAndHelperEnded(); });
 }
 
@@ -154,7 +153,7 @@ TEST_F(QuitDuringBuildTest, StopEndsTheBuildWithoutAStamp) {
     EXPECT_FALSE(build->stopButton()->isEnabled()) << "asked once";
     serveUntil([&] { return !model().build().is(BuildState::Kind::building); });
     EXPECT_EQ(model().build(), BuildState::failed("The build was stopped"));
-    EXPECT_FALSE(fs::exists(locations::supportDir() + "/build.stamp"));
+    EXPECT_FALSE(fs::exists(places().supportDir + "/build.stamp"));
     serveUntil([&] { return compilerAndHelperEnded(); });
     settle();
     EXPECT_FALSE(build->stopButton()->isVisible());

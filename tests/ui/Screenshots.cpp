@@ -12,7 +12,7 @@
 #include "DesktopLanguage.h"
 #include "ModelTestAccess.h"
 
-#include "core/Locations.h"
+#include "core/Places.h"
 #include "ui/BuildSection.h"
 #include "ui/ContentView.h"
 #include "ui/FocusRing.h"
@@ -135,7 +135,7 @@ std::string compileFailure() {
                  QStringLiteral("tools_folder=$1; . \"$tools_folder/messages.sh\"; printf %s "
                                 "\"$failed_compile$detail_lead$2$advice_lead$advice_compiler\""),
                  QStringLiteral("sh"),
-                 QFile::decodeName((locations::bundledSrc() + "/tools").c_str()),
+                 QFile::decodeName((placesOfThisProcess().shippedTree + "/tools").c_str()),
                  QString::fromStdString(compilerError)},
                 QIODevice::ReadOnly);
     shell.waitForFinished();
@@ -153,7 +153,7 @@ std::string buildLog(int lines) {
 
 // Renders the main states into `folder`, each file name starting with `prefix`.
 void renderStates(const QString& folder, const std::string& home, const QString& prefix) {
-    LauncherApp scene;
+    LauncherApp scene(placesOfThisProcess());
     Model& model = scene.model();
     ContentView* window = scene.openWindow();
     settle();

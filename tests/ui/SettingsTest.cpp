@@ -57,10 +57,10 @@ QString labelOf(const QWidget* field) {
 
 class SettingsTest : public WindowFixture {
   protected:
-    static std::string settingsFile() {
+    std::string settingsFile() const {
         return home() + "/.config/TarnveilRecomp/TarnveilRecomp.conf";
     }
-    static std::string stored() { return readFile(settingsFile()); }
+    std::string stored() const { return readFile(settingsFile()); }
 };
 
 TEST_F(SettingsTest, ShowsTheDefaultsAndRefreshingWritesNothing) {

@@ -6,7 +6,7 @@
 #include "WindowFixture.h"
 #include "WindowTranslation.h"
 
-#include "core/Locations.h"
+#include "core/Places.h"
 #include "ui/BottomRow.h"
 #include "ui/BuildSection.h"
 #include "ui/ClampedText.h"
@@ -47,7 +47,7 @@ class MissNotingTranslator : public QTranslator {
   public:
     explicit MissNotingTranslator(const std::string& language) {
         loaded_ = translation_.load(QString::fromStdString("tarnveil-launcher_" + language),
-                                    QFile::decodeName(locations::translationsDir().c_str()));
+                                    QFile::decodeName(placesOfThisProcess().translations.c_str()));
         QCoreApplication::installTranslator(this);
     }
     ~MissNotingTranslator() override { QCoreApplication::removeTranslator(this); }

@@ -23,7 +23,13 @@ void WindowFixture::TearDown() {
     settle();
 }
 
-void WindowFixture::setCompilerOnPath(bool present) {
+void WindowFixture::startInANewHome() {
+    scene_.reset();
+    settle();
+    ModelFixture::startInANewHome();
+}
+
+void WindowFixture::setCompilerOnPath(bool present) const {
     const std::string tools = home() + "/tools";
     if (present) {
         installFixture("tools/cc", tools + "/cc");
@@ -34,7 +40,7 @@ void WindowFixture::setCompilerOnPath(bool present) {
 }
 
 ContentView* WindowFixture::open() {
-    scene_ = std::make_unique<LauncherApp>();
+    scene_ = std::make_unique<LauncherApp>(places());
     window_ = scene_->openWindow();
     serveUntil([this] {
         return !model().toolsCheckRunning() && model().gameState() != GameState::checking;
@@ -50,7 +56,7 @@ void WindowFixture::settle() {
     }
 }
 
-std::string WindowFixture::installDemoGame() {
+std::string WindowFixture::installDemoGame() const {
     return ::installDemoGame(steamFolder());
 }
 

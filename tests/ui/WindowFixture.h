@@ -19,9 +19,11 @@ class WindowFixture : public ModelFixture {
   protected:
     void SetUp() override;
     void TearDown() override;
+    // The scene and its model go before their home folder does.
+    void startInANewHome() override;
 
     // Whether a C compiler is on PATH for the tools check from now on.
-    static void setCompilerOnPath(bool present);
+    void setCompilerOnPath(bool present) const;
 
     // Creates the scene (and so the model) and opens its first window once the model's first
     // compiler check and game check have ended, so that neither lands in the middle of a test.
@@ -33,7 +35,7 @@ class WindowFixture : public ModelFixture {
     static void settle();
 
     // Copies the demo game into the default Steam library; returns its Contents path.
-    static std::string installDemoGame();
+    std::string installDemoGame() const;
 
     // Whether `widget` is shown when its window is.
     bool shown(const QWidget* widget) const;

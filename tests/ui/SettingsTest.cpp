@@ -273,8 +273,7 @@ TEST_F(SettingsTest, AChangeThatCannotBeSavedIsShownUntilOneIsSaved) {
     settle();
     EXPECT_TRUE(shown(settings->problem()));
     EXPECT_EQ(settings->problem()->text().toStdString(),
-              "Die Einstellungen konnten nicht gespeichert werden: " +
-                  systemError(EEXIST, folder));
+              "Die Einstellungen konnten nicht gespeichert werden: " + systemError(EEXIST, folder));
     EXPECT_FALSE(settings->noVsyncBox()->isChecked());
 
     fs::remove(folder);

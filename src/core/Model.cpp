@@ -240,12 +240,12 @@ void Model::stopBuild() {
     buildRun_.stop();
 }
 
-int Model::openFreshLog(const std::string& path, const char* failure) {
+Descriptor Model::openFreshLog(const std::string& path, const char* failure) {
     std::optional<Failure> error = createFolders(places_.logDir);
-    int fd = -1;
+    Descriptor fd;
     if (!error) {
         fd = createFreshFile(path);
-        if (fd < 0) {
+        if (!fd.valid()) {
             error = systemFailure(errno, path);
         }
     }
@@ -261,7 +261,7 @@ int Model::openFreshLog(const std::string& path, const char* failure) {
         writeAll(STDERR_FILENO, line.data(), line.size());
         publish(logProblem_, problem);
     }
-    return -1;
+    return Descriptor();
 }
 
 namespace {

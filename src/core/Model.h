@@ -5,6 +5,7 @@
 #include "game/GameCheck.h"
 #include "launch/GamePlay.h"
 #include "pipeline/BuildRun.h"
+#include "platform/Descriptor.h"
 #include "platform/Settings.h"
 #include "steam/SteamShortcutOperation.h"
 
@@ -138,9 +139,9 @@ class Model {
 
     void refreshVersion();
 
-    // A fresh log file at `path`, the log folder made first; -1 when it cannot be written, which is
-    // told once, as the `failure` message, on standard error and in `logProblem`.
-    int openFreshLog(const std::string& path, const char* failure);
+    // A fresh log file at `path`, the log folder made first; nothing open when it cannot be
+    // written, which is told once, as the `failure` message, on standard error and in `logProblem`.
+    Descriptor openFreshLog(const std::string& path, const char* failure);
 
     GameCheck::Events gameEvents();
     BuildPlaces buildPlaces() const;

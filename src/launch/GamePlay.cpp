@@ -4,7 +4,6 @@
 #include "launch/GameHolder.h"
 #include "launch/HelperProcesses.h"
 #include "platform/ChildProcess.h"
-#include "platform/Descriptor.h"
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
 #include "platform/Os.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "launch/LaunchEnvironment.h"
+#include "platform/Descriptor.h"
 #include "platform/WeakSelf.h"
 
 #include <functional>
@@ -23,8 +24,8 @@ class GamePlay {
     struct Events {
         // Before every change of what the play publishes (running, last exit).
         std::function<void()> announce;
-        // A fresh game log for both the game's streams; -1 for none.
-        std::function<int()> openLog;
+        // A fresh game log for both the game's streams; nothing open for none.
+        std::function<Descriptor()> openLog;
         // The game started here has ended.
         std::function<void()> ended;
     };

@@ -141,7 +141,7 @@ std::optional<Failure> BuildRun::start(const std::string& gamePath,
 }
 
 void BuildRun::startScript(const std::string& gamePath, std::shared_ptr<FolderLock> lock) {
-    const int logFd = events_.openLog();
+    Descriptor log = events_.openLog();
 
     OutputReader reader;
     ChildSpec script;
@@ -166,16 +166,13 @@ void BuildRun::startScript(const std::string& gamePath, std::shared_ptr<FolderLo
     const StartedChild child =
         reader.failure() ? StartedChild{-1, reader.failure()} : startChild(script);
     if (!child.started()) {
-        if (logFd >= 0) {
-            ::close(logFd);
-        }
         end({Outcome::Kind::failed, child.failure->message});
         return;
     }
 
     group_ = child.pid;
     auto reading = std::make_shared<Reading>(Reading{self_.ref(), std::move(lock), {}});
-    reader.follow(child.pid, logFd,
+    reader.follow(child.pid, std::move(log),
                   {[reading](const std::string& text) { reading->receive(text); },
                    [reading](ExitStatus status) { reading->end(status); }});
 }

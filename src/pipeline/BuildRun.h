@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pipeline/LineSplitter.h"
+#include "platform/Descriptor.h"
 #include "platform/Failure.h"
 #include "platform/WeakSelf.h"
 
@@ -45,8 +46,8 @@ class BuildRun {
         std::function<void()> started;
         // Once per started run: how it ended (also when it could not stage or start its script).
         std::function<void(const Outcome&)> ended;
-        // A fresh build log to append the raw output to; -1 for none.
-        std::function<int()> openLog;
+        // A fresh build log to append the raw output to; nothing open for none.
+        std::function<Descriptor()> openLog;
     };
 
     BuildRun(BuildPlaces places, Events events);

@@ -137,20 +137,21 @@ void handOverTheEnd(const std::shared_ptr<Followed>& followed, ExitStatus status
     wakeMainThread(followed, lock);
 }
 
-void readUntilExit(std::shared_ptr<Followed> followed, int outputFd, int exitFd, int logFd) {
+void readUntilExit(std::shared_ptr<Followed> followed, Descriptor output, Descriptor exit,
+                   Descriptor log) {
     const auto buffer = std::make_unique_for_overwrite<char[]>(chunkSize);
     Utf8StreamDecoder decoder;
     const auto pass = [&](std::size_t size) {
-        if (logFd >= 0) {
+        if (log.valid()) {
             // The log is for the user; a failed write must not stop the build.
-            writeAll(logFd, buffer.get(), size);
+            writeAll(log.get(), buffer.get(), size);
         }
         handOver(followed, decoder.decode(std::string_view(buffer.get(), size)));
     };
 
     bool outputOpen = true;
     for (;;) {
-        pollfd watched[2] = {{exitFd, POLLIN, 0}, {outputOpen ? outputFd : -1, POLLIN, 0}};
+        pollfd watched[2] = {{exit.get(), POLLIN, 0}, {outputOpen ? output.get() : -1, POLLIN, 0}};
         if (::poll(watched, 2, -1) < 0) {
             if (errno != EINTR) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10)); // out of memory: retry
@@ -161,7 +162,7 @@ void readUntilExit(std::shared_ptr<Followed> followed, int outputFd, int exitFd,
             break;
         }
         if (watched[1].revents != 0) {
-            const ssize_t got = readSome(outputFd, buffer.get(), chunkSize);
+            const ssize_t got = readSome(output.get(), buffer.get(), chunkSize);
             if (got > 0) {
                 pass(static_cast<std::size_t>(got));
             } else {
@@ -172,15 +173,15 @@ void readUntilExit(std::shared_ptr<Followed> followed, int outputFd, int exitFd,
 
     // Wait for the exit callback to have recorded the status (at once after a wake-up).
     char signal = 0;
-    while (::read(exitFd, &signal, 1) < 0 && errno == EINTR) {
+    while (::read(exit.get(), &signal, 1) < 0 && errno == EINTR) {
     }
-    ::close(exitFd);
+    exit = Descriptor();
 
     // The child has exited: what it wrote is in the pipe now. Take exactly that much.
     int available = 0;
-    if (outputOpen && ::ioctl(outputFd, FIONREAD, &available) == 0) {
+    if (outputOpen && ::ioctl(output.get(), FIONREAD, &available) == 0) {
         while (available > 0) {
-            const ssize_t got = readSome(outputFd, buffer.get(),
+            const ssize_t got = readSome(output.get(), buffer.get(),
                                          std::min(chunkSize, static_cast<std::size_t>(available)));
             if (got <= 0) {
                 outputOpen = false;
@@ -192,9 +193,7 @@ void readUntilExit(std::shared_ptr<Followed> followed, int outputFd, int exitFd,
     }
     // The output has ended: a character still unfinished never will be.
     handOver(followed, decoder.finish());
-    if (logFd >= 0) {
-        ::close(logFd);
-    }
+    log = Descriptor();
 
     ExitStatus status;
     {
@@ -205,61 +204,43 @@ void readUntilExit(std::shared_ptr<Followed> followed, int outputFd, int exitFd,
     followed.reset();
 
     // Processes the build left running may still write; keep the pipe drained for them.
-    while (outputOpen && readSome(outputFd, buffer.get(), chunkSize) > 0) {
-    }
-    ::close(outputFd);
-}
-
-void closeIfOpen(int& fd) {
-    if (fd >= 0) {
-        ::close(fd);
-        fd = -1;
+    while (outputOpen && readSome(output.get(), buffer.get(), chunkSize) > 0) {
     }
 }
 
 } // namespace
 
 OutputReader::OutputReader() {
-    Descriptor output[2];
-    Descriptor exit[2];
-    int error = os::openPipe(output[0], output[1]);
+    int error = os::openPipe(outputRead_, outputWrite_);
     if (error == 0) {
-        error = os::openPipe(exit[0], exit[1]);
+        error = os::openPipe(exitRead_, exitWrite_);
     }
     if (error != 0) {
         failure_ = Failure{std::strerror(error)};
-        return;
+        outputRead_ = Descriptor();
+        outputWrite_ = Descriptor();
     }
-    outputRead_ = output[0].release();
-    outputWrite_ = output[1].release();
-    exitRead_ = exit[0].release();
-    exitWrite_ = exit[1].release();
 }
 
-OutputReader::~OutputReader() {
-    closeIfOpen(outputRead_);
-    closeIfOpen(outputWrite_);
-    closeIfOpen(exitRead_);
-    closeIfOpen(exitWrite_);
-}
-
-void OutputReader::follow(pid_t child, int logFd, OutputHandlers handlers) {
+void OutputReader::follow(pid_t child, Descriptor log, OutputHandlers handlers) {
     // The child holds its own copy of the write end; ours would keep the pipe from ever ending.
-    closeIfOpen(outputWrite_);
+    outputWrite_ = Descriptor();
     auto followed = std::make_shared<Followed>();
     followed->handlers = std::move(handlers);
 
-    whenExited(child, [followed, exitWrite = std::exchange(exitWrite_, -1)](ExitStatus status) {
+    // Shared, as the callback is copied; the end closes as soon as it has been written to.
+    auto exitWrite = std::make_shared<Descriptor>(std::move(exitWrite_));
+    whenExited(child, [followed, exitWrite](ExitStatus status) {
         {
             const std::lock_guard lock(followed->mutex);
             followed->exit = status;
         }
         const char signal = 1;
-        while (::write(exitWrite, &signal, 1) < 0 && errno == EINTR) {
+        while (::write(exitWrite->get(), &signal, 1) < 0 && errno == EINTR) {
         }
-        ::close(exitWrite);
+        *exitWrite = Descriptor();
     });
-    std::thread(readUntilExit, followed, std::exchange(outputRead_, -1),
-                std::exchange(exitRead_, -1), logFd)
+    std::thread(readUntilExit, followed, std::move(outputRead_), std::move(exitRead_),
+                std::move(log))
         .detach();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ChildProcess.h"
+#include "platform/Descriptor.h"
 #include "platform/Failure.h"
 
 #include <functional>
@@ -30,24 +31,23 @@ struct OutputHandlers {
 // filling up.
 class OutputReader {
   public:
-    OutputReader();  // opens the pipes
-    ~OutputReader(); // closes whatever `follow` did not take over
+    OutputReader(); // opens the pipes; what `follow` does not take over closes with the reader
     OutputReader(const OutputReader&) = delete;
     OutputReader& operator=(const OutputReader&) = delete;
 
     // Nothing when the pipes are open; else the system's reason why not.
     const std::optional<Failure>& failure() const { return failure_; }
-    // The write end for the child's standard output and error.
-    int childOutput() const { return outputWrite_; }
+    // The write end for the child's standard output and error, lent to the child's start.
+    int childOutput() const { return outputWrite_.get(); }
 
-    // Follows the started `child`, appending to the build log `logFd` unless it is -1. Takes
-    // over `logFd` and the pipes. Called once, on the main thread.
-    void follow(pid_t child, int logFd, OutputHandlers handlers);
+    // Follows the started `child`, appending to the build log `log` unless nothing is open
+    // there. Takes over `log` and the pipes. Called once, on the main thread.
+    void follow(pid_t child, Descriptor log, OutputHandlers handlers);
 
   private:
-    int outputRead_ = -1;
-    int outputWrite_ = -1;
-    int exitRead_ = -1;
-    int exitWrite_ = -1;
+    Descriptor outputRead_;
+    Descriptor outputWrite_;
+    Descriptor exitRead_;
+    Descriptor exitWrite_;
     std::optional<Failure> failure_;
 };

@@ -48,19 +48,19 @@ std::string resolvedPath(const std::string& path) {
     return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
 }
 
-int openRegularFile(const std::string& path) {
+Descriptor openRegularFile(const std::string& path) {
     // A FIFO would block the opening (hence the non-blocking open) and a device such as
     // /dev/zero never ends.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat info {};
     if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return -1;
+        return Descriptor();
     }
-    return fd.release();
+    return fd;
 }
 
 std::optional<std::string> readTextFileBytes(const std::string& path) {
-    const Descriptor fd(openRegularFile(path));
+    const Descriptor fd = openRegularFile(path);
     if (!fd.valid()) {
         return std::nullopt;
     }
@@ -94,20 +94,20 @@ std::optional<std::string> readUtf8File(const std::string& path) {
     return content;
 }
 
-int createFreshFile(const std::string& path) {
+Descriptor createFreshFile(const std::string& path) {
     // Another process may put something back between the removal and the creation; the exclusive
     // creation then fails rather than open it, and the removal is tried again.
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-            return -1;
+            return Descriptor();
         }
-        const int fd =
-            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd >= 0 || errno != EEXIST) {
+        Descriptor fd(
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        if (fd.valid() || errno != EEXIST) {
             return fd;
         }
     }
-    return -1;
+    return Descriptor();
 }
 
 long readSome(int fd, void* buffer, std::size_t limit) {

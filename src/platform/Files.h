@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Descriptor.h"
 #include "platform/Failure.h"
 
 #include <cstddef>
@@ -34,8 +35,8 @@ std::optional<std::string> readUtf8File(const std::string& path);
 std::optional<std::string> readTextFileBytes(const std::string& path);
 
 // Opens `path`, following links, for reading when it is a regular file, without waiting for a
-// FIFO's writer; -1 for anything else.
-int openRegularFile(const std::string& path);
+// FIFO's writer; nothing open for anything else.
+Descriptor openRegularFile(const std::string& path);
 
 // Replaces `path` with `content` atomically: a temporary file in the same folder, flushed to
 // disk, then renamed over the old one, and the folder flushed so that the rename lasts. Removes
@@ -47,10 +48,10 @@ int openRegularFile(const std::string& path);
 // Creates `path` and every missing parent folder. An existing folder is no error.
 [[nodiscard]] std::optional<Failure> createFolders(const std::string& path);
 
-// Creates `path` as a new, empty regular file open for writing and returns its descriptor, or -1.
+// Creates `path` as a new, empty regular file open for writing and returns it, or nothing open.
 // Whatever was at `path` before (an older file, a link, a FIFO) is removed first, never opened or
 // written through: a process that still writes to the older file keeps writing there.
-int createFreshFile(const std::string& path);
+Descriptor createFreshFile(const std::string& path);
 
 // Reads at most `limit` bytes, retrying an interrupted read: the count, 0 at the end, -1 on an
 // error.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Descriptor.h"
+
 #include <string>
 
 // An advisory lock (flock) on a folder. The lock belongs to the open folder, not to the process:
@@ -14,17 +16,17 @@ class FolderLock {
     // Tries once, without waiting: held, taken (another handle holds a lock that excludes this
     // one), or unavailable (the folder cannot be opened or the file system offers no locks).
     explicit FolderLock(const std::string& folder, Mode mode = Mode::exclusive);
-    ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
     Outcome outcome() const { return outcome_; }
-    // The open folder that carries the lock while it is held; -1 otherwise.
-    int descriptor() const { return fd_; }
+    // The open folder that carries the lock while it is held, lent to a child's start; -1
+    // otherwise.
+    int descriptor() const { return folder_.get(); }
     // Ends the lock also for the children that hold the folder open.
     void releaseEverywhere();
 
   private:
-    int fd_ = -1;
+    Descriptor folder_;
     Outcome outcome_ = Outcome::unavailable;
 };

@@ -64,10 +64,12 @@ std::string standardUtility(const std::string& name) {
 // The inode the listing of the open folder `folder` gives for `name`; 0 when it is not listed.
 ino_t inodeListedFor(int folder, const char* name) {
     // A description of its own: a listing moves the offset that copies of a descriptor share.
-    DIR* listing = ::fdopendir(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor own(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR* listing = own.valid() ? ::fdopendir(own.get()) : nullptr;
     if (listing == nullptr) {
         return 0;
     }
+    own.release(); // the listing closes it
     ino_t inode = 0;
     while (const dirent* entry = ::readdir(listing)) {
         if (std::strcmp(entry->d_name, name) == 0) {

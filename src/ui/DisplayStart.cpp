@@ -1,5 +1,7 @@
 #include "ui/DisplayStart.h"
 
+#include "platform/Descriptor.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -14,8 +16,8 @@ namespace {
 // What the toolkit said while it looked for a display: said for real once one was found.
 std::vector<QString> heldMessages;
 
-// Standard error as it was before the search; -1 while it is not held.
-int heldStandardError = -1;
+// Standard error as it was before the search; nothing open while it is not held.
+Descriptor heldStandardError;
 
 // Libraries below the toolkit (the Wayland client's "XDG_RUNTIME_DIR is invalid", say) write
 // straight to standard error; while the display is searched for, that goes to a nameless file.
@@ -24,12 +26,9 @@ void holdStandardError() {
     if (holding == nullptr) {
         return;
     }
-    heldStandardError = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-    if (heldStandardError < 0 || ::dup2(::fileno(holding), STDERR_FILENO) < 0) {
-        if (heldStandardError >= 0) {
-            ::close(heldStandardError);
-        }
-        heldStandardError = -1;
+    heldStandardError = Descriptor(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0));
+    if (!heldStandardError.valid() || ::dup2(::fileno(holding), STDERR_FILENO) < 0) {
+        heldStandardError = Descriptor();
     }
     // The nameless file lives on as standard error; its stream is no longer needed.
     std::fclose(holding);
@@ -40,26 +39,24 @@ enum class WrittenMeanwhile { replayed, dropped };
 
 // Puts standard error back, and what was written meanwhile follows to it or is dropped.
 void restoreStandardError(WrittenMeanwhile meanwhile) {
-    if (heldStandardError < 0) {
+    if (!heldStandardError.valid()) {
         return;
     }
-    const int holding = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-    ::dup2(heldStandardError, STDERR_FILENO);
-    ::close(heldStandardError);
-    heldStandardError = -1;
-    if (holding < 0) {
+    const Descriptor holding(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0));
+    ::dup2(heldStandardError.get(), STDERR_FILENO);
+    heldStandardError = Descriptor();
+    if (!holding.valid()) {
         return;
     }
     char buffer[4096];
     ssize_t got = 0;
-    ::lseek(holding, 0, SEEK_SET);
+    ::lseek(holding.get(), 0, SEEK_SET);
     while (meanwhile == WrittenMeanwhile::replayed &&
-           (got = ::read(holding, buffer, sizeof buffer)) > 0) {
+           (got = ::read(holding.get(), buffer, sizeof buffer)) > 0) {
         if (::write(STDERR_FILENO, buffer, static_cast<size_t>(got)) != got) {
             break;
         }
     }
-    ::close(holding);
 }
 
 // Whether the user named a display or a platform: then the toolkit's reason for not reaching it

@@ -2,6 +2,7 @@
 
 #include "Sandbox.h"
 #include "TemporaryFolder.h"
+#include "platform/Descriptor.h"
 #include "platform/Files.h"
 #include "platform/MainThread.h"
 
@@ -48,9 +49,9 @@ class OutputReaderTest : public testing::Test {
                                     std::function<void(const std::string&)> onText = {},
                                     int* keptWriteEnd = nullptr) {
         auto received = std::make_shared<Received>();
-        const int logFd = logPath.empty() ? -1
-                                          : ::open(logPath.c_str(),
-                                                   O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        Descriptor log(logPath.empty() ? -1
+                                       : ::open(logPath.c_str(),
+                                                O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
         OutputReader reader;
         EXPECT_EQ(reader.failure(), std::nullopt);
         if (keptWriteEnd != nullptr) {
@@ -63,7 +64,7 @@ class OutputReaderTest : public testing::Test {
         request.standardError = StreamTarget::to(reader.childOutput());
         const StartedChild child = startChild(request);
         EXPECT_TRUE(child.started()) << child.failure->message;
-        reader.follow(child.pid, logFd,
+        reader.follow(child.pid, std::move(log),
                       {[received, onText](const std::string& text) {
                            received->textAfterExit = received->textAfterExit || received->exit;
                            received->text += text;

@@ -7,7 +7,7 @@
 #include "pipeline/BuildRun.h"
 #include "platform/Descriptor.h"
 #include "platform/Settings.h"
-#include "steam/SteamShortcutOutcome.h"
+#include "steam/SteamShortcutOperation.h"
 
 #include <chrono>
 #include <functional>
@@ -94,13 +94,6 @@ class Model {
     // build state is updated, when a build starts and when it ends.
     const std::string& version() const { return version_; }
     void updateBuildState();
-    static bool commandLineToolsInstalled();
-    // Starts the desktop's installer for a C compiler without waiting for it; false when it could
-    // not be started (then `compilerInstallCommand` tells the user what to run instead).
-    bool installCommandLineTools();
-    // The command that installs a C compiler on this system, as its package manager takes it;
-    // empty where the system is not known.
-    static std::string compilerInstallCommand();
     // Whether the user may start a build now: the game is ok, a C compiler is installed, no build
     // runs and the game does not run. When not, `whyNot` (if given) receives the reason.
     bool canStartBuild(std::string* whyNot = nullptr) const;
@@ -155,6 +148,7 @@ class Model {
 
     GameCheck::Events gameEvents();
     BuildPlaces buildPlaces() const;
+    SteamPlaces steamPlaces() const;
     GamePlay::Events playEvents();
     LaunchOptions launchOptions() const;
     BuildRun::Events buildEvents();

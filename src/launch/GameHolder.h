@@ -3,9 +3,6 @@
 #include <string>
 #include <vector>
 
-// The option that makes the launcher's executable a game's holder instead of a launcher.
-inline constexpr const char* gameHolderOption = "--hold-game";
-
 // The holder keeps the working copy's shared lock (descriptor 3, as the launcher handed it) for
 // exactly as long as the game runs: it starts `command` (the game and its arguments) without the
 // lock, waits for it and ends with it, so that nothing the game leaves running keeps a build

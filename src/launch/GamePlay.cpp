@@ -1,10 +1,9 @@
 #include "launch/GamePlay.h"
 
 #include "launch/GameExit.h"
-#include "launch/GameHolder.h"
-#include "launch/HelperProcesses.h"
 #include "platform/ChildProcess.h"
 #include "platform/Files.h"
+#include "platform/HelperOptions.h"
 #include "platform/FolderLock.h"
 #include "platform/Os.h"
 #include "platform/Paths.h"

@@ -2,6 +2,7 @@
 
 #include "launch/GameHolder.h"
 #include "pipeline/BuildGuard.h"
+#include "platform/HelperOptions.h"
 #include "platform/Os.h"
 
 #include <string>

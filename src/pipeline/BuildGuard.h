@@ -7,9 +7,6 @@
 // How long a build's processes have to end after they were asked to; then they are killed.
 inline constexpr std::chrono::seconds buildStopGrace{5};
 
-// The option that makes the launcher's executable a build's guard instead of a launcher.
-inline constexpr const char* buildGuardOption = "--guard-build";
-
 // The guard runs `command` (the build script and its arguments) as its child and stays between
 // the launcher and everything the build starts: as the parent that the build's orphans are handed
 // to, it sees every process of the build, whatever group or session it moved to. It holds what

@@ -1,7 +1,5 @@
 #include "pipeline/BuildRun.h"
 
-#include "launch/GameHolder.h"
-#include "launch/HelperProcesses.h"
 #include "pipeline/BuildEnvironment.h"
 #include "pipeline/BuildGuard.h"
 #include "pipeline/BuildLog.h"
@@ -13,6 +11,7 @@
 #include "platform/ComposedText.h"
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
+#include "platform/HelperOptions.h"
 #include "platform/Os.h"
 #include "platform/ProcessTable.h"
 #include "platform/TrimAndCompare.h"

@@ -3,8 +3,8 @@
 #include "launch/GameExit.h"
 #include "platform/ChildProcess.h"
 #include "platform/Files.h"
-#include "platform/HelperOptions.h"
 #include "platform/FolderLock.h"
+#include "platform/HelperOptions.h"
 #include "platform/Os.h"
 #include "platform/Paths.h"
 

@@ -103,16 +103,18 @@ void Model::chooseGame() {
 }
 
 void Model::noteSettingsWrite(const std::optional<Failure>& error) {
-    if (!error) {
-        settingsProblem_.reset();
+    std::optional<std::string> problem;
+    if (error) {
+        problem = composeText(messages::settingsFailed, {error->message});
+    }
+    if (problem == settingsProblem_) {
         return;
     }
-    const std::string problem = composeText(messages::settingsFailed, {error->message});
-    if (settingsProblem_ != problem) {
-        const std::string line = problem + "\n";
+    if (problem) {
+        const std::string line = *problem + "\n";
         writeAll(STDERR_FILENO, line.data(), line.size());
-        settingsProblem_ = problem;
     }
+    publish(settingsProblem_, std::move(problem));
 }
 
 BuildPlaces Model::buildPlaces() const {

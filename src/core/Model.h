@@ -63,11 +63,14 @@ class Model {
     // Why the last log file could not be written (the build went on, the game played without
     // it); nothing once a log could be written again.
     const std::optional<std::string>& logProblem() const { return logProblem_; }
+    // Why the last write of the settings failed; nothing once one succeeds again.
+    const std::optional<std::string>& settingsProblem() const { return settingsProblem_; }
 
     // The user's settings (keys in core/SettingKeys.h).
     const SettingsStore& settings() const { return settings_; }
     // Stores a setting at once and announces the change like every other. A write that fails is
-    // told once, on standard error, until one succeeds again (SettingsStore::write).
+    // told in `settingsProblem`, and once on standard error, until one succeeds again
+    // (SettingsStore::write).
     template <typename Setting, typename Value>
     void changeSetting(const Setting& setting, const Value& value) {
         announce();
@@ -156,7 +159,7 @@ class Model {
     int nextObserverId_ = 0;
     DesktopServices* desktop_ = nullptr;
     SettingsStore settings_;
-    std::optional<std::string> settingsProblem_; // the last failed write's text, told once
+    std::optional<std::string> settingsProblem_;
 
     std::string version_;
     BuildState build_ = BuildState::notBuilt();

@@ -3,10 +3,10 @@
 # offscreen platform with the window tests' screens: first start with the build tools missing,
 # checking, ok and built, building with progress and the log open, failed with a long message,
 # running, a game that quit with a failure, a failure with its details and the log open, the
-# tallest window (tools missing, a refused build, a log problem), an unsupported game with an
-# outdated build, the question asked on closing during a build, and a game controller's focus
-# ring; the tall ones also on a screen of 1280×800 ("-1280x800" files); in English, in each
-# translation ("de-" files, ...) and under a dark palette ("dark-").
+# tallest window (tools missing, a refused build, a log problem, settings not saved), an
+# unsupported game with an outdated build, the question asked on closing during a build, and a
+# game controller's focus ring; the tall ones also on a screen of 1280×800 ("-1280x800" files);
+# in English, in each translation ("de-" files, ...) and under a dark palette ("dark-").
 #   scripts/screenshots.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -367,6 +367,11 @@
         <translation>Das Spielprotokoll konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/Messages.h" line="+0"/>
+        <source>Could not save the settings: %1</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
         <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
         <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
         <translation>Steam läuft (Prozess %1, %2). Beenden Sie Steam und versuchen Sie es dann erneut.</translation>

@@ -367,6 +367,11 @@
         <translation>No se pudo escribir el registro del juego: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/Messages.h" line="+0"/>
+        <source>Could not save the settings: %1</source>
+        <translation>No se pudo guardar la configuración: %1</translation>
+    </message>
+    <message>
         <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
         <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
         <translation>Steam se está ejecutando (proceso %1, %2). Cierre Steam y vuelva a intentarlo.</translation>

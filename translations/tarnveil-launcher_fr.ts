@@ -367,6 +367,11 @@
         <translation>Le journal du jeu n’a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/Messages.h" line="+0"/>
+        <source>Could not save the settings: %1</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés&#xa0;: %1</translation>
+    </message>
+    <message>
         <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
         <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
         <translation>Steam est en cours d’exécution (processus %1, %2). Quittez Steam, puis réessayez.</translation>

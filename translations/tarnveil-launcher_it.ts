@@ -367,6 +367,11 @@
         <translation>Impossibile scrivere il registro del gioco: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/Messages.h" line="+0"/>
+        <source>Could not save the settings: %1</source>
+        <translation>Impossibile salvare le impostazioni: %1</translation>
+    </message>
+    <message>
         <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
         <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
         <translation>Steam è in esecuzione (processo %1, %2). Chiudi Steam, poi riprova.</translation>

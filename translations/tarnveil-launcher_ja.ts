@@ -367,6 +367,11 @@
         <translation>ゲームログを書き込めませんでした: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/Messages.h" line="+0"/>
+        <source>Could not save the settings: %1</source>
+        <translation>設定を保存できませんでした: %1</translation>
+    </message>
+    <message>
         <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
         <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
         <translation>Steamが実行中です（プロセス %1、%2）。Steamを終了してから、もう一度お試しください。</translation>

@@ -367,6 +367,11 @@
         <translation>게임 로그를 쓸 수 없습니다: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/Messages.h" line="+0"/>
+        <source>Could not save the settings: %1</source>
+        <translation>설정을 저장할 수 없습니다: %1</translation>
+    </message>
+    <message>
         <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
         <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
         <translation>Steam이 실행 중입니다(프로세스 %1, %2). Steam을 종료한 뒤 다시 시도하세요.</translation>

@@ -367,6 +367,11 @@
         <translation>Het spellogboek kon niet worden geschreven: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/Messages.h" line="+0"/>
+        <source>Could not save the settings: %1</source>
+        <translation>De instellingen konden niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
         <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
         <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
         <translation>Steam draait (proces %1, %2). Sluit Steam af en probeer het dan opnieuw.</translation>

@@ -367,6 +367,11 @@
         <translation>Nie można zapisać dziennika gry: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/Messages.h" line="+0"/>
+        <source>Could not save the settings: %1</source>
+        <translation>Nie można zapisać ustawień: %1</translation>
+    </message>
+    <message>
         <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
         <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
         <translation>Steam jest uruchomiony (proces %1, %2). Zamknij Steam, a potem spróbuj ponownie.</translation>

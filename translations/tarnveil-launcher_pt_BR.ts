@@ -367,6 +367,11 @@
         <translation>Não foi possível gravar o registro do jogo: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/Messages.h" line="+0"/>
+        <source>Could not save the settings: %1</source>
+        <translation>Não foi possível salvar as configurações: %1</translation>
+    </message>
+    <message>
         <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
         <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
         <translation>O Steam está em execução (processo %1, %2). Feche o Steam e tente de novo.</translation>

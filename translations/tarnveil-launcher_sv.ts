@@ -367,6 +367,11 @@
         <translation>Spelloggen kunde inte skrivas: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/Messages.h" line="+0"/>
+        <source>Could not save the settings: %1</source>
+        <translation>Inställningarna kunde inte sparas: %1</translation>
+    </message>
+    <message>
         <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
         <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
         <translation>Steam körs (process %1, %2). Avsluta Steam och försök sedan igen.</translation>

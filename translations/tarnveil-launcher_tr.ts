@@ -367,6 +367,11 @@
         <translation>Oyun günlüğü yazılamadı: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/Messages.h" line="+0"/>
+        <source>Could not save the settings: %1</source>
+        <translation>Ayarlar kaydedilemedi: %1</translation>
+    </message>
+    <message>
         <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
         <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
         <translation>Steam çalışıyor (işlem %1, %2). Steam’den çıkın, ardından yeniden deneyin.</translation>

@@ -367,6 +367,11 @@
         <translation>Не вдалося записати журнал гри: %1</translation>
     </message>
     <message>
+        <location filename="../src/core/Messages.h" line="+0"/>
+        <source>Could not save the settings: %1</source>
+        <translation>Не вдалося зберегти налаштування: %1</translation>
+    </message>
+    <message>
         <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
         <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
         <translation>Steam запущено (процес %1, %2). Закрийте Steam, а тоді спробуйте знову.</translation>

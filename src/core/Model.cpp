@@ -6,6 +6,7 @@
 #include "pipeline/BuildStamp.h"
 #include "platform/ComposedText.h"
 #include "platform/Files.h"
+#include "platform/Os.h"
 #include "platform/Paths.h"
 #include "platform/TrimAndCompare.h"
 
@@ -71,7 +72,8 @@ void Model::checkTools() {
     }
     publish(toolsCheckRunning_, true);
     toolsCheck_ = std::thread([model = self_.ref()] {
-        WeakSelf<Model>::post(model, [installed = commandLineToolsInstalled()](Model& self) {
+        // The build compiles with the system's compiler.
+        WeakSelf<Model>::post(model, [installed = os::compilerInstalled()](Model& self) {
             self.publish(self.toolsCheckRunning_, false);
             self.setToolsInstalled(installed);
         });
@@ -100,16 +102,18 @@ void Model::chooseGame() {
 }
 
 void Model::noteSettingsWrite(const std::optional<Failure>& error) {
-    if (!error) {
-        settingsProblem_.reset();
+    std::optional<std::string> problem;
+    if (error) {
+        problem = composeText(messages::settingsFailed, {error->message});
+    }
+    if (problem == settingsProblem_) {
         return;
     }
-    const std::string problem = composeText(messages::settingsFailed, {error->message});
-    if (settingsProblem_ != problem) {
-        const std::string line = problem + "\n";
+    if (problem) {
+        const std::string line = *problem + "\n";
         writeAll(STDERR_FILENO, line.data(), line.size());
-        settingsProblem_ = problem;
     }
+    publish(settingsProblem_, std::move(problem));
 }
 
 BuildPlaces Model::buildPlaces() const {
@@ -119,6 +123,22 @@ BuildPlaces Model::buildPlaces() const {
             .buildScript = joinPath(places_.workingCopy, buildScriptRel),
             .builtExecutable = builtExe(),
             .stampFile = stampURL()};
+}
+
+SteamPlaces Model::steamPlaces() const {
+    return {.launcher = {.launcherPath = places_.launcherExecutable,
+                         .homeFolder = places_.home,
+                         .artworkFolder = joinPath(places_.shippedTree, steamArtworkRel)},
+            .dataHome = places_.dataHome,
+            .steamRoots = places_.steamRoots};
+}
+
+void Model::addToSteam() {
+    publish(steamShortcut_, addShortcutToSteam(steamPlaces(), gameCheck_.path()));
+}
+
+void Model::removeFromSteam() {
+    publish(steamShortcut_, removeShortcutsFromSteam(steamPlaces()));
 }
 
 BuildRun::Events Model::buildEvents() {

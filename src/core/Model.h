@@ -7,7 +7,7 @@
 #include "pipeline/BuildRun.h"
 #include "platform/Descriptor.h"
 #include "platform/Settings.h"
-#include "steam/SteamShortcutOutcome.h"
+#include "steam/SteamShortcutOperation.h"
 
 #include <chrono>
 #include <functional>
@@ -62,11 +62,14 @@ class Model {
     // Why the last log file could not be written (the build went on, the game played without
     // it); nothing once a log could be written again.
     const std::optional<std::string>& logProblem() const { return logProblem_; }
+    // Why the last write of the settings failed; nothing once one succeeds again.
+    const std::optional<std::string>& settingsProblem() const { return settingsProblem_; }
 
     // The user's settings (keys in core/SettingKeys.h).
     const SettingsStore& settings() const { return settings_; }
     // Stores a setting at once and announces the change like every other. A write that fails is
-    // told once, on standard error, until one succeeds again (SettingsStore::write).
+    // told in `settingsProblem`, and once on standard error, until one succeeds again
+    // (SettingsStore::write).
     template <typename Setting, typename Value>
     void changeSetting(const Setting& setting, const Value& value) {
         announce();
@@ -91,13 +94,6 @@ class Model {
     // build state is updated, when a build starts and when it ends.
     const std::string& version() const { return version_; }
     void updateBuildState();
-    static bool commandLineToolsInstalled();
-    // Starts the desktop's installer for a C compiler without waiting for it; false when it could
-    // not be started (then `compilerInstallCommand` tells the user what to run instead).
-    bool installCommandLineTools();
-    // The command that installs a C compiler on this system, as its package manager takes it;
-    // empty where the system is not known.
-    static std::string compilerInstallCommand();
     // Whether the user may start a build now: the game is ok, a C compiler is installed, no build
     // runs and the game does not run. When not, `whyNot` (if given) receives the reason.
     bool canStartBuild(std::string* whyNot = nullptr) const;
@@ -152,6 +148,7 @@ class Model {
 
     GameCheck::Events gameEvents();
     BuildPlaces buildPlaces() const;
+    SteamPlaces steamPlaces() const;
     GamePlay::Events playEvents();
     LaunchOptions launchOptions() const;
     BuildRun::Events buildEvents();
@@ -161,7 +158,7 @@ class Model {
     int nextObserverId_ = 0;
     DesktopServices* desktop_ = nullptr;
     SettingsStore settings_;
-    std::optional<std::string> settingsProblem_; // the last failed write's text, told once
+    std::optional<std::string> settingsProblem_;
 
     std::string version_;
     BuildState build_ = BuildState::notBuilt();

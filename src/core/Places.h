@@ -36,3 +36,4 @@ inline constexpr const char* builtAppRel = "build/Tarnveil Remastered.app";
 inline constexpr const char* builtExecutableRel = "Contents/MacOS/TarnveilRemastered";
 inline constexpr const char* expectedDigestFileRel = "tools/orig.sha256";
 inline constexpr const char* buildScriptRel = "tools/launcher_build.sh";
+inline constexpr const char* steamArtworkRel = "steam"; // in the shipped tree

@@ -1,8 +1,9 @@
 #include "pipeline/CompilerInstall.h"
 
-#include "core/Model.h"
 #include "platform/Characters.h"
+#include "platform/ChildProcess.h"
 #include "platform/Files.h"
+#include "platform/Os.h"
 
 #include <string>
 #include <utility>
@@ -64,7 +65,19 @@ std::string compilerInstallCommandFor(std::string_view osRelease) {
     return {};
 }
 
-std::string Model::compilerInstallCommand() {
+bool startCompilerInstall() {
+    const os::Command install = os::toolsInstall();
+    ChildSpec installer;
+    installer.program = install.program;
+    installer.arguments = install.arguments;
+    const StartedChild child = startChild(installer);
+    if (child.started()) {
+        whenExited(child.pid, [](ExitStatus) {});
+    }
+    return child.started();
+}
+
+std::string compilerInstallCommand() {
     for (const char* path : {"/etc/os-release", "/usr/lib/os-release"}) {
         if (const auto text = readUtf8File(path)) {
             return compilerInstallCommandFor(*text);

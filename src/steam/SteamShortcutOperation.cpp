@@ -1,26 +1,19 @@
-#include "core/Model.h"
+#include "steam/SteamShortcutOperation.h"
+
 #include "game/GamePaths.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "steam/FlatpakPermission.h"
 #include "steam/SteamInstall.h"
-#include "steam/SteamShortcutUpdate.h"
 
 #include <algorithm>
 
 namespace {
 
-// The launcher's artwork for Steam, in the shipped tree.
-constexpr const char* steamArtworkRel = "steam";
-
-LauncherStart launcherStart(const Places& places) {
-    return {places.launcherExecutable, places.home, joinPath(places.shippedTree, steamArtworkRel)};
-}
-
 // Where each kind of Steam keeps its pid file: in the home folder, or in the one its sandbox
 // gives it.
-std::optional<RunningSteam> runningSteam(const Places& places) {
-    const std::string& home = places.home;
+std::optional<RunningSteam> runningSteam(const SteamPlaces& places) {
+    const std::string& home = places.launcher.homeFolder;
     return findRunningSteam("/proc",
                             {joinPath(home, ".steam/steam.pid"),
                              joinPath(home, ".var/app/com.valvesoftware.Steam/.steam/steam.pid"),
@@ -45,15 +38,13 @@ std::string steamRootFor(const std::string& gamePath, const std::vector<std::str
 
 } // namespace
 
-void Model::addToSteam() {
+SteamShortcutOutcome addShortcutToSteam(const SteamPlaces& places, const std::string& gamePath) {
     const bool flatpakMayStart = flatpakMayStartHostPrograms(
-        flatpakSteamKeyFiles("/var/lib/flatpak", joinPath(places_.dataHome, "flatpak")));
-    publish(steamShortcut_,
-            addLauncherToSteam(steamRootFor(gameCheck_.path(), places_.steamRoots), flatpakMayStart,
-                               launcherStart(places_), runningSteam(places_)));
+        flatpakSteamKeyFiles("/var/lib/flatpak", joinPath(places.dataHome, "flatpak")));
+    return addLauncherToSteam(steamRootFor(gamePath, places.steamRoots), flatpakMayStart,
+                              places.launcher, runningSteam(places));
 }
 
-void Model::removeFromSteam() {
-    publish(steamShortcut_, removeLauncherFromSteam(places_.steamRoots, launcherStart(places_),
-                                                    runningSteam(places_)));
+SteamShortcutOutcome removeShortcutsFromSteam(const SteamPlaces& places) {
+    return removeLauncherFromSteam(places.steamRoots, places.launcher, runningSteam(places));
 }

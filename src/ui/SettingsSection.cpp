@@ -2,7 +2,9 @@
 
 #include "core/Model.h"
 #include "core/SettingKeys.h"
+#include "ui/ClampedText.h"
 #include "ui/Localized.h"
+#include "ui/LocalizedMessage.h"
 #include "ui/QtText.h"
 #include "ui/Style.h"
 
@@ -98,7 +100,8 @@ SettingsSection::SettingsSection(Model& model, QWidget* parent)
       footnote_(new QLabel(
           localized("Resolution, anti-aliasing and other game options are in the game\u2019s "
                     "own Settings menu."),
-          this)) {
+          this)),
+      problem_(new ClampedText(0, TextCut::end, this)) {
     form_ = new QFormLayout(this);
     form_->setContentsMargins(0, 0, 0, 0);
     // Menus keep the width of their options; the text field takes the rest of the row.
@@ -116,6 +119,10 @@ SettingsSection::SettingsSection(Model& model, QWidget* parent)
     footnote_->setWordWrap(true);
     style::makeSecondary(footnote_);
     form_->addRow(footnote_);
+    problem_->setFont(style::calloutFont());
+    style::followPalette(problem_, [this] { style::tintText(problem_, style::Tint::red); });
+    problem_->hide();
+    form_->addRow(problem_);
 
     bindings_ = {
         bindChoice(renderer_, model_, settingKeys::renderer, rendererTitles),
@@ -138,4 +145,7 @@ void SettingsSection::refresh() {
     if (QWidget* title = form_->labelForField(upscaling_)) {
         title->setEnabled(upscalingEnabled);
     }
+    const std::optional<std::string>& problem = model_.settingsProblem();
+    problem_->setVisible(problem.has_value());
+    problem_->setText(problem ? localizedMessage(*problem) : QString());
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class ClampedText;
 class Model;
 class QCheckBox;
 class QComboBox;
@@ -28,6 +29,8 @@ class SettingsSection : public QWidget {
     QCheckBox* testProfileBox() const { return testProfile_; }
     QLineEdit* extraEnvironmentField() const { return extraEnvironment_; }
     QLabel* footnote() const { return footnote_; }
+    // Why the settings could not be saved; hidden while they can.
+    ClampedText* problem() const { return problem_; }
 
   private:
     Model& model_;
@@ -40,6 +43,7 @@ class SettingsSection : public QWidget {
     QCheckBox* testProfile_;
     QLineEdit* extraEnvironment_;
     QLabel* footnote_;
+    ClampedText* problem_;
     std::vector<Refresh> bindings_;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/ToolsWarning.h"
 
 #include "core/Model.h"
+#include "pipeline/CompilerInstall.h"
 #include "platform/Os.h"
 #include "ui/Controls.h"
 #include "ui/Localized.h"
@@ -43,8 +44,8 @@ ToolsWarning::ToolsWarning(Model& model, QWidget* parent)
     command_->hide();
     stack->addWidget(command_);
 
-    connect(install_, &QPushButton::clicked, this, [this, &model] {
-        if (!model.installCommandLineTools()) {
+    connect(install_, &QPushButton::clicked, this, [this] {
+        if (!startCompilerInstall()) {
             showInstallHint();
         }
     });
@@ -52,7 +53,7 @@ ToolsWarning::ToolsWarning(Model& model, QWidget* parent)
 }
 
 void ToolsWarning::showInstallHint() {
-    const QString command = QString::fromStdString(Model::compilerInstallCommand());
+    const QString command = QString::fromStdString(compilerInstallCommand());
     if (command.isEmpty()) {
         hint_->setText(localized("The installer could not be started. Install a C compiler, such "
                                  "as gcc or clang, with your system\u2019s package manager."));

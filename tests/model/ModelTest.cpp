@@ -8,7 +8,9 @@
 #include "core/SettingKeys.h"
 #include "game/Digests.h"
 #include "pipeline/BuildStamp.h"
+#include "pipeline/CompilerInstall.h"
 #include "platform/MainThread.h"
+#include "platform/Os.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
@@ -112,15 +114,15 @@ TEST_F(ModelTest, ToolsCheckFollowsTheCompilerOnPath) {
     const char* const original = std::getenv("PATH");
     const std::string saved = original != nullptr ? original : "";
     ::setenv("PATH", tools.c_str(), 1);
-    EXPECT_TRUE(Model::commandLineToolsInstalled());
+    EXPECT_TRUE(os::compilerInstalled());
     ::setenv("PATH", (home() + "/empty").c_str(), 1);
-    EXPECT_FALSE(Model::commandLineToolsInstalled());
+    EXPECT_FALSE(os::compilerInstalled());
     Model model(places());
     EXPECT_FALSE(model.toolsCheckRunning()) << "checked before anyone asked";
     model.checkTools();
     serveUntil([&] { return !model.toolsCheckRunning(); });
     EXPECT_FALSE(model.toolsInstalled());
-    model.installCommandLineTools(); // no installer on this PATH: nothing happens
+    EXPECT_FALSE(startCompilerInstall()); // no installer on this PATH: nothing happens
     EXPECT_FALSE(model.toolsInstalled());
     ::setenv("PATH", saved.c_str(), 1);
 }
@@ -141,7 +143,7 @@ TEST_F(ModelTest, InstallRequestStartsTheInstallerWithoutWaitingOrChangingState)
     EXPECT_FALSE(model.toolsInstalled());
     int announcements = 0;
     model.observe([&] { ++announcements; });
-    model.installCommandLineTools();
+    EXPECT_TRUE(startCompilerInstall());
     ::setenv("PATH", saved.c_str(), 1);
     EXPECT_EQ(announcements, 0);
     EXPECT_FALSE(model.toolsInstalled());

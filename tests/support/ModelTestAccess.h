@@ -39,6 +39,9 @@ class ModelTestAccess {
     static void setLogProblem(Model& model, std::optional<std::string> problem) {
         model.publish(model.logProblem_, std::move(problem));
     }
+    static void setSettingsProblem(Model& model, std::optional<std::string> problem) {
+        model.publish(model.settingsProblem_, std::move(problem));
+    }
     static void setSteamShortcut(Model& model, std::optional<SteamShortcutOutcome> outcome) {
         model.publish(model.steamShortcut_, std::move(outcome));
     }

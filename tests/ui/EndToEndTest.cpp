@@ -5,6 +5,7 @@
 
 #include "Sandbox.h"
 
+#include "platform/Os.h"
 #include "ui/BottomRow.h"
 #include "ui/BuildLogView.h"
 #include "ui/BuildSection.h"
@@ -35,7 +36,7 @@ class EndToEndTest : public WindowFixture {
 };
 
 TEST_F(EndToEndTest, BuildsThenPlaysTheDemoGame) {
-    if (!Model::commandLineToolsInstalled()) {
+    if (!os::compilerInstalled()) {
         GTEST_SKIP() << "no C compiler on /usr/bin:/bin";
     }
     ContentView* window = openWithTheGameChecked();
@@ -83,7 +84,7 @@ TEST_F(EndToEndTest, BuildsThenPlaysTheDemoGame) {
 }
 
 TEST_F(EndToEndTest, AFailedBuildShowsTheScriptsMessageInRed) {
-    if (!Model::commandLineToolsInstalled()) {
+    if (!os::compilerInstalled()) {
         GTEST_SKIP() << "no C compiler on /usr/bin:/bin";
     }
     ContentView* window = openWithTheGameChecked();

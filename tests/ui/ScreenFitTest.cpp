@@ -38,7 +38,8 @@ class ScreenFitTest : public WindowFixture {
     }
 
     // The tallest the window gets: the tools warning, a failure of many lines whose details are
-    // open, a refused build, the build log open and a problem with the game log.
+    // open, a refused build, the build log open, a problem with the game log and settings that
+    // could not be saved.
     void showEverything() {
         model().setToolsInstalled(false);
         ModelTestAccess::setGame(model(), installDemoGame(), GameState::ok);
@@ -52,6 +53,8 @@ class ScreenFitTest : public WindowFixture {
             model(), "Another build is running in /home/me/.local/share/TarnveilRecomp; try again "
                      "once it has ended");
         ModelTestAccess::setLogProblem(model(), "Could not write the game log: Permission denied");
+        ModelTestAccess::setSettingsProblem(
+            model(), "Could not save the settings: Permission denied: /home/me/.config");
         settle();
         window_->buildSection()->logDisclosure()->click();
         window_->buildSection()->detailsDisclosure()->click();

@@ -224,12 +224,15 @@ void renderStates(const QString& folder, const std::string& home, const QString&
                    "4242 (tarnveil-launcher --build)");
     ModelTestAccess::setLogProblem(model, "Could not write the game log: Permission denied: " +
                                               home + "/.local/state/TarnveilRecomp/game.log");
+    ModelTestAccess::setSettingsProblem(
+        model, "Could not save the settings: Permission denied: " + home + "/.config");
     model.setToolsInstalled(false);
     save(window, folder, prefix, "7b-tools-missing-refused-log-problem");
     saveOnSmallScreen(window, folder, prefix, "7b-tools-missing-refused-log-problem-1280x800");
     model.setToolsInstalled(true);
     ModelTestAccess::setBuildRefusal(model, std::nullopt);
     ModelTestAccess::setLogProblem(model, std::nullopt);
+    ModelTestAccess::setSettingsProblem(model, std::nullopt);
     window->buildSection()->detailsDisclosure()->click();
     window->buildSection()->logDisclosure()->click();
 

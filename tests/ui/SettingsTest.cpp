@@ -1,8 +1,10 @@
+#include "DesktopLanguage.h"
 #include "WindowFixture.h"
 
 #include "Sandbox.h"
 
 #include "core/SettingKeys.h"
+#include "ui/ClampedText.h"
 #include "ui/SettingsSection.h"
 #include "ui/Style.h"
 
@@ -18,6 +20,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 
@@ -255,4 +258,28 @@ TEST_F(SettingsTest, AChangeInOneWindowShowsInTheOther) {
     EXPECT_EQ(second->settingsSection()->rendererMenu()->currentText().toStdString(), "OpenGL");
     EXPECT_FALSE(second->settingsSection()->upscalingMenu()->isEnabled());
     EXPECT_TRUE(second->settingsSection()->fillScreenBox()->isChecked());
+}
+
+// A change that cannot be saved is shown under the settings, in the window's language, until a
+// change is saved again; the control shows what is saved, which the game is started with.
+TEST_F(SettingsTest, AChangeThatCannotBeSavedIsShownUntilOneIsSaved) {
+    const std::string folder = fs::path(settingsFile()).parent_path().string();
+    writeFile(folder, "a file where the settings' folder belongs");
+    const DesktopLanguage desktop("de", "C.UTF-8");
+    ContentView* window = open();
+    SettingsSection* settings = window->settingsSection();
+
+    settings->noVsyncBox()->click();
+    settle();
+    EXPECT_TRUE(shown(settings->problem()));
+    EXPECT_EQ(settings->problem()->text().toStdString(),
+              "Die Einstellungen konnten nicht gespeichert werden: " + systemError(EEXIST, folder));
+    EXPECT_FALSE(settings->noVsyncBox()->isChecked());
+
+    fs::remove(folder);
+    settings->fillScreenBox()->click();
+    settle();
+    EXPECT_FALSE(shown(settings->problem()));
+    EXPECT_TRUE(settings->fillScreenBox()->isChecked());
+    EXPECT_NE(stored().find("fillScreen=true"), std::string::npos);
 }

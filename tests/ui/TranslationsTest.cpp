@@ -155,7 +155,8 @@ class TranslationsTest : public WindowFixture {
   protected:
     // Opens the window and takes it through its states: tools missing with no game found, the
     // game being checked, unsupported, then a build (log open, empty, then with output) that
-    // ends built, a failure, the game running and its unexpected end. `look` is called in each.
+    // ends built, a failure, the game running and its unexpected end, logs and settings that
+    // could not be written. `look` is called in each.
     void visitEveryState(const std::function<void(const char* state)>& look) {
         setCompilerOnPath(false);
         ContentView* window = open();
@@ -209,6 +210,9 @@ class TranslationsTest : public WindowFixture {
             model(), "Could not write the game log: Permission denied: /home/me/.local/state/"
                      "TarnveilRecomp/game.log");
         look("the game log could not be written");
+        ModelTestAccess::setSettingsProblem(
+            model(), "Could not save the settings: Permission denied: /home/me/.config");
+        look("the settings could not be saved");
     }
 
     // Every shown part of the window lies within it, and every control or label whose text

@@ -4,6 +4,7 @@
 #include "Sandbox.h"
 
 #include "core/DesktopServices.h"
+#include "pipeline/CompilerInstall.h"
 
 #include "ui/BottomRow.h"
 #include "ui/BuildLogView.h"
@@ -138,7 +139,7 @@ TEST_F(WindowTest, InstallWithoutAnInstallerSaysWhichCommandInstallsACompiler) {
     warning->installButton()->click();
     settle();
     ASSERT_TRUE(shown(warning->installHint()));
-    const std::string command = Model::compilerInstallCommand();
+    const std::string command = compilerInstallCommand();
     if (command.empty()) {
         EXPECT_EQ(warning->installHint()->text().toStdString(),
                   "The installer could not be started. Install a C compiler, such as gcc or "

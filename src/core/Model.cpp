@@ -9,6 +9,7 @@
 #include "platform/Os.h"
 #include "platform/Paths.h"
 #include "platform/TrimAndCompare.h"
+#include "steam/SteamShortcutOperation.h"
 
 #include <cerrno>
 #include <thread>

@@ -7,7 +7,7 @@
 #include "pipeline/BuildRun.h"
 #include "platform/Descriptor.h"
 #include "platform/Settings.h"
-#include "steam/SteamShortcutOperation.h"
+#include "steam/SteamShortcutOutcome.h"
 
 #include <chrono>
 #include <functional>
@@ -18,6 +18,7 @@
 #include <thread>
 
 class DesktopServices;
+struct SteamPlaces;
 
 // The launcher's single state object: where the game is and whether it is supported, the build's
 // state and output, whether the game runs, and the user's settings. It offers every operation of

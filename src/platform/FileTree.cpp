@@ -4,6 +4,8 @@
 #include "platform/Files.h"
 #include "platform/Os.h"
 #include "platform/Paths.h"
+#include "platform/TreePlace.h"
+#include "platform/TreeWalk.h"
 
 #include <cerrno>
 #include <climits>
@@ -14,48 +16,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// The copy works on descriptors of open folders and names within them (openat and friends), so
-// each entry costs a few system calls and no path lookups; paths are kept only for messages.
+// The copy and the removal walk the tree on descriptors of open folders and names within them
+// (openat and friends, platform/TreeWalk.h), so each entry costs a few system calls and no path
+// lookups; paths are kept only for messages.
 
 namespace {
-
-struct Entry {
-    std::string name;
-    unsigned char type; // a DT_ value; DT_UNKNOWN where the file system does not say
-    ino_t inode = 0;    // as the listing gives it; 0 when not listed
-};
-
-// Lists the open folder `fd`, which it takes over (a failed duplicate gives -1 and fails here).
-// Returns 0, or the system's error.
-int readEntries(int fd, std::vector<Entry>& entries) {
-    DIR* folder = fd < 0 ? nullptr : ::fdopendir(fd);
-    if (folder == nullptr) {
-        const int error = errno;
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        return error;
-    }
-    errno = 0;
-    while (const dirent* entry = ::readdir(folder)) {
-        const std::string_view name = entry->d_name;
-        if (name != "." && name != "..") {
-            entries.push_back({std::string(name), entry->d_type, entry->d_ino});
-        }
-        errno = 0;
-    }
-    const int error = errno;
-    ::closedir(folder);
-    return error;
-}
-
-int duplicate(int fd) {
-    return ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-}
-
-int openFolderAt(int at, const char* name) {
-    return ::openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-}
 
 unsigned char typeOf(const struct stat& info) {
     switch (info.st_mode & S_IFMT) {
@@ -92,128 +57,51 @@ void makeOwnFolderWritable(int folder, const char* name, const struct stat& info
     }
 }
 
-struct Identity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    bool operator==(const Identity&) const = default;
-};
-
-std::optional<Identity> identityOf(int fd) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        return std::nullopt;
-    }
-    return Identity{info.st_dev, info.st_ino};
-}
-
-// Walks hold a fixed number of descriptors and no call-stack frame per level, however deep the
-// tree: only the folder being worked on is open. Each level remembers its name, its identity and
-// the entries still to handle; the way back up is "..", checked against the identity, so a
-// folder moved during the walk ends it instead of leading it elsewhere. Paths are put together
-// only for a message.
-struct Level {
-    std::string name;
-    Identity identity;
-    std::vector<Entry> pending;
-    Identity copyIdentity; // copying: the copy's folder
-    mode_t mode = 0;       // copying: the source folder's permissions, set once it is complete
-};
-
-// The path of `last` in the deepest level, or of that level itself; `root` is the first level's
-// path (and the path of `last` while no level has been entered).
-std::string pathOf(const std::string& root, const std::vector<Level>& levels,
-                   const std::string& last = {}) {
-    if (levels.empty()) {
-        return root;
-    }
-    std::string path = root;
-    for (std::size_t i = 1; i < levels.size(); ++i) {
-        path = joinPath(path, levels[i].name);
-    }
-    return last.empty() ? path : joinPath(path, last);
-}
-
 // The system's current error with a path that is put together only now (which may change errno).
 template <typename MakePath> Failure describeCurrent(MakePath&& makePath) {
     const int error = errno;
     return systemFailure(error, makePath());
 }
 
-// Opens the folder above the open folder `fd`, which must be the one with `expected` identity.
-int openParent(int fd, const Identity& expected) {
-    const int parent = openFolderAt(fd, "..");
-    if (parent >= 0 && identityOf(parent) != expected) {
-        ::close(parent);
-        errno = ESTALE;
-        return -1;
-    }
-    return parent;
-}
+// Removes what the walk meets, each folder once it has been emptied; `path` names the entry the
+// walk starts from in messages.
+class Removal : public TreeWalk::Visitor {
+  public:
+    explicit Removal(std::string path) : path_(std::move(path)) {}
 
-// Removes the folder `name` of the open folder `root` with everything under it; `path` names it
-// in messages.
-[[nodiscard]] std::optional<Failure> removeFolder(int root, const std::string& name,
-                                                  const std::string& path) {
-    std::vector<Level> levels;
-    Descriptor current(duplicate(root));
-    const auto enter = [&](const Entry& listed) -> std::optional<Failure> {
-        const std::string& entry = listed.name;
-        if (const auto info = entryInfo(current.get(), entry.c_str())) {
+    Step visit(const TreeWalk& walk, int folder, const FolderEntry& entry) override {
+        const char* name = entry.name.c_str();
+        if (entry.type != DT_DIR) {
+            if (::unlinkat(folder, name, 0) == 0) {
+                return {};
+            }
+            // A folder: EISDIR on Linux, EPERM where POSIX allows it.
+            if (errno != EISDIR && errno != EPERM) {
+                return {false, describeCurrent([&] { return walk.path(path_, entry.name); })};
+            }
+        }
+        if (const auto info = entryInfo(folder, name)) {
             // Looked at before the entry is opened or changed in any way: nothing of another file
             // system is ever touched.
-            if (os::isMountPoint(current.get(), entry.c_str(), *info, listed.inode)) {
-                return Failure{"Is a mount point: " + pathOf(path, levels, entry)};
+            if (os::isMountPoint(folder, name, *info, entry.inode)) {
+                return {false, Failure{"Is a mount point: " + walk.path(path_, entry.name)}};
             }
-            makeOwnFolderWritable(current.get(), entry.c_str(), *info);
+            makeOwnFolderWritable(folder, name, *info);
         }
-        Descriptor inner(openFolderAt(current.get(), entry.c_str()));
-        if (!inner.valid()) {
-            return describeCurrent([&] { return pathOf(path, levels, entry); });
+        return {true, {}};
+    }
+
+    std::optional<Failure> left(const TreeWalk& walk, int folder,
+                                const std::string& name) override {
+        if (::unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0) {
+            return describeCurrent([&] { return walk.path(path_, name); });
         }
-        Level level{entry, identityOf(inner.get()).value_or(Identity{}), {}, {}, 0};
-        if (const int error = readEntries(duplicate(inner.get()), level.pending)) {
-            return systemFailure(error, pathOf(path, levels, entry));
-        }
-        levels.push_back(std::move(level));
-        current = std::move(inner);
         return {};
-    };
-    if (std::optional<Failure> error = enter({name, DT_UNKNOWN})) {
-        return error;
     }
-    while (!levels.empty()) {
-        Level& level = levels.back();
-        if (!level.pending.empty()) {
-            const Entry entry = std::move(level.pending.back());
-            level.pending.pop_back();
-            if (entry.type != DT_DIR) {
-                if (::unlinkat(current.get(), entry.name.c_str(), 0) == 0) {
-                    continue;
-                }
-                // A folder: EISDIR on Linux, EPERM where POSIX allows it.
-                if (errno != EISDIR && errno != EPERM) {
-                    return describeCurrent([&] { return pathOf(path, levels, entry.name); });
-                }
-            }
-            if (std::optional<Failure> error = enter(entry)) {
-                return error;
-            }
-            continue;
-        }
-        Descriptor parent(levels.size() == 1
-                              ? duplicate(root)
-                              : openParent(current.get(), levels[levels.size() - 2].identity));
-        if (!parent.valid()) {
-            return describeCurrent([&] { return pathOf(path, levels); });
-        }
-        if (::unlinkat(parent.get(), level.name.c_str(), AT_REMOVEDIR) != 0) {
-            return describeCurrent([&] { return pathOf(path, levels); });
-        }
-        current = std::move(parent);
-        levels.pop_back();
-    }
-    return {};
-}
+
+  private:
+    std::string path_;
+};
 
 [[nodiscard]] std::optional<Failure> removeAt(int folder, const std::string& name,
                                               const std::string& path) {
@@ -230,7 +118,8 @@ int openParent(int fd, const Identity& expected) {
         !S_ISDIR(info.st_mode)) {
         return systemFailure(unlinkError, path);
     }
-    return removeFolder(folder, name, path);
+    Removal removal(path);
+    return TreeWalk(folder, path).run({name, DT_DIR, 0}, removal);
 }
 
 // Where a copy step failed: the system's error and whether it concerns the copy or the source.
@@ -301,117 +190,96 @@ CopyResult copyFifo(int fromFolder, int toFolder, const char* name) {
     return {};
 }
 
-// Copies the entry `name` of the open folder `fromRoot` into the open folder `toRoot`; `fromPath`
-// and `toPath` name the entry and its copy in messages.
-[[nodiscard]] std::optional<Failure> copyTree(int fromRoot, int toRoot, const std::string& name,
-                                              const std::string& fromPath,
-                                              const std::string& toPath) {
-    std::vector<Level> levels;
-    Descriptor from(duplicate(fromRoot));
-    Descriptor to(duplicate(toRoot));
-    const auto failed = [&](const CopyFailure& failure, const std::string& entry) {
-        return systemFailure(failure.error,
-                             pathOf(failure.atDestination ? toPath : fromPath, levels, entry));
-    };
-    // Owner access while a folder is filled; the source's permissions and the owner's once it is
-    // complete.
-    const auto enter = [&](const std::string& entry) -> std::optional<Failure> {
-        Descriptor innerFrom(openFolderAt(from.get(), entry.c_str()));
-        struct stat info {};
-        if (!innerFrom.valid() || ::fstat(innerFrom.get(), &info) != 0) {
-            return failed(fromSource(), entry);
-        }
-        if (::mkdirat(to.get(), entry.c_str(), 0700) != 0) {
-            return failed(atDestination(), entry);
-        }
-        Descriptor innerTo(openFolderAt(to.get(), entry.c_str()));
-        if (!innerTo.valid()) {
-            return failed(atDestination(), entry);
-        }
-        Level level{entry,
-                    Identity{info.st_dev, info.st_ino},
-                    {},
-                    identityOf(innerTo.get()).value_or(Identity{}),
-                    (info.st_mode & 07777) | S_IRWXU};
-        if (const int error = readEntries(duplicate(innerFrom.get()), level.pending)) {
-            return systemFailure(error, pathOf(fromPath, levels, entry));
-        }
-        levels.push_back(std::move(level));
-        from = std::move(innerFrom);
-        to = std::move(innerTo);
-        return {};
-    };
-    const auto copyOne = [&](const Entry& entry) -> std::optional<Failure> {
+// Copies what the walk meets into the open folder `toRoot`, following the walk there: each folder
+// with owner access while it is filled, the source's permissions and the owner's once it is
+// complete. `fromPath` and `toPath` name the entry the walk starts from and its copy in messages.
+class Copy : public TreeWalk::Visitor {
+  public:
+    Copy(int toRoot, std::string fromPath, std::string toPath)
+        : to_(toRoot), fromPath_(std::move(fromPath)), toPath_(std::move(toPath)) {}
+
+    Step visit(const TreeWalk& walk, int folder, const FolderEntry& entry) override {
+        const char* name = entry.name.c_str();
         unsigned char type = entry.type;
         if (type == DT_UNKNOWN) {
             struct stat info {};
-            if (::fstatat(from.get(), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-                return failed(fromSource(), entry.name);
+            if (::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+                return {false, failed(walk, fromSource(), entry.name)};
             }
             type = typeOf(info);
         }
         CopyResult result;
         switch (type) {
         case DT_DIR:
-            return enter(entry.name);
+            return {true, {}};
         case DT_REG:
-            result = copyFile(from.get(), to.get(), entry.name.c_str());
+            result = copyFile(folder, to_.folder(), name);
             break;
         case DT_LNK:
-            result = copyLink(from.get(), to.get(), entry.name.c_str());
+            result = copyLink(folder, to_.folder(), name);
             break;
         case DT_FIFO:
-            result = copyFifo(from.get(), to.get(), entry.name.c_str());
+            result = copyFifo(folder, to_.folder(), name);
             break;
         default:
             result = CopyFailure{EOPNOTSUPP, false};
         }
-        return result ? failed(*result, entry.name) : std::optional<Failure>{};
-    };
+        if (result) {
+            return {false, failed(walk, *result, entry.name)};
+        }
+        return {};
+    }
 
-    if (std::optional<Failure> error = copyOne({name, DT_UNKNOWN})) {
-        return error;
+    std::optional<Failure> entered(const TreeWalk& walk, const std::string& name,
+                                   const struct stat& info) override {
+        if (::mkdirat(to_.folder(), name.c_str(), 0700) != 0) {
+            return failed(walk, atDestination());
+        }
+        if (const int error = to_.enter(name.c_str())) {
+            return systemFailure(error, walk.path(toPath_));
+        }
+        modes_.push_back((info.st_mode & 07777) | S_IRWXU);
+        return {};
     }
-    while (!levels.empty()) {
-        Level& level = levels.back();
-        if (!level.pending.empty()) {
-            const Entry entry = std::move(level.pending.back());
-            level.pending.pop_back();
-            if (std::optional<Failure> error = copyOne(entry)) {
-                return error;
-            }
-            continue;
+
+    std::optional<Failure> leaving(const TreeWalk& walk) override {
+        if (::fchmod(to_.folder(), modes_.back()) != 0) {
+            return describeCurrent([&] { return walk.path(toPath_); });
         }
-        if (::fchmod(to.get(), level.mode) != 0) {
-            return describeCurrent([&] { return pathOf(toPath, levels); });
-        }
-        const bool atTop = levels.size() == 1;
-        Descriptor fromParent(atTop ? duplicate(fromRoot)
-                                    : openParent(from.get(), levels[levels.size() - 2].identity));
-        if (!fromParent.valid()) {
-            return describeCurrent([&] { return pathOf(fromPath, levels); });
-        }
-        Descriptor toParent(atTop ? duplicate(toRoot)
-                                  : openParent(to.get(), levels[levels.size() - 2].copyIdentity));
-        if (!toParent.valid()) {
-            return describeCurrent([&] { return pathOf(toPath, levels); });
-        }
-        from = std::move(fromParent);
-        to = std::move(toParent);
-        levels.pop_back();
+        return {};
     }
-    return {};
-}
+
+    std::optional<Failure> left(const TreeWalk& walk, int /*folder*/,
+                                const std::string& name) override {
+        modes_.pop_back();
+        if (const int error = to_.up()) {
+            return systemFailure(error, walk.path(toPath_, name));
+        }
+        return {};
+    }
+
+  private:
+    Failure failed(const TreeWalk& walk, const CopyFailure& failure,
+                   const std::string& name = {}) const {
+        return systemFailure(failure.error,
+                             walk.path(failure.atDestination ? toPath_ : fromPath_, name));
+    }
+
+    TreePlace to_;
+    std::string fromPath_;
+    std::string toPath_;
+    std::vector<mode_t> modes_; // of each folder being filled, the innermost last
+};
 
 } // namespace
 
 std::optional<Failure> listFolder(const std::string& folder, std::vector<std::string>& names) {
-    std::vector<Entry> entries;
-    if (const int error =
-            readEntries(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), entries)) {
+    std::vector<FolderEntry> entries;
+    if (const int error = readEntries(
+            Descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), entries)) {
         return systemFailure(error, folder);
     }
-    for (Entry& entry : entries) {
+    for (FolderEntry& entry : entries) {
         names.push_back(std::move(entry.name));
     }
     return {};
@@ -487,6 +355,7 @@ std::optional<Failure> copyEntry(const std::string& fromFolder, const std::strin
     if (!to.valid()) {
         return systemFailure(errno, toFolder);
     }
-    return copyTree(from.get(), to.get(), name, joinPath(fromFolder, name),
-                    joinPath(toFolder, name));
+    const std::string fromPath = joinPath(fromFolder, name);
+    Copy copy(to.get(), fromPath, joinPath(toFolder, name));
+    return TreeWalk(from.get(), fromPath).run({name, DT_UNKNOWN, 0}, copy);
 }

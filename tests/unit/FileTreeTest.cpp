@@ -37,3 +37,27 @@ TEST(FileTree, RemovalReportsWhatCannotBeRemoved) {
         ::chmod(scratch.path("tree").c_str(), 0755);
     });
 }
+
+// A failure deep in a tree names the entry it concerns, whichever step of the walk met it.
+TEST(FileTree, CopyNamesWhatItCannotReadDeepInTheTree) {
+    const struct {
+        const char* unreadable; // made unreadable below "from/tree"
+        const char* file;       // a file made for it
+    } cases[] = {
+        {"a/b/file", "a/b/file"},
+        {"a/b/folder", "a/b/folder/inside"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.unreadable);
+        TemporaryFolder scratch;
+        writeFile(scratch.path("from/tree/") + entry.file, "x");
+        makeFolders(scratch.path("to"));
+        asUnprivilegedUser({scratch.path()}, [&] {
+            const std::string unreadable = scratch.path("from/tree/") + entry.unreadable;
+            ASSERT_EQ(::chmod(unreadable.c_str(), 0), 0);
+            EXPECT_EQ(copyEntry(scratch.path("from"), scratch.path("to"), "tree"),
+                      Failure{systemError(EACCES, unreadable)});
+            ::chmod(unreadable.c_str(), 0755);
+        });
+    }
+}

@@ -21,7 +21,7 @@
     </message>
     <message>
         <location filename="../src/ui/BuildLogView.cpp" line="+52"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+117"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+103"/>
         <location line="+2"/>
         <source>Build log</source>
         <translation>Buildprotokoll</translation>
@@ -32,7 +32,7 @@
         <translation>(leer)</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-83"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-69"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>Noch nicht erstellt. Das Erstellen dauert einige Minuten.</translation>
     </message>
@@ -48,7 +48,7 @@
         <translation>Bereit</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+12"/>
         <location line="+87"/>
         <source>Build</source>
         <translation>Erstellen</translation>
@@ -85,7 +85,7 @@
         <translation>Tarnveil Zozezo</translation>
     </message>
     <message>
-        <location filename="../src/ui/ContentView.cpp" line="+65"/>
+        <location filename="../src/ui/ContentView.cpp" line="+68"/>
         <source>Game</source>
         <translation>Spiel</translation>
     </message>
@@ -147,7 +147,7 @@
         <translation>Beschäftigt</translation>
     </message>
     <message>
-        <location filename="../src/ui/PlatformTexts.h" line="+12"/>
+        <location filename="../src/platform/OsDesktopMac.cpp" line="+53"/>
         <source>Building needs Apple’s Command Line Tools.</source>
         <translation>Zum Erstellen werden die Befehlszeilen-Entwicklerwerkzeuge von Apple benötigt.</translation>
     </message>
@@ -157,7 +157,7 @@
         <translation>Native Rekompilierung für Apple Silicon · </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/platform/OsDesktopLinux.cpp" line="+61"/>
         <source>Building needs a C compiler.</source>
         <translation>Zum Erstellen wird ein C-Compiler benötigt.</translation>
     </message>
@@ -167,12 +167,12 @@
         <translation>Native Rekompilierung · </translation>
     </message>
     <message>
-        <location filename="../src/ui/SettingsSection.cpp" line="+20"/>
+        <location filename="../src/ui/SettingsSection.cpp" line="+29"/>
         <source>Metal (recommended)</source>
         <translation>Metal (empfohlen)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>OpenGL</source>
         <translation>OpenGL</translation>
     </message>
@@ -187,30 +187,30 @@
         <translation>Bilinear</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+47"/>
         <source>Main display</source>
         <translation>Hauptbildschirm</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+15"/>
+        <location line="+12"/>
+        <location line="+16"/>
         <source>Renderer</source>
         <translation>Renderer</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Display</source>
         <translation>Bildschirm</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Upscaling</source>
         <translation>Hochskalierung</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-15"/>
         <source>Fill screens narrower than 16:9 (no letterbox)</source>
         <translation>Bildschirme schmaler als 16:9 ganz ausfüllen (ohne schwarze Balken)</translation>
     </message>
@@ -230,7 +230,7 @@
         <translation>Auflösung, Kantenglättung und weitere Spieloptionen finden Sie im Einstellungsmenü des Spiels selbst.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>NAME=value …</source>
         <translation>NAME=Wert …</translation>
     </message>
@@ -287,7 +287,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/ToolsWarning.cpp" line="+16"/>
+        <location filename="../src/ui/ToolsWarning.cpp" line="+17"/>
         <source>Install…</source>
         <translation>Installieren…</translation>
     </message>
@@ -307,7 +307,7 @@
         <translation>Das Installationsprogramm konnte nicht gestartet werden. Um einen C-Compiler zu installieren, führen Sie dies in einem Terminal aus:</translation>
     </message>
     <message>
-        <location filename="../src/core/Messages.h" line="+11"/>
+        <location filename="../src/pipeline/BuildMessages.h" line="+11"/>
         <source>Could not copy the sources: %1</source>
         <translation>Die Quelltexte konnten nicht kopiert werden: %1</translation>
     </message>
@@ -352,22 +352,22 @@
         <translation>Der Build konnte nicht vermerkt werden: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/launch/PlayMessages.h" line="+10"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>Das Spiel wurde unerwartet beendet (Status %1). Einzelheiten stehen im Protokoll.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>Das Buildprotokoll konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/launch/PlayMessages.h" line="+3"/>
         <source>Could not write the game log: %1</source>
         <translation>Das Spielprotokoll konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/Messages.h" line="+0"/>
+        <location filename="../src/core/Messages.h" line="+15"/>
         <source>Could not save the settings: %1</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
     </message>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <location filename="../src/ui/BuildLogView.cpp" line="+52"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+117"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+103"/>
         <location line="+2"/>
         <source>Build log</source>
         <translation>Journal de compilation</translation>
@@ -32,7 +32,7 @@
         <translation>(vide)</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-83"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-69"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>Pas encore compilé. La compilation prend quelques minutes.</translation>
     </message>
@@ -48,7 +48,7 @@
         <translation>Prêt</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+12"/>
         <location line="+87"/>
         <source>Build</source>
         <translation>Compiler</translation>
@@ -85,7 +85,7 @@
         <translation>Tarnveil Zozezo</translation>
     </message>
     <message>
-        <location filename="../src/ui/ContentView.cpp" line="+65"/>
+        <location filename="../src/ui/ContentView.cpp" line="+68"/>
         <source>Game</source>
         <translation>Jeu</translation>
     </message>
@@ -147,7 +147,7 @@
         <translation>Occupé</translation>
     </message>
     <message>
-        <location filename="../src/ui/PlatformTexts.h" line="+12"/>
+        <location filename="../src/platform/OsDesktopMac.cpp" line="+53"/>
         <source>Building needs Apple’s Command Line Tools.</source>
         <translation>La compilation nécessite les outils de développement en ligne de commande d’Apple.</translation>
     </message>
@@ -157,7 +157,7 @@
         <translation>Recompilation native pour Apple Silicon · </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/platform/OsDesktopLinux.cpp" line="+61"/>
         <source>Building needs a C compiler.</source>
         <translation>La compilation nécessite un compilateur&#xa0;C.</translation>
     </message>
@@ -167,12 +167,12 @@
         <translation>Recompilation native · </translation>
     </message>
     <message>
-        <location filename="../src/ui/SettingsSection.cpp" line="+20"/>
+        <location filename="../src/ui/SettingsSection.cpp" line="+29"/>
         <source>Metal (recommended)</source>
         <translation>Metal (recommandé)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>OpenGL</source>
         <translation>OpenGL</translation>
     </message>
@@ -187,30 +187,30 @@
         <translation>Bilinéaire</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+47"/>
         <source>Main display</source>
         <translation>Écran principal</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+15"/>
+        <location line="+12"/>
+        <location line="+16"/>
         <source>Renderer</source>
         <translation>Moteur de rendu</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Display</source>
         <translation>Écran</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Upscaling</source>
         <translation>Mise à l’échelle</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-15"/>
         <source>Fill screens narrower than 16:9 (no letterbox)</source>
         <translation>Remplir les écrans plus étroits que 16:9 (sans bandes noires)</translation>
     </message>
@@ -230,7 +230,7 @@
         <translation>La résolution, l’anticrénelage et les autres options du jeu se règlent dans le menu des paramètres du jeu lui-même.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>NAME=value …</source>
         <translation>NOM=valeur …</translation>
     </message>
@@ -287,7 +287,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/ToolsWarning.cpp" line="+16"/>
+        <location filename="../src/ui/ToolsWarning.cpp" line="+17"/>
         <source>Install…</source>
         <translation>Installer…</translation>
     </message>
@@ -307,7 +307,7 @@
         <translation>Impossible de lancer le programme d’installation. Pour installer un compilateur&#xa0;C, exécutez ceci dans un terminal&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../src/core/Messages.h" line="+11"/>
+        <location filename="../src/pipeline/BuildMessages.h" line="+11"/>
         <source>Could not copy the sources: %1</source>
         <translation>Les sources n’ont pas pu être copiées&#xa0;: %1</translation>
     </message>
@@ -352,22 +352,22 @@
         <translation>La compilation n’a pas pu être enregistrée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/launch/PlayMessages.h" line="+10"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>Le jeu s’est arrêté de manière inattendue (état %1). Le journal contient les détails.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>Le journal de compilation n’a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/launch/PlayMessages.h" line="+3"/>
         <source>Could not write the game log: %1</source>
         <translation>Le journal du jeu n’a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/Messages.h" line="+0"/>
+        <location filename="../src/core/Messages.h" line="+15"/>
         <source>Could not save the settings: %1</source>
         <translation>Les paramètres n’ont pas pu être enregistrés&#xa0;: %1</translation>
     </message>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <location filename="../src/ui/BuildLogView.cpp" line="+52"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+117"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+103"/>
         <location line="+2"/>
         <source>Build log</source>
         <translation>ビルドログ</translation>
@@ -32,7 +32,7 @@
         <translation>（空）</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-83"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-69"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>まだビルドされていません。ビルドには数分かかります。</translation>
     </message>
@@ -48,7 +48,7 @@
         <translation>準備完了</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+12"/>
         <location line="+87"/>
         <source>Build</source>
         <translation>ビルド</translation>
@@ -85,7 +85,7 @@
         <translation>Tarnveil Zozezo</translation>
     </message>
     <message>
-        <location filename="../src/ui/ContentView.cpp" line="+65"/>
+        <location filename="../src/ui/ContentView.cpp" line="+68"/>
         <source>Game</source>
         <translation>ゲーム</translation>
     </message>
@@ -147,7 +147,7 @@
         <translation>処理中</translation>
     </message>
     <message>
-        <location filename="../src/ui/PlatformTexts.h" line="+12"/>
+        <location filename="../src/platform/OsDesktopMac.cpp" line="+53"/>
         <source>Building needs Apple’s Command Line Tools.</source>
         <translation>ビルドにはAppleのコマンドライン・デベロッパ・ツールが必要です。</translation>
     </message>
@@ -157,7 +157,7 @@
         <translation>Appleシリコン向けネイティブ再コンパイル版 · </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/platform/OsDesktopLinux.cpp" line="+61"/>
         <source>Building needs a C compiler.</source>
         <translation>ビルドにはCコンパイラが必要です。</translation>
     </message>
@@ -167,12 +167,12 @@
         <translation>ネイティブ再コンパイル版 · </translation>
     </message>
     <message>
-        <location filename="../src/ui/SettingsSection.cpp" line="+20"/>
+        <location filename="../src/ui/SettingsSection.cpp" line="+29"/>
         <source>Metal (recommended)</source>
         <translation>Metal（推奨）</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>OpenGL</source>
         <translation>OpenGL</translation>
     </message>
@@ -187,30 +187,30 @@
         <translation>バイリニア</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+47"/>
         <source>Main display</source>
         <translation>メインディスプレイ</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+15"/>
+        <location line="+12"/>
+        <location line="+16"/>
         <source>Renderer</source>
         <translation>レンダラー</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Display</source>
         <translation>ディスプレイ</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Upscaling</source>
         <translation>アップスケーリング</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-15"/>
         <source>Fill screens narrower than 16:9 (no letterbox)</source>
         <translation>16:9より狭い画面では全体に表示（黒帯なし）</translation>
     </message>
@@ -230,7 +230,7 @@
         <translation>解像度、アンチエイリアスなどのゲームオプションは、ゲーム内の設定メニューで変更できます。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>NAME=value …</source>
         <translation>NAME=value …</translation>
     </message>
@@ -287,7 +287,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/ToolsWarning.cpp" line="+16"/>
+        <location filename="../src/ui/ToolsWarning.cpp" line="+17"/>
         <source>Install…</source>
         <translation>インストール…</translation>
     </message>
@@ -307,7 +307,7 @@
         <translation>インストーラーを起動できませんでした。Cコンパイラをインストールするには、ターミナルで次を実行してください：</translation>
     </message>
     <message>
-        <location filename="../src/core/Messages.h" line="+11"/>
+        <location filename="../src/pipeline/BuildMessages.h" line="+11"/>
         <source>Could not copy the sources: %1</source>
         <translation>ソースをコピーできませんでした: %1</translation>
     </message>
@@ -352,22 +352,22 @@
         <translation>ビルドを記録できませんでした: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/launch/PlayMessages.h" line="+10"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>ゲームが予期せず終了しました（ステータス %1）。詳細はログにあります。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>ビルドログを書き込めませんでした: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/launch/PlayMessages.h" line="+3"/>
         <source>Could not write the game log: %1</source>
         <translation>ゲームログを書き込めませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/Messages.h" line="+0"/>
+        <location filename="../src/core/Messages.h" line="+15"/>
         <source>Could not save the settings: %1</source>
         <translation>設定を保存できませんでした: %1</translation>
     </message>

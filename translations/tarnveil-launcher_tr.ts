@@ -21,7 +21,7 @@
     </message>
     <message>
         <location filename="../src/ui/BuildLogView.cpp" line="+52"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+117"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+103"/>
         <location line="+2"/>
         <source>Build log</source>
         <translation>Derleme günlüğü</translation>
@@ -32,7 +32,7 @@
         <translation>(boş)</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-83"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-69"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>Henüz derlenmedi. Derleme birkaç dakika sürer.</translation>
     </message>
@@ -48,7 +48,7 @@
         <translation>Hazır</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+12"/>
         <location line="+87"/>
         <source>Build</source>
         <translation>Derle</translation>
@@ -85,7 +85,7 @@
         <translation>Tarnveil Zozezo</translation>
     </message>
     <message>
-        <location filename="../src/ui/ContentView.cpp" line="+65"/>
+        <location filename="../src/ui/ContentView.cpp" line="+68"/>
         <source>Game</source>
         <translation>Oyun</translation>
     </message>
@@ -147,7 +147,7 @@
         <translation>Meşgul</translation>
     </message>
     <message>
-        <location filename="../src/ui/PlatformTexts.h" line="+12"/>
+        <location filename="../src/platform/OsDesktopMac.cpp" line="+53"/>
         <source>Building needs Apple’s Command Line Tools.</source>
         <translation>Derleme için Apple’ın Komut Satırı Araçları gerekir.</translation>
     </message>
@@ -157,7 +157,7 @@
         <translation>Apple Silicon için yerel yeniden derleme · </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/platform/OsDesktopLinux.cpp" line="+61"/>
         <source>Building needs a C compiler.</source>
         <translation>Derleme için bir C&#xa0;derleyicisi gerekir.</translation>
     </message>
@@ -167,12 +167,12 @@
         <translation>Yerel yeniden derleme · </translation>
     </message>
     <message>
-        <location filename="../src/ui/SettingsSection.cpp" line="+20"/>
+        <location filename="../src/ui/SettingsSection.cpp" line="+29"/>
         <source>Metal (recommended)</source>
         <translation>Metal (önerilir)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>OpenGL</source>
         <translation>OpenGL</translation>
     </message>
@@ -187,30 +187,30 @@
         <translation>Çift doğrusal</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+47"/>
         <source>Main display</source>
         <translation>Ana ekran</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+15"/>
+        <location line="+12"/>
+        <location line="+16"/>
         <source>Renderer</source>
         <translation>Oluşturucu</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Display</source>
         <translation>Ekran</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Upscaling</source>
         <translation>Ölçek büyütme</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-15"/>
         <source>Fill screens narrower than 16:9 (no letterbox)</source>
         <translation>16:9’dan dar ekranları doldur (siyah bant olmadan)</translation>
     </message>
@@ -230,7 +230,7 @@
         <translation>Çözünürlük, kenar yumuşatma ve diğer oyun seçenekleri oyunun kendi Ayarlar menüsündedir.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>NAME=value …</source>
         <translation>AD=değer …</translation>
     </message>
@@ -287,7 +287,7 @@
         <translation>Tamam</translation>
     </message>
     <message>
-        <location filename="../src/ui/ToolsWarning.cpp" line="+16"/>
+        <location filename="../src/ui/ToolsWarning.cpp" line="+17"/>
         <source>Install…</source>
         <translation>Yükle…</translation>
     </message>
@@ -307,7 +307,7 @@
         <translation>Yükleyici başlatılamadı. Bir C&#xa0;derleyicisi yüklemek için bir uçbirimde şunu çalıştırın:</translation>
     </message>
     <message>
-        <location filename="../src/core/Messages.h" line="+11"/>
+        <location filename="../src/pipeline/BuildMessages.h" line="+11"/>
         <source>Could not copy the sources: %1</source>
         <translation>Kaynaklar kopyalanamadı: %1</translation>
     </message>
@@ -352,22 +352,22 @@
         <translation>Derleme kaydedilemedi: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/launch/PlayMessages.h" line="+10"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>Oyun beklenmedik biçimde kapandı (durum %1). Ayrıntılar günlükte.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>Derleme günlüğü yazılamadı: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/launch/PlayMessages.h" line="+3"/>
         <source>Could not write the game log: %1</source>
         <translation>Oyun günlüğü yazılamadı: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/Messages.h" line="+0"/>
+        <location filename="../src/core/Messages.h" line="+15"/>
         <source>Could not save the settings: %1</source>
         <translation>Ayarlar kaydedilemedi: %1</translation>
     </message>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <location filename="../src/ui/BuildLogView.cpp" line="+52"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+117"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+103"/>
         <location line="+2"/>
         <source>Build log</source>
         <translation>Журнал збирання</translation>
@@ -32,7 +32,7 @@
         <translation>(порожньо)</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-83"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-69"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>Гру ще не зібрано. Збирання триває кілька хвилин.</translation>
     </message>
@@ -48,7 +48,7 @@
         <translation>Готово</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+12"/>
         <location line="+87"/>
         <source>Build</source>
         <translation>Зібрати</translation>
@@ -85,7 +85,7 @@
         <translation>Tarnveil Zozezo</translation>
     </message>
     <message>
-        <location filename="../src/ui/ContentView.cpp" line="+65"/>
+        <location filename="../src/ui/ContentView.cpp" line="+68"/>
         <source>Game</source>
         <translation>Гра</translation>
     </message>
@@ -147,7 +147,7 @@
         <translation>Виконується</translation>
     </message>
     <message>
-        <location filename="../src/ui/PlatformTexts.h" line="+12"/>
+        <location filename="../src/platform/OsDesktopMac.cpp" line="+53"/>
         <source>Building needs Apple’s Command Line Tools.</source>
         <translation>Для збирання потрібні інструменти командного рядка Apple.</translation>
     </message>
@@ -157,7 +157,7 @@
         <translation>Нативна рекомпіляція для Apple Silicon · </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/platform/OsDesktopLinux.cpp" line="+61"/>
         <source>Building needs a C compiler.</source>
         <translation>Для збирання потрібен компілятор&#xa0;C.</translation>
     </message>
@@ -167,12 +167,12 @@
         <translation>Нативна рекомпіляція · </translation>
     </message>
     <message>
-        <location filename="../src/ui/SettingsSection.cpp" line="+20"/>
+        <location filename="../src/ui/SettingsSection.cpp" line="+29"/>
         <source>Metal (recommended)</source>
         <translation>Metal (рекомендовано)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>OpenGL</source>
         <translation>OpenGL</translation>
     </message>
@@ -187,30 +187,30 @@
         <translation>Білінійне</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+47"/>
         <source>Main display</source>
         <translation>Основний екран</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+15"/>
+        <location line="+12"/>
+        <location line="+16"/>
         <source>Renderer</source>
         <translation>Рендерер</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Display</source>
         <translation>Екран</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+15"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <source>Upscaling</source>
         <translation>Масштабування</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-15"/>
         <source>Fill screens narrower than 16:9 (no letterbox)</source>
         <translation>Заповнювати екрани, вужчі за 16:9 (без чорних смуг)</translation>
     </message>
@@ -230,7 +230,7 @@
         <translation>Роздільна здатність, згладжування та інші параметри гри — у меню налаштувань самої гри.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>NAME=value …</source>
         <translation>НАЗВА=значення …</translation>
     </message>
@@ -287,7 +287,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/ToolsWarning.cpp" line="+16"/>
+        <location filename="../src/ui/ToolsWarning.cpp" line="+17"/>
         <source>Install…</source>
         <translation>Установити…</translation>
     </message>
@@ -307,7 +307,7 @@
         <translation>Не вдалося запустити інсталятор. Щоб установити компілятор&#xa0;C, виконайте в терміналі:</translation>
     </message>
     <message>
-        <location filename="../src/core/Messages.h" line="+11"/>
+        <location filename="../src/pipeline/BuildMessages.h" line="+11"/>
         <source>Could not copy the sources: %1</source>
         <translation>Не вдалося скопіювати вихідні коди: %1</translation>
     </message>
@@ -352,22 +352,22 @@
         <translation>Не вдалося записати відомості про збирання: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/launch/PlayMessages.h" line="+10"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>Гра несподівано завершилася (код %1). Подробиці — в журналі.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>Не вдалося записати журнал збирання: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/launch/PlayMessages.h" line="+3"/>
         <source>Could not write the game log: %1</source>
         <translation>Не вдалося записати журнал гри: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/Messages.h" line="+0"/>
+        <location filename="../src/core/Messages.h" line="+15"/>
         <source>Could not save the settings: %1</source>
         <translation>Не вдалося зберегти налаштування: %1</translation>
     </message>

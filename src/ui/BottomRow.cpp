@@ -5,7 +5,7 @@
 #include "ui/ClampedText.h"
 #include "ui/Controls.h"
 #include "ui/Localized.h"
-#include "ui/LocalizedMessage.h"
+#include "ui/ProblemText.h"
 #include "ui/QtText.h"
 #include "ui/Style.h"
 
@@ -13,12 +13,11 @@
 
 BottomRow::BottomRow(Model& model, QWidget* parent)
     : QWidget(parent), model_(model), gameLog_(makeButton(localized("Game Log"), this)),
-      lastExit_(new ClampedText(0, TextCut::end, this)), play_(new LargeButton(this)) {
+      lastExit_(makeProblemText(0, this)), play_(new LargeButton(this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(gameLog_);
     lastExit_->setFont(style::calloutFont());
-    style::followPalette(lastExit_, [this] { style::tintText(lastExit_, style::Tint::red); });
     row->addWidget(lastExit_, 0, Qt::AlignVCenter);
     row->addStretch(1);
     setTitle(play_, localized("Play"));
@@ -37,8 +36,7 @@ void BottomRow::refresh() {
     gameLog_->setEnabled(pathExists(model_.gameLog()));
     // The game's last exit, else a log that could not be written.
     const auto& message = model_.lastExit() ? model_.lastExit() : model_.logProblem();
-    lastExit_->setVisible(message.has_value());
-    lastExit_->setText(message ? localizedMessage(*message) : QString());
+    showProblem(lastExit_, message);
     const bool running = model_.running();
     setTitle(play_, running ? localized("Running\u2026") : localized("Play"));
     play_->setEnabled(model_.canPlay());

@@ -8,6 +8,7 @@
 #include "ui/FractionSteps.h"
 #include "ui/Localized.h"
 #include "ui/LocalizedMessage.h"
+#include "ui/ProblemText.h"
 #include "ui/QtText.h"
 #include "ui/StatusLabel.h"
 #include "ui/Style.h"
@@ -54,8 +55,7 @@ StatusLabel::Look lookOf(const BuildState& build, const std::string& step) {
 
 BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidget* parent)
     : QWidget(parent), model_(model), status_(new StatusLabel(this)),
-      build_(makeButton(localized("Build"), this)),
-      refusal_(new ClampedText(buildTextLines, TextCut::end, this)),
+      build_(makeButton(localized("Build"), this)), refusal_(makeProblemText(buildTextLines, this)),
       detailsDisclosure_(new QToolButton(this)), details_(new QPlainTextEdit(this)),
       progress_(new QProgressBar(this)), elapsed_(new QLabel(this)),
       stop_(makeButton(localized("Stop"), this)), clock_(new QTimer(this)),
@@ -68,7 +68,6 @@ BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidge
     row->addWidget(build_);
     stack->addLayout(row);
 
-    style::followPalette(refusal_, [this] { style::tintText(refusal_, style::Tint::red); });
     stack->addWidget(refusal_);
     detailsDisclosure_->setAutoRaise(true);
     detailsDisclosure_->setArrowType(Qt::RightArrow);
@@ -131,8 +130,7 @@ void BuildSection::refresh(bool showLog) {
     const BuildState& build = model_.build();
     status_->setLook(lookOf(build, model_.step()));
     const auto& refusal = model_.buildRefusal();
-    refusal_->setVisible(refusal.has_value());
-    refusal_->setText(refusal ? localizedMessage(*refusal) : QString());
+    showProblem(refusal_, refusal);
     const QString whole = refusal                              ? localizedMessage(*refusal)
                           : build.is(BuildState::Kind::failed) ? localizedMessage(build.message())
                                                                : QString();

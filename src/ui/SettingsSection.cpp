@@ -4,7 +4,7 @@
 #include "core/SettingKeys.h"
 #include "ui/ClampedText.h"
 #include "ui/Localized.h"
-#include "ui/LocalizedMessage.h"
+#include "ui/ProblemText.h"
 #include "ui/QtText.h"
 #include "ui/Style.h"
 
@@ -101,7 +101,7 @@ SettingsSection::SettingsSection(Model& model, QWidget* parent)
           localized("Resolution, anti-aliasing and other game options are in the game\u2019s "
                     "own Settings menu."),
           this)),
-      problem_(new ClampedText(0, TextCut::end, this)) {
+      problem_(makeProblemText(0, this)) {
     form_ = new QFormLayout(this);
     form_->setContentsMargins(0, 0, 0, 0);
     // Menus keep the width of their options; the text field takes the rest of the row.
@@ -120,8 +120,6 @@ SettingsSection::SettingsSection(Model& model, QWidget* parent)
     style::makeSecondary(footnote_);
     form_->addRow(footnote_);
     problem_->setFont(style::calloutFont());
-    style::followPalette(problem_, [this] { style::tintText(problem_, style::Tint::red); });
-    problem_->hide();
     form_->addRow(problem_);
 
     bindings_ = {
@@ -145,7 +143,5 @@ void SettingsSection::refresh() {
     if (QWidget* title = form_->labelForField(upscaling_)) {
         title->setEnabled(upscalingEnabled);
     }
-    const std::optional<std::string>& problem = model_.settingsProblem();
-    problem_->setVisible(problem.has_value());
-    problem_->setText(problem ? localizedMessage(*problem) : QString());
+    showProblem(problem_, model_.settingsProblem());
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class ClampedText;
+class QWidget;
+
+// A text in red that says what went wrong (a refused build, the game's last exit, settings that
+// could not be saved), at most `maxLines` lines (0: no limit); hidden until there is something to
+// say.
+ClampedText* makeProblemText(int maxLines, QWidget* parent);
+
+// Shows `problem`, one of the model's texts, in the window's language, or hides the text.
+void showProblem(ClampedText* view, const std::optional<std::string>& problem);

@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
+# Only what the demo runs: the tests are built by scripts/test.sh.
+cmake --build build --target launcher
 
 sandbox="$PWD/build/demo-home"
 if [ ! -d "$sandbox/.local/share/Steam" ]; then

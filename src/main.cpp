@@ -19,8 +19,10 @@
 namespace {
 
 // Loads the window's code and runs it; only a run that opens a window maps the GUI libraries.
+// Their functions are bound as they are first called: binding all of them at once would hold the
+// window's first frame.
 [[noreturn]] void runWindowModule(int argc, char** argv, bool fromSteam, const Places& places) {
-    void* const module = ::dlopen(places.windowModule.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* const module = ::dlopen(places.windowModule.c_str(), RTLD_LAZY | RTLD_LOCAL);
     void* const entry = module != nullptr ? ::dlsym(module, "runWindow") : nullptr;
     if (entry == nullptr) {
         std::fprintf(stderr, "Cannot open the window: %s\n", ::dlerror());

@@ -87,6 +87,7 @@ void ClampedText::setText(const QString& text) {
         return;
     }
     text_ = text;
+    heightsForWidths_.clear();
     setAccessibleName(text);
     updateGeometry();
     update();
@@ -97,6 +98,7 @@ void ClampedText::setMaxLines(int maxLines) {
         return;
     }
     maxLines_ = maxLines;
+    heightsForWidths_.clear();
     updateGeometry();
     update();
 }
@@ -126,8 +128,14 @@ QSize ClampedText::minimumSizeHint() const {
 }
 
 int ClampedText::heightForWidth(int width) const {
+    const auto known = heightsForWidths_.find(width);
+    if (known != heightsForWidths_.end()) {
+        return known->second;
+    }
     const QStringList lines = clampedLines(text_, font(), std::max(width, 1), maxLines_, cut_);
-    return heightOfLines(std::max<int>(1, static_cast<int>(lines.size())));
+    const int height = heightOfLines(std::max<int>(1, static_cast<int>(lines.size())));
+    heightsForWidths_.emplace(width, height);
+    return height;
 }
 
 void ClampedText::paintEvent(QPaintEvent*) {
@@ -144,6 +152,7 @@ void ClampedText::paintEvent(QPaintEvent*) {
 
 void ClampedText::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
+        heightsForWidths_.clear();
         updateGeometry();
     }
     QWidget::changeEvent(event);

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <map>
+
 class QFont;
 
 // Where text that does not fit is cut: an ellipsis in the middle of a single line keeps its
@@ -41,4 +43,7 @@ class ClampedText : public QWidget {
     int maxLines_;
     TextCut cut_;
     QString text_;
+    // Heights already laid out, by width: layouts ask for the same few widths many times. Only
+    // for the current text, font and line limit.
+    mutable std::map<int, int> heightsForWidths_;
 };

@@ -16,18 +16,19 @@
 ToolsWarning::ToolsWarning(Model& model, QWidget* parent)
     : QGroupBox(parent), install_(makeButton(localized("Install\u2026"), this)),
       checkAgain_(makeButton(localized("Check Again"), this)), hint_(new QLabel(this)),
-      command_(new QLabel(this)) {
+      command_(new QLabel(this)), symbol_(new QLabel(this)) {
     auto* stack = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     stack->addLayout(row);
-    auto* symbol = new QLabel(this);
-    style::followPalette(symbol, [this, symbol] {
-        const int side = fontMetrics().height();
-        symbol->setPixmap(symbolIcon(Symbol::warningTriangleFilled, style::Tint::orange)
-                              .pixmap(QSize(side, side), devicePixelRatioF()));
+    // The symbol comes from the icon theme, whose lookup is slow the first time: only a warning
+    // that is shown looks it up.
+    style::followPalette(symbol_, [this] {
+        if (isVisible()) {
+            drawSymbol();
+        }
     });
-    symbol->setAccessibleName(symbolMeaning(Symbol::warningTriangleFilled));
-    row->addWidget(symbol);
+    symbol_->setAccessibleName(symbolMeaning(Symbol::warningTriangleFilled));
+    row->addWidget(symbol_);
     // The text takes the row's free space and wraps there when a language needs more room.
     auto* text = new QLabel(localized(os::toolsMissingText), this);
     text->setWordWrap(true);
@@ -50,6 +51,17 @@ ToolsWarning::ToolsWarning(Model& model, QWidget* parent)
         }
     });
     connect(checkAgain_, &QPushButton::clicked, this, [&model] { model.checkTools(); });
+}
+
+void ToolsWarning::showEvent(QShowEvent* event) {
+    drawSymbol();
+    QGroupBox::showEvent(event);
+}
+
+void ToolsWarning::drawSymbol() {
+    const int side = fontMetrics().height();
+    symbol_->setPixmap(symbolIcon(Symbol::warningTriangleFilled, style::Tint::orange)
+                           .pixmap(QSize(side, side), devicePixelRatioF()));
 }
 
 void ToolsWarning::showInstallHint() {

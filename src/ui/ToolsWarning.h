@@ -19,11 +19,16 @@ class ToolsWarning : public QGroupBox {
     QLabel* installHint() const { return hint_; }
     QLabel* installCommand() const { return command_; }
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void showInstallHint();
+    void drawSymbol();
 
     QPushButton* install_;
     QPushButton* checkAgain_;
     QLabel* hint_;
     QLabel* command_;
+    QLabel* symbol_;
 };

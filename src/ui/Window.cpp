@@ -1,8 +1,10 @@
 #include "ui/Window.h"
 
 #include "ui/ApplicationIdentity.h"
+#include "ui/ContentView.h"
 #include "ui/ControllerSupport.h"
 #include "ui/DisplayStart.h"
+#include "ui/FirstPaint.h"
 #include "ui/LauncherApp.h"
 #include "ui/SessionBusCheck.h"
 #include "ui/SingleInstance.h"
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 void runWindow(int argc, char** argv, bool fromSteam, const Places& places) {
@@ -37,7 +40,6 @@ void runWindow(int argc, char** argv, bool fromSteam, const Places& places) {
     }
     installTranslations(*app, places.translations);
     QGuiApplication::setDesktopFileName(applicationId());
-    QApplication::setWindowIcon(QIcon::fromTheme(applicationId()));
     LauncherApp scene(places);
     const SingleInstance instance(
         [&scene](bool playRequested) {
@@ -50,12 +52,18 @@ void runWindow(int argc, char** argv, bool fromSteam, const Places& places) {
     if (instance.handedOver()) {
         std::_Exit(0);
     }
-    scene.openWindow();
+    ContentView* const window = scene.openWindow();
     if (fromSteam) {
         scene.playFromSteam(true);
     }
-    // A game controller drives the window from the couch.
-    const ControllerSupport controllers;
+    // What the first frame does not need waits until it is on the screen: the icon, looked up in
+    // the desktop's icon themes, and SDL, through which a game controller drives the window from
+    // the couch.
+    std::optional<ControllerSupport> controllers;
+    whenFirstPainted(window, [&controllers] {
+        QApplication::setWindowIcon(QIcon::fromTheme(applicationId()));
+        controllers.emplace();
+    });
     const int status = QApplication::exec();
     // Work the launcher started may still report from other threads (a game check, a build's
     // output, the end of a game that outlives us). Tearing the application down under them would

@@ -9,8 +9,8 @@
         <translation>Spielprotokoll</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+19"/>
+        <location line="+8"/>
+        <location line="+18"/>
         <source>Play</source>
         <translation>Spielen</translation>
     </message>
@@ -21,8 +21,8 @@
     </message>
     <message>
         <location filename="../src/ui/BuildLogView.cpp" line="+52"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+103"/>
-        <location line="+2"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+106"/>
+        <location line="+5"/>
         <source>Build log</source>
         <translation>Buildprotokoll</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>(leer)</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-69"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-71"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>Noch nicht erstellt. Das Erstellen dauert einige Minuten.</translation>
     </message>
@@ -49,12 +49,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>Build</source>
         <translation>Erstellen</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-85"/>
         <source>Stop</source>
         <translation>Abbrechen</translation>
     </message>
@@ -75,9 +75,14 @@
         <translation>Zeit seit Beginn des Builds</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Rebuild</source>
         <translation>Neu erstellen</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The last build’s log, from %1</source>
+        <translation>Das Protokoll des letzten Builds, vom %1</translation>
     </message>
     <message>
         <location filename="../src/ui/ApplicationIdentity.cpp" line="+16"/>
@@ -297,7 +302,7 @@
         <translation>Erneut prüfen</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+52"/>
         <source>The installer could not be started. Install a C compiler, such as gcc or clang, with your system’s package manager.</source>
         <translation>Das Installationsprogramm konnte nicht gestartet werden. Installieren Sie einen C-Compiler wie gcc oder clang mit der Paketverwaltung Ihres Systems.</translation>
     </message>

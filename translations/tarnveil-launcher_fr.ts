@@ -9,8 +9,8 @@
         <translation>Journal du jeu</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+19"/>
+        <location line="+8"/>
+        <location line="+18"/>
         <source>Play</source>
         <translation>Jouer</translation>
     </message>
@@ -21,8 +21,8 @@
     </message>
     <message>
         <location filename="../src/ui/BuildLogView.cpp" line="+52"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+103"/>
-        <location line="+2"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+106"/>
+        <location line="+5"/>
         <source>Build log</source>
         <translation>Journal de compilation</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>(vide)</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-69"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-71"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>Pas encore compilé. La compilation prend quelques minutes.</translation>
     </message>
@@ -49,12 +49,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>Build</source>
         <translation>Compiler</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-85"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -75,9 +75,14 @@
         <translation>Temps écoulé depuis le début de la compilation</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Rebuild</source>
         <translation>Recompiler</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The last build’s log, from %1</source>
+        <translation>Le journal de la dernière compilation, du %1</translation>
     </message>
     <message>
         <location filename="../src/ui/ApplicationIdentity.cpp" line="+16"/>
@@ -297,7 +302,7 @@
         <translation>Vérifier à nouveau</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+52"/>
         <source>The installer could not be started. Install a C compiler, such as gcc or clang, with your system’s package manager.</source>
         <translation>Impossible de lancer le programme d’installation. Installez un compilateur&#xa0;C, comme gcc ou clang, avec le gestionnaire de paquets de votre système.</translation>
     </message>

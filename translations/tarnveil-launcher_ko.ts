@@ -9,8 +9,8 @@
         <translation>게임 로그</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+19"/>
+        <location line="+8"/>
+        <location line="+18"/>
         <source>Play</source>
         <translation>플레이</translation>
     </message>
@@ -21,8 +21,8 @@
     </message>
     <message>
         <location filename="../src/ui/BuildLogView.cpp" line="+52"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+103"/>
-        <location line="+2"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+106"/>
+        <location line="+5"/>
         <source>Build log</source>
         <translation>빌드 로그</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>(비어 있음)</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-69"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-71"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>아직 빌드하지 않았습니다. 빌드에는 몇 분이 걸립니다.</translation>
     </message>
@@ -49,12 +49,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>Build</source>
         <translation>빌드</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-85"/>
         <source>Stop</source>
         <translation>중지</translation>
     </message>
@@ -75,9 +75,14 @@
         <translation>빌드 시작 후 경과 시간</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Rebuild</source>
         <translation>다시 빌드</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The last build’s log, from %1</source>
+        <translation>마지막 빌드의 로그(%1)</translation>
     </message>
     <message>
         <location filename="../src/ui/ApplicationIdentity.cpp" line="+16"/>
@@ -297,7 +302,7 @@
         <translation>다시 확인</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+52"/>
         <source>The installer could not be started. Install a C compiler, such as gcc or clang, with your system’s package manager.</source>
         <translation>설치 프로그램을 시작하지 못했습니다. 시스템의 패키지 관리자로 gcc나 clang 같은 C&#xa0;컴파일러를 설치하세요.</translation>
     </message>

@@ -9,8 +9,8 @@
         <translation>Oyun günlüğü</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+19"/>
+        <location line="+8"/>
+        <location line="+18"/>
         <source>Play</source>
         <translation>Oyna</translation>
     </message>
@@ -21,8 +21,8 @@
     </message>
     <message>
         <location filename="../src/ui/BuildLogView.cpp" line="+52"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+103"/>
-        <location line="+2"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+106"/>
+        <location line="+5"/>
         <source>Build log</source>
         <translation>Derleme günlüğü</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>(boş)</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-69"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-71"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>Henüz derlenmedi. Derleme birkaç dakika sürer.</translation>
     </message>
@@ -49,12 +49,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>Build</source>
         <translation>Derle</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-85"/>
         <source>Stop</source>
         <translation>Durdur</translation>
     </message>
@@ -75,9 +75,14 @@
         <translation>Derleme başladığından beri geçen süre</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Rebuild</source>
         <translation>Yeniden derle</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The last build’s log, from %1</source>
+        <translation>Son derlemenin günlüğü (%1)</translation>
     </message>
     <message>
         <location filename="../src/ui/ApplicationIdentity.cpp" line="+16"/>
@@ -297,7 +302,7 @@
         <translation>Yeniden denetle</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+52"/>
         <source>The installer could not be started. Install a C compiler, such as gcc or clang, with your system’s package manager.</source>
         <translation>Yükleyici başlatılamadı. gcc veya clang gibi bir C&#xa0;derleyicisini sisteminizin paket yöneticisiyle yükleyin.</translation>
     </message>

@@ -9,8 +9,8 @@
         <translation>游戏日志</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+19"/>
+        <location line="+8"/>
+        <location line="+18"/>
         <source>Play</source>
         <translation>开始游戏</translation>
     </message>
@@ -21,8 +21,8 @@
     </message>
     <message>
         <location filename="../src/ui/BuildLogView.cpp" line="+52"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+103"/>
-        <location line="+2"/>
+        <location filename="../src/ui/BuildSection.cpp" line="+106"/>
+        <location line="+5"/>
         <source>Build log</source>
         <translation>构建日志</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>（空）</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-69"/>
+        <location filename="../src/ui/BuildSection.cpp" line="-71"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>尚未构建。构建需要几分钟。</translation>
     </message>
@@ -49,12 +49,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>Build</source>
         <translation>构建</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-85"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
@@ -75,9 +75,14 @@
         <translation>构建开始后经过的时间</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Rebuild</source>
         <translation>重新构建</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The last build’s log, from %1</source>
+        <translation>上次构建的日志（%1）</translation>
     </message>
     <message>
         <location filename="../src/ui/ApplicationIdentity.cpp" line="+16"/>
@@ -297,7 +302,7 @@
         <translation>重新检查</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+52"/>
         <source>The installer could not be started. Install a C compiler, such as gcc or clang, with your system’s package manager.</source>
         <translation>无法启动安装程序。请使用系统的软件包管理器安装&#xa0;C&#xa0;编译器，例如 gcc 或 clang。</translation>
     </message>

@@ -160,11 +160,7 @@ BuildRun::Events Model::buildEvents() {
                         break;
                     }
                 },
-            .openLog =
-                [this] {
-                    return openFreshLog(joinPath(places_.logDir, "build.log"),
-                                        messages::buildLogFailed);
-                }};
+            .openLog = [this] { return openFreshLog(buildLogFile(), messages::buildLogFailed); }};
 }
 
 GamePlay::Events Model::playEvents() {
@@ -331,4 +327,12 @@ std::string Model::builtExe() const {
 
 std::string Model::gameLog() const {
     return joinPath(places_.logDir, "game.log");
+}
+
+std::string Model::buildLogFile() const {
+    return joinPath(places_.logDir, "build.log");
+}
+
+std::optional<EarlierBuildLog> Model::lastBuildLog() const {
+    return readEarlierBuildLog(buildLogFile());
 }

@@ -4,6 +4,7 @@
 #include "core/States.h"
 #include "game/GameCheck.h"
 #include "launch/GamePlay.h"
+#include "pipeline/BuildLog.h"
 #include "pipeline/BuildRun.h"
 #include "platform/Descriptor.h"
 #include "platform/Settings.h"
@@ -52,6 +53,9 @@ class Model {
     const std::string& step() const { return buildRun_.step(); }
     std::optional<double> progress() const { return buildRun_.progress(); }
     const std::string& buildLog() const { return buildRun_.log(); }
+    // The log of the last build as its file holds it, for a window opened after a build that ran
+    // before it (in this launcher or in another); read from the file at each call.
+    std::optional<EarlierBuildLog> lastBuildLog() const;
     bool toolsInstalled() const { return toolsInstalled_; }
     void setToolsInstalled(bool installed);
     // Runs the C compiler check beside the main thread; `toolsInstalled` follows when it is done.
@@ -129,6 +133,7 @@ class Model {
     std::string stampURL() const;
     std::string builtExe() const;
     std::string gameLog() const;
+    std::string buildLogFile() const;
 
   private:
     // The window's tests put the model into states that need a build or a running game.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,3 +22,14 @@ inline constexpr std::size_t buildLogBytesKept = buildLogByteLimit / 2;
 // is kept up to date; only the new line is counted, so a long build costs time in proportion to
 // its output, and a cut happens at most once per `buildLogKept` characters.
 void appendToBuildLog(std::string& log, std::size_t& characters, std::string_view line);
+
+// The log an earlier build left in its file (`build.log`), for a window opened after it: the
+// file's text, only its last `buildLogBytesKept` bytes from a line's start when it is longer than
+// `buildLogByteLimit`, and when it was last written.
+struct EarlierBuildLog {
+    std::string text;
+    std::chrono::system_clock::time_point writtenAt;
+};
+
+// The log in the file at `path`; nothing when there is none, it is empty or cannot be read.
+std::optional<EarlierBuildLog> readEarlierBuildLog(const std::string& path);

@@ -13,8 +13,10 @@
 #include "ui/StatusLabel.h"
 #include "ui/Style.h"
 
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -23,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -59,7 +62,8 @@ BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidge
       detailsDisclosure_(new QToolButton(this)), details_(new QPlainTextEdit(this)),
       progress_(new QProgressBar(this)), elapsed_(new QLabel(this)),
       stop_(makeButton(localized("Stop"), this)), clock_(new QTimer(this)),
-      disclosure_(new QToolButton(this)), log_(new BuildLogView(this)) {
+      disclosure_(new QToolButton(this)), earlierLogCaption_(new QLabel(this)),
+      log_(new BuildLogView(this)) {
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(8);
@@ -101,6 +105,9 @@ BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidge
     disclosure_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setTitle(disclosure_, localized("Build log"));
     stack->addWidget(disclosure_, 0, Qt::AlignLeft);
+    style::makeSecondary(earlierLogCaption_);
+    earlierLogCaption_->hide();
+    stack->addWidget(earlierLogCaption_);
     log_->setAccessibleName(localized("Build log"));
     stack->addWidget(log_);
 
@@ -165,6 +172,26 @@ void BuildSection::refresh(bool showLog) {
     disclosure_->setArrowType(showLog ? Qt::DownArrow : Qt::RightArrow);
     log_->setVisible(showLog);
     if (showLog) {
-        log_->showLog(model_.buildLog());
+        this->showLog();
+    } else {
+        earlierLogCaption_->hide();
     }
+}
+
+void BuildSection::showLog() {
+    // The file is read only while the log is open and no build has run here.
+    const std::optional<EarlierBuildLog> earlier =
+        model_.buildLog().empty() ? model_.lastBuildLog() : std::nullopt;
+    QString caption;
+    if (earlier) {
+        const auto seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(earlier->writtenAt.time_since_epoch());
+        const QDateTime written = QDateTime::fromSecsSinceEpoch(seconds.count());
+        caption = localized("The last build\u2019s log, from %1")
+                      .arg(QLocale().toString(written, QLocale::ShortFormat));
+    }
+    earlierLogCaption_->setText(caption);
+    earlierLogCaption_->setVisible(earlier.has_value());
+    log_->setAccessibleDescription(caption);
+    log_->showLog(earlier ? earlier->text : model_.buildLog());
 }

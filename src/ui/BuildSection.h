@@ -19,7 +19,7 @@ class StatusLabel;
 // build was refused, the whole text of a failure or refusal behind a details disclosure (the
 // state shows at most three lines), the progress of a running build with the time it has taken
 // and a button that stops it, and the build log behind a disclosure that the window keeps open
-// or closed.
+// or closed: this launcher's build's, or else the last build's as its file holds it.
 class BuildSection : public QWidget {
   public:
     // `toggleLog` is called when the user opens or closes the build log.
@@ -37,10 +37,14 @@ class BuildSection : public QWidget {
     QPushButton* stopButton() const { return stop_; }
     QToolButton* logDisclosure() const { return disclosure_; }
     BuildLogView* logView() const { return log_; }
+    // Above the log while it shows an earlier build's (none has run in this launcher): whose it
+    // is and when it was written.
+    QLabel* earlierLogCaption() const { return earlierLogCaption_; }
 
   private:
     void showElapsedTime();
     void showDetails(bool open);
+    void showLog();
 
     Model& model_;
     StatusLabel* status_;
@@ -54,5 +58,6 @@ class BuildSection : public QWidget {
     QPushButton* stop_;
     QTimer* clock_;
     QToolButton* disclosure_;
+    QLabel* earlierLogCaption_;
     BuildLogView* log_;
 };

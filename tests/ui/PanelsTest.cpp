@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
@@ -27,7 +28,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -535,4 +538,33 @@ TEST_F(PanelsTest, FolderChooserOpensWithTheMessageWhereTheGameIs) {
     EXPECT_EQ(title, "Choose \u201CTarnveil Remastered.app\u201D from your Steam library");
     EXPECT_EQ(folder, bundle);
     EXPECT_EQ(model().gamePath(), contents);
+}
+
+// A window opened after a build that ran before it (headless, or in an earlier window) shows that
+// build's log from its file, saying whose it is and when it was written, until a build runs here.
+TEST_F(PanelsTest, TheLogOfTheLastBuildShowsUntilABuildRunsHere) {
+    const std::string file = places().logDir + "/build.log";
+    fs::create_directories(places().logDir);
+    writeFile(file, "STEP Compiling\nline \u00e9\n");
+    const QDateTime written(QDate(2026, 12, 14), QTime(18, 40));
+    const timespec times[2] = {{0, UTIME_OMIT}, {written.toSecsSinceEpoch(), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+
+    ContentView* window = open();
+    BuildSection* build = window->buildSection();
+    EXPECT_FALSE(shown(build->earlierLogCaption())) << "the log is closed";
+    build->logDisclosure()->click();
+    settle();
+    EXPECT_EQ(build->logView()->toPlainText().toStdString(), "STEP Compiling\nline \u00e9\n");
+    ASSERT_TRUE(shown(build->earlierLogCaption()));
+    const QString caption = build->earlierLogCaption()->text();
+    EXPECT_EQ(caption.toStdString(),
+              "The last build\u2019s log, from " +
+                  QLocale().toString(written, QLocale::ShortFormat).toStdString());
+    EXPECT_EQ(build->logView()->accessibleDescription(), caption);
+
+    ModelTestAccess::setBuildLog(model(), "STEP Linking\n");
+    settle();
+    EXPECT_EQ(build->logView()->toPlainText().toStdString(), "STEP Linking\n");
+    EXPECT_FALSE(shown(build->earlierLogCaption()));
 }

@@ -1,10 +1,16 @@
 #include "pipeline/BuildLog.h"
 
+#include "Sandbox.h"
+#include "TemporaryFolder.h"
+
 #include "platform/Characters.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -110,4 +116,33 @@ TEST(BuildLog, CharactersOfManyCombiningMarksAreBoundedInBytes) {
     EXPECT_GE(log.text.size(), buildLogBytesKept - letter.size());
     EXPECT_TRUE(log.text.ends_with(letter + "\n"));
     EXPECT_EQ(log.characters, countCharacters(log.text));
+}
+
+TEST(EarlierBuildLog, ReadsWhatTheFileHoldsUpToTheWindowsBound) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "/build.log";
+    EXPECT_FALSE(readEarlierBuildLog(path)) << "no file";
+    writeFile(path, "");
+    EXPECT_FALSE(readEarlierBuildLog(path)) << "an empty file";
+
+    // Any bytes, as the build wrote them.
+    const std::string written = "STEP Compiling\ncut \xC3 bad \xFF\nlast line without its end";
+    writeFile(path, written);
+    const timespec times[2] = {{0, UTIME_OMIT}, {1765700000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    const auto small = readEarlierBuildLog(path);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->text, written);
+    EXPECT_EQ(std::chrono::system_clock::to_time_t(small->writtenAt), 1765700000);
+
+    // Longer than the window keeps: its last part, from the first line that starts there.
+    const std::string line = std::string(99, 'x') + "\n";
+    const std::string large = "first\n" + repeated(line, buildLogByteLimit / line.size() + 10);
+    writeFile(path, large);
+    const auto tail = readEarlierBuildLog(path);
+    ASSERT_TRUE(tail);
+    EXPECT_LE(tail->text.size(), buildLogBytesKept);
+    EXPECT_GT(tail->text.size(), buildLogBytesKept - line.size());
+    EXPECT_EQ(tail->text.substr(0, line.size()), line);
+    EXPECT_EQ(large.substr(large.size() - tail->text.size()), tail->text);
 }

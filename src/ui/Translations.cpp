@@ -6,8 +6,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+#include <cstdio>
 
 namespace {
 
@@ -23,15 +26,57 @@ bool install(QCoreApplication& application, const QString& file, const QString& 
     return true;
 }
 
+// The letters a translation's texts are written in, where a desktop's fonts may lack them: every
+// font has the Latin ones.
+struct Script {
+    const char* translation;
+    QFontDatabase::WritingSystem letters;
+    const char* language; // in English, for the line that says why it is not used
+};
+constexpr Script scripts[] = {
+    {"ja", QFontDatabase::Japanese, "Japanese"},
+    {"zh_CN", QFontDatabase::SimplifiedChinese, "Chinese"},
+    {"ko", QFontDatabase::Korean, "Korean"},
+    {"ru", QFontDatabase::Cyrillic, "Russian"},
+    {"uk", QFontDatabase::Cyrillic, "Ukrainian"},
+};
+
 } // namespace
+
+std::optional<std::string> languageWithoutAFont(const std::string& translation) {
+    for (const Script& script : scripts) {
+        if (translation == script.translation &&
+            QFontDatabase::families(script.letters).isEmpty()) {
+            return script.language;
+        }
+    }
+    return std::nullopt;
+}
 
 std::string installTranslations(QCoreApplication& application, const std::string& folder) {
     const QString translations = QFile::decodeName(folder.c_str());
+    std::optional<std::string> passedOver;
     std::string name = chosenTranslation(
         preferredLanguages(languageSettingsFromEnvironment()), [&](const std::string& candidate) {
-            return QFileInfo::exists(translations + QLatin1Char('/') + fileStem +
-                                     toQString(candidate) + QStringLiteral(".qm"));
+            if (!QFileInfo::exists(translations + QLatin1Char('/') + fileStem +
+                                   toQString(candidate) + QStringLiteral(".qm"))) {
+                return false;
+            }
+            const auto undrawable = languageWithoutAFont(candidate);
+            if (undrawable && !passedOver) {
+                passedOver = undrawable;
+            }
+            return !undrawable;
         });
+    if (passedOver) {
+        const std::string instead =
+            name.empty() ? "is in English" : "uses its " + name + " translation";
+        std::fprintf(stderr,
+                     "No installed font has the letters of %s: the window %s instead (Noto Sans "
+                     "CJK, Debian's fonts-noto-cjk, has the letters of every language of the "
+                     "launcher)\n",
+                     passedOver->c_str(), instead.c_str());
+    }
     if (name.empty() || !install(application, fileStem + toQString(name), translations)) {
         return {};
     }

@@ -36,3 +36,13 @@ DesktopLanguage::~DesktopLanguage() {
         }
     }
 }
+
+std::vector<std::string> drawableLanguages() {
+    std::vector<std::string> languages;
+    for (const std::string& language : translatedLanguages()) {
+        if (!languageWithoutAFont(language)) {
+            languages.push_back(language);
+        }
+    }
+    return languages;
+}

@@ -25,3 +25,7 @@ class DesktopLanguage {
     std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
     std::string translation_;
 };
+
+// The translated languages whose letters an installed font has: the languages a window on this
+// desktop can speak. Needs the application object.
+std::vector<std::string> drawableLanguages();

@@ -22,7 +22,8 @@ namespace {
 
 std::vector<std::string> everyLanguage() {
     std::vector<std::string> languages{"en"};
-    languages.insert(languages.end(), translatedLanguages().begin(), translatedLanguages().end());
+    const auto drawable = drawableLanguages();
+    languages.insert(languages.end(), drawable.begin(), drawable.end());
     return languages;
 }
 

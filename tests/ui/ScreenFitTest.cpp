@@ -71,7 +71,8 @@ TEST_F(ScreenFitTest, OnAShortScreenTheWindowStaysWithinItAndItsContentScrolls) 
     ASSERT_NE(laptop, nullptr);
     ASSERT_EQ(laptop->geometry().size(), QSize(1280, 800));
     std::vector<std::string> languages = {"en"};
-    languages.insert(languages.end(), translatedLanguages().begin(), translatedLanguages().end());
+    const auto drawable = drawableLanguages();
+    languages.insert(languages.end(), drawable.begin(), drawable.end());
     for (const std::string& language : languages) {
         SCOPED_TRACE(language);
         const DesktopLanguage desktop(language.c_str(), "C.UTF-8");

@@ -279,7 +279,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     renderStates(folder, home, QString());
     // The same states in each translation, as a desktop set to its language shows them.
-    for (const std::string& language : translatedLanguages()) {
+    for (const std::string& language : drawableLanguages()) {
         const DesktopLanguage desktop(language.c_str(), "C.UTF-8");
         renderStates(folder, home, QString::fromStdString(language + "-"));
     }

@@ -16,6 +16,7 @@
 #include "ui/StatusLabel.h"
 #include "ui/StopBuildQuestion.h"
 #include "ui/ToolsWarning.h"
+#include "ui/Translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -321,12 +322,29 @@ TEST_F(TranslationsTest, EachDesktopLocaleGetsItsLanguagesTranslation) {
         {"", "en_GB.UTF-8", ""},
     };
     for (const auto& c : cases) {
+        // A language the desktop has no font for gives way to English (its own test below).
+        const std::string expected = languageWithoutAFont(c.translation) ? "" : c.translation;
         const DesktopLanguage desktop(c.languageList, c.locale);
         const std::string where = std::string("LANGUAGE=") + c.languageList + " LANG=" + c.locale;
-        EXPECT_EQ(desktop.translation(), c.translation) << where;
+        EXPECT_EQ(desktop.translation(), expected) << where;
         const QString settings = QCoreApplication::translate("TarnveilLauncher", "Settings");
-        EXPECT_EQ(settings == QStringLiteral("Settings"), *c.translation == '\0')
+        EXPECT_EQ(settings == QStringLiteral("Settings"), expected.empty())
             << where << ": " << settings.toStdString();
+    }
+}
+
+// The window's tests see each language drawn only where a font has its letters; install-deps.sh
+// installs one for each (Japanese, Chinese and Korean need their own).
+TEST_F(TranslationsTest, EveryLanguageHasAFontOnThisDesktop) {
+    std::string missing;
+    for (const std::string& language : translatedLanguages()) {
+        if (const auto name = languageWithoutAFont(language)) {
+            missing += " " + *name;
+        }
+    }
+    if (!missing.empty()) {
+        GTEST_SKIP() << "no installed font has the letters of" << missing
+                     << ": the window's tests leave those languages out";
     }
 }
 
@@ -350,7 +368,8 @@ TEST_F(TranslationsTest, EachTranslationHasEveryTextTheWindowLooksUp) {
 
 TEST_F(TranslationsTest, InEveryLanguageTheWindowKeepsItsWidthAndShowsEveryTextWhole) {
     std::vector<std::string> languages = {"en"};
-    languages.insert(languages.end(), translatedLanguages().begin(), translatedLanguages().end());
+    const auto drawable = drawableLanguages();
+    languages.insert(languages.end(), drawable.begin(), drawable.end());
     for (const std::string& language : languages) {
         const DesktopLanguage desktop(language.c_str(), "C.UTF-8");
         ASSERT_EQ(desktop.translation(), language == "en" ? "" : language);
@@ -368,7 +387,7 @@ TEST_F(TranslationsTest, InEveryLanguageTheWindowShowsNoEnglishWhereATranslation
         settle();
         EXPECT_FALSE(englishAmong(shownTexts(window_), germanOnly).empty()) << state;
     });
-    for (const std::string& language : translatedLanguages()) {
+    for (const std::string& language : drawableLanguages()) {
         const DesktopLanguage desktop(language.c_str(), "C.UTF-8");
         ASSERT_EQ(desktop.translation(), language);
         const auto english = englishOnlyTexts(language);

@@ -271,8 +271,12 @@ TEST(HeadlessBuild, ATenMegabyteLineKeepsItsEndsAndTheLogFileEveryByte) {
 // ends when the script has ended, and what it left is ended and named in the log.
 TEST(HeadlessBuild, EndsWhatTheScriptLeftRunningAndNamesIt) {
     BuildSandbox build;
+    // The script ends once its child runs `sleep` (on a busy machine the child may still be the
+    // shell's copy when the script would end).
     build.sandbox.useBuildScript(
-        std::string("sleep 300 &\necho $! > leftover.pid\necho started\n") + makesTheGame);
+        std::string("sleep 300 &\necho $! > leftover.pid\n"
+                    "while [ \"$(cat /proc/$!/comm)\" != sleep ]; do :; done\necho started\n") +
+        makesTheGame);
     const auto run = build.sandbox.run({"--build"});
     const std::string leftover = readFile(build.srcDir() + "/leftover.pid");
     EXPECT_EQ(run.output, build.gameLine() + "started\nEnding a process the build left running: " +

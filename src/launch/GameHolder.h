@@ -9,4 +9,9 @@
 // out. Whether the game started it reports on descriptor 4 before closing it: nothing, or the
 // system's text for why it could not. It passes on how the game ended: its exit status, or the
 // same signal. Returns the status when it cannot end by the signal.
+//
+// The holder stands for the game: SIGHUP, SIGINT and SIGTERM sent to it are passed on to the
+// game, and it goes on waiting for the game's own end. It starts with those signals blocked
+// (GamePlay starts it so); one already pending then was sent to the launcher's process group
+// while the holder was being started, and is dropped: it was meant for the launcher.
 int runGameHolder(const std::vector<std::string>& command);

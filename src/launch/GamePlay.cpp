@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -59,6 +60,10 @@ void GamePlay::start(const LaunchOptions& options) {
         request.standardError = StreamTarget::to(log.get());
     }
     request.ownSession = true;
+    // A hang-up or interrupt of the launcher's terminal that comes while the holder is being
+    // started reaches it while it is still in the launcher's process group: it stays pending, and
+    // the holder drops it (launch/GameHolder.h) instead of dying before the game starts.
+    request.blockedSignals = {SIGHUP, SIGINT, SIGTERM};
     const FolderLock gameRuns(places_.workingCopy, FolderLock::Mode::shared);
     // Without a lock (a file system that has none) the holder gets the null device in its place.
     request.handedDescriptors = {gameRuns.descriptor(), startReportEnd.get()};

@@ -111,8 +111,11 @@ StartedChild startChild(const ChildSpec& request) {
     } else if (request.ownProcessGroup) {
         flags |= POSIX_SPAWN_SETPGROUP; // the group's id is the child's own
     }
-    sigset_t none;
-    sigemptyset(&none);
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (const int signal : request.blockedSignals) {
+        sigaddset(&blocked, signal);
+    }
     // Signals the launcher's parent chose to ignore stay ignored (nohup's SIGHUP); only what the
     // launcher itself changed goes back to the default.
     sigset_t changedByUs;
@@ -124,7 +127,7 @@ StartedChild startChild(const ChildSpec& request) {
     if (error == 0)
         error = ::posix_spawnattr_setflags(&setup.attributes, flags);
     if (error == 0)
-        error = ::posix_spawnattr_setsigmask(&setup.attributes, &none);
+        error = ::posix_spawnattr_setsigmask(&setup.attributes, &blocked);
     if (error == 0)
         error = ::posix_spawnattr_setsigdefault(&setup.attributes, &changedByUs);
     if (error != 0) {

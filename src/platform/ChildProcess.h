@@ -36,6 +36,11 @@ struct ChildSpec {
     // unless it closes them), so that a lock on one lasts as long as any of them; -1 hands the
     // null device in its place.
     std::vector<int> handedDescriptors;
+    // Signals the child starts with blocked (its signal mask at the start of its program), so
+    // that one sent to the launcher's process group while the child is still a member of it stays
+    // pending for the program to decide about, instead of ending the child before its program
+    // starts. Empty: none blocked.
+    std::vector<int> blockedSignals;
 };
 
 // The descriptor number at which a child holds the first of `ChildSpec::handedDescriptors`.

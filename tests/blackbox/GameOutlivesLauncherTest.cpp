@@ -103,12 +103,16 @@ TEST(GameOutlivesLauncher, TheGameOutlivesTheLauncher) {
         ::close(output[1]);
         ASSERT_TRUE(launcher.started()) << launcher.failure->message;
 
-        // The launcher's own lines wait in its output buffer; the game's log tells it runs.
+        // The launcher's own lines wait in its output buffer; the game's log tells it runs. The
+        // game's holder writes there too (a sanitizer's notes, say): the game's line is found.
         std::string gamePid;
         const bool gameStarted = eventually([&] {
-            const std::string log = readFile(built.gameLog());
-            const auto end = log.find('\n');
-            gamePid = end == std::string::npos ? "" : log.substr(4, end - 4);
+            const std::string log = "\n" + readFile(built.gameLog());
+            const auto line = log.find("\npid ");
+            const auto end = log.find('\n', line + 1);
+            gamePid = line == std::string::npos || end == std::string::npos
+                          ? ""
+                          : log.substr(line + 5, end - line - 5);
             return !gamePid.empty();
         });
         ::kill(-launcher.pid, signal);
@@ -145,7 +149,7 @@ TEST(GameOutlivesLauncher, TheGameOutlivesTheLauncher) {
 
         writeFile(go, "");
         EXPECT_TRUE(eventually([&] {
-            return readFile(built.gameLog()) == "pid " + gamePid + "\nstill running\n";
+            return readFile(built.gameLog()).ends_with("pid " + gamePid + "\nstill running\n");
         })) << readFile(built.gameLog());
     }
 }

@@ -9,17 +9,19 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 // Runs `script` with /bin/sh, its standard output into a pipe; returns what it printed.
-std::string outputOf(const std::string& script) {
+std::string outputOf(const std::string& script, std::vector<int> blockedSignals = {}) {
     int pipe[2];
     EXPECT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
     ChildSpec request;
     request.program = "/bin/sh";
     request.arguments = {"-c", script};
     request.standardOutput = StreamTarget::to(pipe[1]);
+    request.blockedSignals = std::move(blockedSignals);
     const StartedChild child = startChild(request);
     ::close(pipe[1]);
     EXPECT_TRUE(child.started()) << child.failure->message;
@@ -72,4 +74,11 @@ TEST(ChildProcess, IgnoredSignalsStayIgnoredAndOnlyOursAreReset) {
     EXPECT_TRUE(inMask(status, "SigIgn", SIGHUP)) << status;
     EXPECT_FALSE(inMask(status, "SigIgn", SIGCHLD)) << status;
     EXPECT_FALSE(inMask(status, "SigBlk", SIGTERM)) << status;
+}
+
+TEST(ChildProcess, AChildStartsWithTheSignalsAskedForBlockedAndNoOthers) {
+    const std::string blocked = outputOf("exec cat /proc/self/status", {SIGHUP, SIGTERM});
+    EXPECT_TRUE(inMask(blocked, "SigBlk", SIGHUP)) << blocked;
+    EXPECT_TRUE(inMask(blocked, "SigBlk", SIGTERM)) << blocked;
+    EXPECT_FALSE(inMask(blocked, "SigBlk", SIGINT)) << blocked;
 }

@@ -12,7 +12,22 @@ scripts/install-deps.sh
 # CTest counts a skipped test as passed. In CI the script above has installed every
 # prerequisite, so a test that skips has lost one, and that fails the run.
 ctest_log=$(mktemp)
-trap 'rm -f "$ctest_log"' EXIT
+# Each stage's time, said at the end (also of a run that fails), so that its cost is seen.
+stage_times=()
+report_times() {
+    rm -f "$ctest_log"
+    [ "${#stage_times[@]}" -gt 0 ] || return 0
+    echo "Time of each stage:"
+    printf '  %s\n' "${stage_times[@]}"
+}
+trap report_times EXIT
+stage() {
+    local name=$1 started=$SECONDS
+    shift
+    "$@"
+    local took=$((SECONDS - started))
+    stage_times+=("$(printf '%-28s %3d min %02d s' "$name" $((took / 60)) $((took % 60)))")
+}
 fail_on_skips() {
     if [ "${CI:-}" = true ] && grep -q '(Skipped)$' "$ctest_log"; then
         echo "Skipped tests fail the run in CI:" >&2
@@ -30,11 +45,17 @@ run_suite() {
     fail_on_skips
 }
 
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-scripts/lint.sh build
-run_suite build-posix -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNVEIL_POSIX_FALLBACKS=ON
+tsan_suite() {
+    scripts/tsan-tests.sh build-tsan | tee "$ctest_log"
+    fail_on_skips
+}
+
+stage "plain" run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+stage "lint" scripts/lint.sh build
+stage "POSIX forms" run_suite build-posix -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTARNVEIL_POSIX_FALLBACKS=ON
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DTARNVEIL_SANITIZE=address,undefined
-scripts/tsan-tests.sh build-tsan | tee "$ctest_log"
-fail_on_skips
-scripts/fuzz.sh "${FUZZ_SECONDS:-15}"
+    stage "address, undefined behaviour" run_suite build-asan -DCMAKE_BUILD_TYPE=Debug \
+    -DTARNVEIL_SANITIZE=address,undefined
+stage "threads" tsan_suite
+stage "fuzz" scripts/fuzz.sh "${FUZZ_SECONDS:-15}"

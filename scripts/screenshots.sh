@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders the window in its main states to PNG files under <build folder>/screenshots, on Qt's
 # offscreen platform with the window tests' screens: first start with the build tools missing,
-# checking, ok and built, building with progress and the log open, failed with a long message,
+# checking, ok and built, the last build's log in a window opened after it, building with
+# progress and the log open, failed with a long message,
 # running, a game that quit with a failure, a failure with its details and the log open, the
 # tallest window (tools missing, a refused build, a log problem, settings not saved), an
 # unsupported game with an outdated build, the question asked on closing during a build, and a

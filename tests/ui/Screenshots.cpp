@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -177,6 +178,14 @@ void renderStates(const QString& folder, const std::string& home, const QString&
     ModelTestAccess::setSteamShortcut(model, steam);
     save(window, folder, prefix, "3b-steam-refused");
     ModelTestAccess::setSteamShortcut(model, std::nullopt);
+
+    // A window opened after a build that ran before it shows that build's log from its file.
+    const std::string logFolder = placesOfThisProcess().logDir;
+    fs::create_directories(logFolder);
+    std::ofstream(logFolder + "/build.log") << buildLog(12) << "STEP Linking\n";
+    window->buildSection()->logDisclosure()->click();
+    save(window, folder, prefix, "3c-last-builds-log");
+    window->buildSection()->logDisclosure()->click();
 
     ModelTestAccess::setBuild(model, BuildState::building());
     ModelTestAccess::setStep(model, "Compiling recompiled functions", 0.42);

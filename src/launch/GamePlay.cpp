@@ -52,6 +52,7 @@ void GamePlay::start(const LaunchOptions& options) {
     }
     ChildSpec request;
     request.program = os::programToRestart();
+    request.programName = os::executablePath(); // what process lists show of its command
     request.arguments = {gameHolderOption, executable};
     request.workingDirectory = removeLastPathComponent(executable);
     request.environment = environmentEntries(environment(options));

@@ -15,12 +15,11 @@ std::optional<int> runAsHelperProcess(int argc, const char* const* argv) {
         return std::nullopt;
     }
     const std::string_view option = argv[1];
+    if (option != buildGuardOption && option != gameHolderOption) {
+        return std::nullopt;
+    }
+    // A helper shows in process lists as the launcher it is, not as the file it was started as.
+    os::nameAfterExecutable();
     const std::vector<std::string> command(argv + 2, argv + argc);
-    if (option == buildGuardOption) {
-        return runBuildGuard(command);
-    }
-    if (option == gameHolderOption) {
-        return runGameHolder(command);
-    }
-    return std::nullopt;
+    return option == buildGuardOption ? runBuildGuard(command) : runGameHolder(command);
 }

@@ -147,6 +147,7 @@ void BuildRun::startScript(const std::string& gamePath, std::shared_ptr<FolderLo
     // The script runs under a guard that sees everything the build starts, so that all of it
     // ends with the build.
     script.program = os::programToRestart();
+    script.programName = os::executablePath(); // what process lists show of its command
     script.arguments = {buildGuardOption, "/bin/sh", places_.buildScript, gamePath};
     script.workingDirectory = places_.workingCopy;
     script.standardOutput = StreamTarget::to(reader.childOutput());

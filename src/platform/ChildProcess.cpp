@@ -134,7 +134,8 @@ StartedChild startChild(const ChildSpec& request) {
         return {-1, Failure{std::strerror(error)}};
     }
 
-    std::vector<std::string> argv{request.program};
+    std::vector<std::string> argv{request.programName.empty() ? request.program
+                                                              : request.programName};
     argv.insert(argv.end(), request.arguments.begin(), request.arguments.end());
     auto argvPointers = pointersTo(argv);
     std::vector<std::string> environment = request.environment.value_or(std::vector<std::string>{});

@@ -25,7 +25,8 @@ struct StreamTarget {
 };
 
 struct ChildSpec {
-    std::string program; // a path, or a name looked up in PATH when it holds no "/"
+    std::string program;     // a path, or a name looked up in PATH when it holds no "/"
+    std::string programName; // the child's argv[0]; empty: `program`
     std::vector<std::string> arguments;
     std::string workingDirectory;                        // empty: the launcher's
     std::optional<std::vector<std::string>> environment; // "NAME=value" entries; none: inherited

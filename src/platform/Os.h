@@ -68,6 +68,12 @@ bool adoptOrphans();
 // the core size limit of 0 alone.
 void disableCoreDumps();
 
+// Gives this process the name of its executable's file where process lists show a short name
+// (ps, top, a desktop's system monitor), for a program started as `programToRestart`, whose
+// file is named "exe" there. Linux: the name the kernel keeps, cut to its first 15 bytes as it is
+// for every program. POSIX: nothing (the name is already the file's).
+void nameAfterExecutable();
+
 // Remembers how this program was started, for `executablePath`: call it first thing in `main`
 // with argv[0], before any change of the working folder.
 void rememberInvocation(const char* argv0);

@@ -80,6 +80,14 @@ void disableCoreDumps() {
     ::setrlimit(RLIMIT_CORE, &noCore);
 }
 
+void nameAfterExecutable() {
+    const std::string path = executablePath();
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    if (!name.empty()) {
+        ::prctl(PR_SET_NAME, name.c_str());
+    }
+}
+
 void rememberInvocation(const char*) {}
 
 std::string executablePath() {

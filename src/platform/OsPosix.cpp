@@ -215,6 +215,8 @@ void disableCoreDumps() {
     ::setrlimit(RLIMIT_CORE, &noCore);
 }
 
+void nameAfterExecutable() {}
+
 void rememberInvocation(const char* argv0) {
     const std::string file = argv0 != nullptr ? programFile(argv0) : std::string();
     invokedExecutable() = file.empty() ? file : resolvedPath(file);

@@ -13,10 +13,12 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <unistd.h>
 
+namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
@@ -263,4 +265,27 @@ TEST(ProcessLifetimes, ABuildWithHangupsIgnoredBuildsOnWhenTheTerminalCloses) {
     const ExitStatus ended = waitForExit(launcher.pid);
     EXPECT_TRUE(ended.succeeded()) << ended.number;
     EXPECT_TRUE(readFile(output).ends_with("build: built\n")) << readFile(output);
+}
+
+// The build's guard and the game's holder are the launcher's executable: process lists (ps, top,
+// a system monitor) show them by its name and its path, not as "exe", which would invite a user
+// to end them.
+TEST(ProcessLifetimes, TheHelpersShowAsTheLauncherInProcessLists) {
+    const char* const describeParent = "cat /proc/$PPID/comm\n"
+                                       "tr '\\0' '\\n' < /proc/$PPID/cmdline | head -n 1\n";
+    const std::string shownName = std::string("tarnveil-launcher").substr(0, 15);
+
+    LifetimeSandbox lifetime;
+    const std::string launcher = fs::canonical(lifetime.sandbox.executable()).string();
+    lifetime.sandbox.useBuildScript(std::string("{\n") + describeParent + "} > \"$HOME/guard\"\n" +
+                                    makesTheGame);
+    const auto build = lifetime.sandbox.run({"--build"});
+    EXPECT_TRUE(build.output.ends_with("build: built\n")) << build.output;
+    EXPECT_EQ(readFile(lifetime.mark("guard")), shownName + "\n" + launcher + "\n");
+
+    BuiltSandbox built(describeParent);
+    const auto play = built.sandbox.run({"--play"});
+    EXPECT_EQ(play.status, 0) << play.output;
+    EXPECT_EQ(readFile(built.gameLog()),
+              shownName + "\n" + fs::canonical(built.sandbox.executable()).string() + "\n");
 }

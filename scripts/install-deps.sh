@@ -12,6 +12,8 @@ packages=(
     qt6-l10n-tools qt6-translations-l10n gettext
     # ps and fuser, which the build with the POSIX fallbacks reads the process table with.
     procps psmisc
+    # A slow file system for the tests of Steam libraries on drives that hang (FUSE).
+    fuse3 libfuse3-dev
     # Fonts for the window's Japanese, Chinese and Korean texts in tests and screenshots.
     fonts-ipafont-gothic fonts-wqy-microhei fonts-nanum
 )

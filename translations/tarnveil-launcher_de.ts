@@ -112,12 +112,17 @@
         <translation>Tarnveil Remastered</translation>
     </message>
     <message>
-        <location filename="../src/ui/GameSection.cpp" line="+22"/>
+        <location filename="../src/ui/GameSection.cpp" line="+23"/>
+        <source>Looking for the game in your Steam libraries…</source>
+        <translation>Das Spiel wird in Ihren Steam-Bibliotheken gesucht…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Checking…</source>
         <translation>Wird geprüft…</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Not found. Install it with Steam, or choose it.</source>
         <translation>Nicht gefunden. Installieren Sie es mit Steam oder wählen Sie es aus.</translation>
     </message>

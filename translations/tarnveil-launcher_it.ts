@@ -112,12 +112,17 @@
         <translation>Tarnveil Remastered</translation>
     </message>
     <message>
-        <location filename="../src/ui/GameSection.cpp" line="+22"/>
+        <location filename="../src/ui/GameSection.cpp" line="+23"/>
+        <source>Looking for the game in your Steam libraries…</source>
+        <translation>Ricerca del gioco nelle tue librerie di Steam…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Checking…</source>
         <translation>Verifica in corso…</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Not found. Install it with Steam, or choose it.</source>
         <translation>Non trovato. Installalo con Steam o sceglilo.</translation>
     </message>

@@ -112,12 +112,17 @@
         <translation>Tarnveil Remastered</translation>
     </message>
     <message>
-        <location filename="../src/ui/GameSection.cpp" line="+22"/>
+        <location filename="../src/ui/GameSection.cpp" line="+23"/>
+        <source>Looking for the game in your Steam libraries…</source>
+        <translation>Het spel wordt gezocht in je Steam-bibliotheken…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Checking…</source>
         <translation>Controleren…</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Not found. Install it with Steam, or choose it.</source>
         <translation>Niet gevonden. Installeer het met Steam, of kies het.</translation>
     </message>

@@ -112,12 +112,17 @@
         <translation>Tarnveil Remastered</translation>
     </message>
     <message>
-        <location filename="../src/ui/GameSection.cpp" line="+22"/>
+        <location filename="../src/ui/GameSection.cpp" line="+23"/>
+        <source>Looking for the game in your Steam libraries…</source>
+        <translation>Поиск игры в библиотеках Steam…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Checking…</source>
         <translation>Проверка…</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Not found. Install it with Steam, or choose it.</source>
         <translation>Игра не найдена. Установите её через Steam или выберите вручную.</translation>
     </message>

@@ -112,12 +112,17 @@
         <translation>Tarnveil Remastered</translation>
     </message>
     <message>
-        <location filename="../src/ui/GameSection.cpp" line="+22"/>
+        <location filename="../src/ui/GameSection.cpp" line="+23"/>
+        <source>Looking for the game in your Steam libraries…</source>
+        <translation>Letar efter spelet i dina Steam-bibliotek…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Checking…</source>
         <translation>Kontrollerar…</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Not found. Install it with Steam, or choose it.</source>
         <translation>Hittades inte. Installera det med Steam, eller välj det.</translation>
     </message>

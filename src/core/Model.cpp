@@ -28,14 +28,11 @@ Model::Model(Places places)
                 playEvents()) {
     gameCheck_.setPath(settings_.read(settingKeys::gamePath));
     refreshVersion();
-    // A saved path that is gone may be on a drive that is not plugged in: only a game the scan
-    // actually finds replaces it, so that the game is there again once the drive is back.
     if (gameCheck_.path().empty() || !pathExists(gameCheck_.path())) {
-        if (auto found = GameCheck::find(places_.steamRoots)) {
-            gameCheck_.setPath(std::move(*found));
-        }
+        lookForTheGame();
+    } else {
+        checkGame();
     }
-    checkGame();
 }
 
 Model::~Model() {
@@ -88,6 +85,34 @@ GameCheck::Events Model::gameEvents() {
 void Model::checkGame() {
     changeSetting(settingKeys::gamePath, gameCheck_.path());
     gameCheck_.check();
+}
+
+void Model::lookForTheGame() {
+    publish(gameSearchRunning_, true);
+    std::thread([model = self_.ref(), roots = places_.steamRoots, from = gameCheck_.path()] {
+        WeakSelf<Model>::post(model, [scan = GameCheck::find(roots), from](Model& self) {
+            self.takeLibraryScan(scan, from);
+        });
+    }).detach();
+}
+
+void Model::takeLibraryScan(const LibraryScan& scan, const std::string& searchedFrom) {
+    for (const std::string& library : scan.unanswered) {
+        const std::string line =
+            "A Steam library did not answer in time and was left out: " + library + "\n";
+        writeAll(STDERR_FILENO, line.data(), line.size());
+    }
+    publish(gameSearchRunning_, false);
+    // A game chosen meanwhile stands; a saved path that is gone may be on a drive that is not
+    // plugged in: only a game the scan actually finds replaces it, so that the game is there
+    // again once the drive is back.
+    if (gameCheck_.path() != searchedFrom) {
+        return;
+    }
+    if (scan.game) {
+        gameCheck_.setPath(*scan.game);
+    }
+    checkGame();
 }
 
 void Model::chooseGame() {

@@ -46,6 +46,9 @@ class Model {
     GameState gameState() const { return gameCheck_.state(); }
     // Why the game could not be read, while `gameState` is unreadable.
     const std::string& gameReadError() const { return gameCheck_.readError(); }
+    // Whether the Steam libraries are being searched for the game (at start, without a saved
+    // game that is there); the game is `checking` meanwhile.
+    bool gameSearchRunning() const { return gameSearchRunning_; }
     const BuildState& build() const { return build_; }
     // Why the last request to build was refused (another build runs, the game runs), which left
     // `build` as it was; nothing once a build has started or a game started here has ended.
@@ -147,6 +150,10 @@ class Model {
     void noteSettingsWrite(const std::optional<Failure>& error);
 
     void refreshVersion();
+    // Searches the Steam libraries beside the main thread; `takeLibraryScan` checks the game it
+    // found, else the one at `searchedFrom`, unless another was chosen meanwhile.
+    void lookForTheGame();
+    void takeLibraryScan(const LibraryScan& scan, const std::string& searchedFrom);
 
     // A fresh log file at `path`, the log folder made first; nothing open when it cannot be
     // written, which is told once, as the `failure` message, on standard error and in `logProblem`.
@@ -174,6 +181,7 @@ class Model {
     std::thread toolsCheck_;
     std::optional<std::string> logProblem_;
     std::optional<SteamShortcutOutcome> steamShortcut_;
+    bool gameSearchRunning_ = false;
     GameCheck gameCheck_;
     BuildRun buildRun_;
     GamePlay gamePlay_;

@@ -4,6 +4,7 @@
 #include "game/Digests.h"
 #include "game/GamePaths.h"
 #include "game/LibraryList.h"
+#include "game/LibraryScan.h"
 #include "platform/FileIdentity.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -105,15 +106,12 @@ bool GameCheck::choose(const FolderChooser& chooseFolder) {
     return true;
 }
 
-std::optional<std::string> GameCheck::find(const std::vector<std::string>& roots) {
+LibraryScan GameCheck::find(const std::vector<std::string>& roots) {
     const auto listOf = [](const std::string& root) {
         return readUtf8File(joinPath(root, libraryListRel));
     };
-    for (const std::string& candidate : candidateLibraries(roots, listOf, resolvedPath)) {
-        std::string contents = joinPath(candidate, gameRelPath);
-        if (pathExists(joinPath(contents, gameExecutableRel))) {
-            return contents;
-        }
-    }
-    return std::nullopt;
+    // Libraries are told apart by their resolved paths as they answer: resolving is a lookup on
+    // their drives too, which may not answer.
+    const auto asNamed = [](const std::string& folder) { return folder; };
+    return scanLibraries(candidateLibraries(roots, listOf, asNamed));
 }

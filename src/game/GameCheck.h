@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "game/LibraryScan.h"
 #include "platform/WeakSelf.h"
 
 #include <functional>
@@ -57,8 +58,9 @@ class GameCheck {
     bool choose(const FolderChooser& chooseFolder);
 
     // The game's folder in the first of `roots`, each followed by the libraries its list names,
-    // that holds the game's executable.
-    static std::optional<std::string> find(const std::vector<std::string>& roots);
+    // that holds the game's executable, within the scan's patience (game/LibraryScan.h). Call it
+    // beside the main thread: a library's drive may take long to answer.
+    static LibraryScan find(const std::vector<std::string>& roots);
 
   private:
     // The window's tests put a model's game into states that need a slow check.

@@ -16,10 +16,13 @@
 
 namespace {
 
-StatusLabel::Look lookOf(GameState state, const std::string& readError) {
+StatusLabel::Look lookOf(GameState state, bool searching, const std::string& readError) {
     switch (state) {
     case GameState::checking:
-        return {std::nullopt, localized("Checking\u2026"), std::nullopt};
+        return {std::nullopt,
+                searching ? localized("Looking for the game in your Steam libraries\u2026")
+                          : localized("Checking\u2026"),
+                std::nullopt};
     case GameState::missing:
         return {Symbol::questionMarkCircle,
                 localized("Not found. Install it with Steam, or choose it."), style::Tint::orange};
@@ -70,7 +73,7 @@ GameSection::GameSection(Model& model, QWidget* parent)
 void GameSection::refresh() {
     const GameState state = model_.gameState();
     spinner_->setVisible(state == GameState::checking);
-    status_->setLook(lookOf(state, model_.gameReadError()));
+    status_->setLook(lookOf(state, model_.gameSearchRunning(), model_.gameReadError()));
     const std::string& gamePath = model_.gamePath();
     path_->setVisible(!gamePath.empty());
     path_->setText(toQString(removeLastPathComponent(gamePath)));

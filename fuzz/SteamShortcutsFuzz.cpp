@@ -1,7 +1,7 @@
 // Steam's shortcuts.vdf as any program may have left it: whatever its bytes, reading never reads
 // past them and gives either an error or a list that writes back to the very same bytes; adding
-// the launcher's shortcut changes no other entry, adding it again changes nothing, and removing it
-// leaves every other entry's fields as they were.
+// the launcher's shortcut changes no other entry and keeps the app id its entry had, adding it
+// again changes nothing, and removing it leaves every other entry's fields as they were.
 
 #include "steam/BinaryKeyValues.h"
 #include "steam/Shortcuts.h"
@@ -58,7 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const KeyValueList before = othersOf(*shortcuts);
+    const std::uint32_t appId = shortcutAppIdIn(*shortcuts, ours);
     putShortcut(*shortcuts, ours);
+    check(shortcutAppIdIn(*shortcuts, ours) == appId);
     const std::string added = writeKeyValues(*shortcuts);
     check(std::holds_alternative<KeyValueList>(readKeyValues(added)));
     check(othersOf(*shortcuts) == before);

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -26,6 +27,23 @@ KeyValueList& shortcutsOf(KeyValueList& file) {
 bool hasString(const KeyValueList& fields, std::string_view name, std::string_view text) {
     const KeyValue* field = findKeyValue(fields, name);
     return field != nullptr && field->type == KeyValueType::string && field->value == text;
+}
+
+// A string field's text; empty when the entry has none.
+std::string_view textOf(const KeyValueList& fields, std::string_view name) {
+    const KeyValue* field = findKeyValue(fields, name);
+    return field != nullptr && field->type == KeyValueType::string ? std::string_view(field->value)
+                                                                   : std::string_view();
+}
+
+// The app id Steam knows an entry by: the one it holds, else the one Steam derives from its own
+// Exe and AppName.
+std::uint32_t appIdOf(const KeyValueList& fields) {
+    const KeyValue* id = findKeyValue(fields, "appid");
+    if (const auto held = id != nullptr ? id->asInt32() : std::nullopt) {
+        return static_cast<std::uint32_t>(*held);
+    }
+    return shortcutAppId(textOf(fields, "Exe"), textOf(fields, "AppName"));
 }
 
 bool isShortcut(const KeyValue& entry, const SteamShortcut& shortcut, std::int32_t appId) {
@@ -75,8 +93,8 @@ KeyValueList newShortcutFields(const SteamShortcut& shortcut, std::int32_t appId
     };
 }
 
-void bringUpToDate(KeyValueList& fields, const SteamShortcut& shortcut, std::int32_t appId) {
-    setField(fields, KeyValue::int32("appid", appId));
+void bringUpToDate(KeyValueList& fields, const SteamShortcut& shortcut) {
+    setField(fields, KeyValue::int32("appid", static_cast<std::int32_t>(appIdOf(fields))));
     setField(fields, KeyValue::string("Exe", shortcut.exe));
     setField(fields, KeyValue::string("StartDir", shortcut.startDir));
     setField(fields, KeyValue::string("LaunchOptions", shortcut.launchOptions));
@@ -132,6 +150,15 @@ std::variant<KeyValueList, KeyValueError> readShortcutsFile(std::string_view byt
     return read;
 }
 
+std::uint32_t shortcutAppIdIn(const KeyValueList& file, const SteamShortcut& shortcut) {
+    const KeyValueList& shortcuts = findKeyValue(file, shortcutsName)->entries;
+    const std::int32_t appId = storedAppId(shortcut);
+    const auto first = std::find_if(shortcuts.begin(), shortcuts.end(), [&](const KeyValue& entry) {
+        return isShortcut(entry, shortcut, appId);
+    });
+    return first != shortcuts.end() ? appIdOf(first->entries) : static_cast<std::uint32_t>(appId);
+}
+
 void putShortcut(KeyValueList& file, const SteamShortcut& shortcut) {
     KeyValueList& shortcuts = shortcutsOf(file);
     const std::int32_t appId = storedAppId(shortcut);
@@ -142,7 +169,7 @@ void putShortcut(KeyValueList& file, const SteamShortcut& shortcut) {
             KeyValue::map(newEntryName(shortcuts), newShortcutFields(shortcut, appId)));
         return;
     }
-    bringUpToDate(first->entries, shortcut, appId);
+    bringUpToDate(first->entries, shortcut);
     const auto rest = std::remove_if(first + 1, shortcuts.end(), matches);
     if (rest != shortcuts.end()) {
         shortcuts.erase(rest, shortcuts.end());

@@ -2,12 +2,32 @@
 
 #include "steam/FlatpakPermission.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 std::string listed(const std::vector<std::string>& accounts) {
     std::string text;
     for (const std::string& account : accounts) {
         text += (text.empty() ? "" : ", ") + account;
+    }
+    return text;
+}
+
+std::string startLink(std::uint64_t gameId) {
+    return "steam://rungameid/" + std::to_string(gameId);
+}
+
+// The one start of every account's shortcut, or each account's when they differ.
+std::string starts(const SteamShortcutOutcome& outcome) {
+    const auto& ids = outcome.gameIds;
+    if (std::adjacent_find(ids.begin(), ids.end(), std::not_equal_to<>()) == ids.end()) {
+        return ids.empty() ? std::string() : startLink(ids.front());
+    }
+    std::string text;
+    for (std::size_t i = 0; i < ids.size() && i < outcome.accounts.size(); ++i) {
+        text += (text.empty() ? "" : ", ") + startLink(ids[i]) + " in " + outcome.accounts[i];
     }
     return text;
 }
@@ -59,6 +79,6 @@ std::string steamShortcutLine(const SteamShortcutOutcome& outcome) {
                    ? "removed from Steam (no account had the shortcut)"
                    : "removed from Steam (accounts: " + listed(outcome.accounts) + ")";
     }
-    return "added to Steam (accounts: " + listed(outcome.accounts) + "; start: steam://rungameid/" +
-           std::to_string(outcome.gameId) + ")";
+    return "added to Steam (accounts: " + listed(outcome.accounts) + "; start: " + starts(outcome) +
+           ")";
 }

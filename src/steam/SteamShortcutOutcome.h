@@ -27,10 +27,13 @@ struct SteamShortcutOutcome {
     std::string path;
     std::string reason;
     RunningSteam running;
-    std::uint64_t gameId = 0; // added: the id steam://rungameid/ starts the shortcut with
+    std::vector<std::uint64_t> gameIds; // added: for each of `accounts`, the id that
+                                        // steam://rungameid/ starts its shortcut with // added: the
+                                        // id steam://rungameid/ starts the shortcut with
 };
 
 // The headless run's line for an outcome, in English: "added to Steam (accounts: 12345678;
-// start: steam://rungameid/12754778225939316736)", "removed from Steam (accounts: 12345678)",
-// "could not add to Steam: TEXT" and "could not remove from Steam: TEXT".
+// start: steam://rungameid/12754778225939316736)" (each account's start when they differ),
+// "removed from Steam (accounts: 12345678)", "could not add to Steam: TEXT" and "could not remove
+// from Steam: TEXT".
 std::string steamShortcutLine(const SteamShortcutOutcome& outcome);

@@ -192,18 +192,20 @@ SteamShortcutOutcome addLauncherToSteam(const std::string& root, bool flatpakMay
         return std::move(*failure);
     }
     const SteamShortcut shortcut = launcherShortcut(packaging, start);
-    const std::uint32_t appId = shortcutAppId(shortcut.exe, shortcut.appName);
+    std::vector<std::uint64_t> gameIds;
     SteamShortcutOutcome outcome = writeChanged(
         Action::add, std::get<std::vector<AccountFile>>(read),
         [&](AccountFile& file) {
+            const std::uint32_t appId = shortcutAppIdIn(file.shortcuts, shortcut);
             copySteamArtwork(start.artworkFolder, gridFolder(file), appId);
             SteamShortcut withIcon = shortcut;
             withIcon.icon = steamIconPath(start.artworkFolder, gridFolder(file), appId);
             putShortcut(file.shortcuts, withIcon);
+            gameIds.push_back(shortcutGameId(appId));
             return true;
         },
         [](const AccountFile&) {});
-    outcome.gameId = shortcutGameId(appId);
+    outcome.gameIds = std::move(gameIds);
     return outcome;
 }
 

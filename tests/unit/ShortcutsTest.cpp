@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,11 +19,11 @@ std::int32_t ourAppId() {
 }
 
 // Our shortcut as Steam would hold it at position `number`, with `change` made to its fields.
-std::string ourEntry(int number, void (*change)(vdf::Shortcut&) = nullptr) {
+std::string ourEntry(int number, const std::function<void(vdf::Shortcut&)>& change = {}) {
     vdf::Shortcut fields{
         ourAppId(), ours.appName, ours.exe, ours.startDir, ours.icon, ours.launchOptions, 0,
         0,          {},           ""};
-    if (change != nullptr) {
+    if (change) {
         change(fields);
     }
     return vdf::shortcut(number, fields);
@@ -141,9 +142,22 @@ TEST(Shortcuts, AddingAgainUpdatesOursAndKeepsWhatTheUserChose) {
                                       s.extra = vdf::text("SortAs", "t");
                                   })} +
              others(3, 2)},
-        {"found by its program and options, its app id out of date",
+        {"found by its program and options: the app id it holds stays",
          std::vector{ourEntry(0, [](vdf::Shortcut& s) { s.appId = 12345; })},
-         std::vector{ourEntry(0)}},
+         std::vector{ourEntry(0, [](vdf::Shortcut& s) { s.appId = 12345; })}},
+        {"renamed in a Steam that gave it the app id of its new name: that id stays",
+         std::vector{ourEntry(0,
+                              [](vdf::Shortcut& s) {
+                                  s.appName = "My game";
+                                  s.appId =
+                                      static_cast<std::int32_t>(vdf::appIdOf(ours.exe, "My game"));
+                              })},
+         std::vector{ourEntry(0,
+                              [](vdf::Shortcut& s) {
+                                  s.appName = "My game";
+                                  s.appId =
+                                      static_cast<std::int32_t>(vdf::appIdOf(ours.exe, "My game"));
+                              })}},
         {"an icon the user chose stays",
          std::vector{ourEntry(0, [](vdf::Shortcut& s) { s.icon = "/home/me/mine.png"; })},
          std::vector{ourEntry(0, [](vdf::Shortcut& s) { s.icon = "/home/me/mine.png"; })}},
@@ -166,6 +180,39 @@ TEST(Shortcuts, AFieldOfOursMissingIsAddedAtTheEnd) {
                  vdf::text("Exe", ours.exe) + vdf::text("StartDir", ours.startDir) +
                  vdf::text("LaunchOptions", ours.launchOptions) + vdf::text("icon", ours.icon))});
     EXPECT_EQ(afterPut(before), after);
+}
+
+TEST(Shortcuts, AnEntryWithoutAnAppIdGetsTheOneSteamGaveIt) {
+    // As older Steam versions wrote it, renamed: Steam derives the id from the fields it holds.
+    const std::string fields = vdf::text("AppName", "My game") + vdf::text("Exe", ours.exe) +
+                               vdf::text("LaunchOptions", ours.launchOptions);
+    const auto steamsId = static_cast<std::int32_t>(vdf::appIdOf(ours.exe, "My game"));
+    const std::string before = vdf::shortcutsFile({vdf::map("0", fields)});
+    EXPECT_EQ(shortcutAppIdIn(read(before), ours), static_cast<std::uint32_t>(steamsId));
+    EXPECT_EQ(afterPut(before),
+              vdf::shortcutsFile({vdf::map("0", fields + vdf::int32("appid", steamsId) +
+                                                    vdf::text("StartDir", ours.startDir) +
+                                                    vdf::text("icon", ours.icon))}));
+}
+
+TEST(Shortcuts, TheAppIdOfOursIsTheOneItsFirstEntryHolds) {
+    const auto held = [](std::int32_t appId) {
+        return [appId](vdf::Shortcut& s) { s.appId = appId; };
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> entries;
+        std::uint32_t appId;
+    } cases[] = {
+        {"none of ours: a new entry's", others(0, 3), static_cast<std::uint32_t>(ourAppId())},
+        {"ours with an id of its own", others(0, 2) + std::vector{ourEntry(2, held(-5))},
+         static_cast<std::uint32_t>(-5)},
+        {"ours twice: the first one's", std::vector{ourEntry(0, held(-7)), ourEntry(1, held(-8))},
+         static_cast<std::uint32_t>(-7)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(shortcutAppIdIn(read(vdf::shortcutsFile(c.entries)), ours), c.appId) << c.name;
+    }
 }
 
 TEST(Shortcuts, RemovingTakesOnlyOursAndRenumbersTheRest) {

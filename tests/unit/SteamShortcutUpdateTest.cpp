@@ -95,7 +95,7 @@ TEST_F(SteamShortcutUpdate, AddsToEveryAccountKeepingEveryOtherEntry) {
     const auto outcome = addLauncherToSteam(steam(), false, start(), std::nullopt);
     EXPECT_EQ(outcome.kind, Kind::done);
     EXPECT_EQ(outcome.accounts, (std::vector<std::string>{"1001", "2002", "3003"}));
-    EXPECT_EQ(outcome.gameId, shortcutGameId(ourAppId()));
+    EXPECT_EQ(outcome.gameIds, std::vector<std::uint64_t>(3, shortcutGameId(ourAppId())));
     EXPECT_EQ(readFile(shortcutsFile("1001")),
               vdf::shortcutsFile({vdf::someoneElsesShortcut(0), vdf::someoneElsesShortcut(1),
                                   vdf::someoneElsesShortcut(2), ourEntry(3, "1001")}));
@@ -122,6 +122,38 @@ TEST_F(SteamShortcutUpdate, AddingTwiceLeavesOneShortcutAndTheFirstBackup) {
     writeFile(shortcutsFile("1001"), vdf::shortcutsFile({vdf::someoneElsesShortcut(9)}));
     ASSERT_EQ(addLauncherToSteam(steam(), false, start(), std::nullopt).kind, Kind::done);
     EXPECT_EQ(readFile(shortcutsFile("1001") + ".bak"), accountFiles_.at("1001"));
+}
+
+TEST_F(SteamShortcutUpdate, ARenamedShortcutKeepsItsAppIdAndTheArtworkNamedAfterIt) {
+    // Renamed in a Steam that gave it the id of its new name; the user chose its banner.
+    const auto renamedId = static_cast<std::int32_t>(vdf::appIdOf(ours().exe, "My game"));
+    const std::string id = std::to_string(static_cast<std::uint32_t>(renamedId));
+    const auto renamed = [&](const std::string& icon) {
+        return vdf::shortcut(1, {renamedId,
+                                 "My game",
+                                 ours().exe,
+                                 ours().startDir,
+                                 icon,
+                                 ours().launchOptions,
+                                 0,
+                                 1700000000,
+                                 {"Couch"},
+                                 ""});
+    };
+    writeFile(shortcutsFile("1001"),
+              vdf::shortcutsFile({vdf::someoneElsesShortcut(0), renamed("")}));
+    writeFile(grid("1001") + "/" + id + "_hero.png", "the user's banner");
+
+    const auto outcome = addLauncherToSteam(steam(), false, start(), std::nullopt);
+    EXPECT_EQ(outcome.kind, Kind::done);
+    EXPECT_EQ(outcome.gameIds, (std::vector{shortcutGameId(static_cast<std::uint32_t>(renamedId)),
+                                            shortcutGameId(ourAppId())}));
+    EXPECT_EQ(readFile(shortcutsFile("1001")),
+              vdf::shortcutsFile(
+                  {vdf::someoneElsesShortcut(0), renamed(grid("1001") + "/" + id + "_icon.png")}));
+    EXPECT_EQ(readFile(grid("1001") + "/" + id + "_hero.png"), "the user's banner");
+    EXPECT_EQ(readFile(grid("1001") + "/" + id + "p.png"), "image portrait.png");
+    EXPECT_FALSE(fileExists(grid("1001") + "/" + std::to_string(ourAppId()) + "p.png"));
 }
 
 TEST_F(SteamShortcutUpdate, RemovingTakesOnlyOursAndTheArtworkWeCopied) {
@@ -308,7 +340,9 @@ TEST(SteamShortcutLine, SaysWhatHappenedInOneLine) {
     };
     auto added = outcome(Action::add, Kind::done);
     added.accounts = {"1001", "2002"};
-    added.gameId = 12754778225939316736ULL;
+    added.gameIds = {12754778225939316736ULL, 12754778225939316736ULL};
+    auto addedUnderTwoIds = added;
+    addedUnderTwoIds.gameIds = {12754778225939316736ULL, 9663676416000000000ULL};
     auto removed = outcome(Action::remove, Kind::done);
     removed.accounts = {"1001"};
     auto running = outcome(Action::add, Kind::steamRunning);
@@ -334,6 +368,9 @@ TEST(SteamShortcutLine, SaysWhatHappenedInOneLine) {
     } cases[] = {
         {added,
          "added to Steam (accounts: 1001, 2002; start: steam://rungameid/12754778225939316736)"},
+        {addedUnderTwoIds, "added to Steam (accounts: 1001, 2002; start: "
+                           "steam://rungameid/12754778225939316736 in 1001, "
+                           "steam://rungameid/9663676416000000000 in 2002)"},
         {removed, "removed from Steam (accounts: 1001)"},
         {outcome(Action::remove, Kind::done), "removed from Steam (no account had the shortcut)"},
         {running, "could not add to Steam: Steam is running (process 4242, named in "

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -27,17 +28,7 @@ void check(bool holds) {
 // The entries of the file's shortcuts that are not ours, without their numbers.
 KeyValueList othersOf(const KeyValueList& file) {
     KeyValueList entries = findKeyValue(file, "shortcuts")->entries;
-    const auto appId = static_cast<std::int32_t>(shortcutAppId(ours.exe, ours.appName));
-    std::erase_if(entries, [&](const KeyValue& entry) {
-        const KeyValue* id = findKeyValue(entry.entries, "appid");
-        const KeyValue* exe = findKeyValue(entry.entries, "Exe");
-        const KeyValue* options = findKeyValue(entry.entries, "LaunchOptions");
-        return entry.type == KeyValueType::map &&
-               ((id != nullptr && id->asInt32() == appId) ||
-                (exe != nullptr && options != nullptr && exe->type == KeyValueType::string &&
-                 options->type == KeyValueType::string && exe->value == ours.exe &&
-                 options->value == ours.launchOptions));
-    });
+    std::erase_if(entries, [](const KeyValue& entry) { return isEntryOf(entry, ours); });
     for (KeyValue& entry : entries) {
         entry.name.clear();
     }
@@ -66,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(othersOf(*shortcuts) == before);
     putShortcut(*shortcuts, ours);
     check(writeKeyValues(*shortcuts) == added);
-    check(removeShortcut(*shortcuts, ours) == 1);
+    check(removeShortcut(*shortcuts, ours) == std::vector{appId});
     check(othersOf(*shortcuts) == before);
     return 0;
 }

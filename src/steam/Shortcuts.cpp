@@ -1,5 +1,7 @@
 #include "steam/Shortcuts.h"
 
+#include "steam/ShortcutCommand.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -24,11 +26,6 @@ KeyValueList& shortcutsOf(KeyValueList& file) {
     return findKeyValue(file, shortcutsName)->entries;
 }
 
-bool hasString(const KeyValueList& fields, std::string_view name, std::string_view text) {
-    const KeyValue* field = findKeyValue(fields, name);
-    return field != nullptr && field->type == KeyValueType::string && field->value == text;
-}
-
 // A string field's text; empty when the entry has none.
 std::string_view textOf(const KeyValueList& fields, std::string_view name) {
     const KeyValue* field = findKeyValue(fields, name);
@@ -44,18 +41,6 @@ std::uint32_t appIdOf(const KeyValueList& fields) {
         return static_cast<std::uint32_t>(*held);
     }
     return shortcutAppId(textOf(fields, "Exe"), textOf(fields, "AppName"));
-}
-
-bool isShortcut(const KeyValue& entry, const SteamShortcut& shortcut, std::int32_t appId) {
-    if (entry.type != KeyValueType::map) {
-        return false;
-    }
-    const KeyValue* id = findKeyValue(entry.entries, "appid");
-    if (id != nullptr && id->asInt32() == appId) {
-        return true;
-    }
-    return hasString(entry.entries, "Exe", shortcut.exe) &&
-           hasString(entry.entries, "LaunchOptions", shortcut.launchOptions);
 }
 
 // Gives the field named as `field` its value, in place (keeping its position and the spelling of
@@ -150,23 +135,29 @@ std::variant<KeyValueList, KeyValueError> readShortcutsFile(std::string_view byt
     return read;
 }
 
+bool isEntryOf(const KeyValue& entry, const SteamShortcut& shortcut) {
+    return entry.type == KeyValueType::map &&
+           startsTheSameProgram(shortcutCommand(textOf(entry.entries, "Exe"),
+                                                textOf(entry.entries, "LaunchOptions")),
+                                shortcutCommand(shortcut.exe, shortcut.launchOptions));
+}
+
 std::uint32_t shortcutAppIdIn(const KeyValueList& file, const SteamShortcut& shortcut) {
     const KeyValueList& shortcuts = findKeyValue(file, shortcutsName)->entries;
-    const std::int32_t appId = storedAppId(shortcut);
     const auto first = std::find_if(shortcuts.begin(), shortcuts.end(), [&](const KeyValue& entry) {
-        return isShortcut(entry, shortcut, appId);
+        return isEntryOf(entry, shortcut);
     });
-    return first != shortcuts.end() ? appIdOf(first->entries) : static_cast<std::uint32_t>(appId);
+    return first != shortcuts.end() ? appIdOf(first->entries)
+                                    : static_cast<std::uint32_t>(storedAppId(shortcut));
 }
 
 void putShortcut(KeyValueList& file, const SteamShortcut& shortcut) {
     KeyValueList& shortcuts = shortcutsOf(file);
-    const std::int32_t appId = storedAppId(shortcut);
-    const auto matches = [&](const KeyValue& entry) { return isShortcut(entry, shortcut, appId); };
+    const auto matches = [&](const KeyValue& entry) { return isEntryOf(entry, shortcut); };
     const auto first = std::find_if(shortcuts.begin(), shortcuts.end(), matches);
     if (first == shortcuts.end()) {
-        shortcuts.push_back(
-            KeyValue::map(newEntryName(shortcuts), newShortcutFields(shortcut, appId)));
+        shortcuts.push_back(KeyValue::map(newEntryName(shortcuts),
+                                          newShortcutFields(shortcut, storedAppId(shortcut))));
         return;
     }
     bringUpToDate(first->entries, shortcut);
@@ -177,12 +168,17 @@ void putShortcut(KeyValueList& file, const SteamShortcut& shortcut) {
     }
 }
 
-std::size_t removeShortcut(KeyValueList& file, const SteamShortcut& shortcut) {
+std::vector<std::uint32_t> removeShortcut(KeyValueList& file, const SteamShortcut& shortcut) {
     KeyValueList& shortcuts = shortcutsOf(file);
-    const std::int32_t appId = storedAppId(shortcut);
-    const std::size_t removed = std::erase_if(
-        shortcuts, [&](const KeyValue& entry) { return isShortcut(entry, shortcut, appId); });
-    if (removed > 0) {
+    std::vector<std::uint32_t> removed;
+    std::erase_if(shortcuts, [&](const KeyValue& entry) {
+        if (!isEntryOf(entry, shortcut)) {
+            return false;
+        }
+        removed.push_back(appIdOf(entry.entries));
+        return true;
+    });
+    if (!removed.empty()) {
         numberInOrder(shortcuts);
     }
     return removed;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <set>
 #include <sys/stat.h>
 #include <variant>
@@ -232,16 +233,17 @@ SteamShortcutOutcome removeLauncherFromSteam(const std::vector<std::string>& roo
     if (auto* failure = std::get_if<SteamShortcutOutcome>(&read)) {
         return std::move(*failure);
     }
-    const auto appIdFor = [&](const AccountFile& file) {
-        const SteamShortcut shortcut = launcherShortcut(file.packaging, start);
-        return shortcutAppId(shortcut.exe, shortcut.appName);
-    };
+    std::map<std::string, std::vector<std::uint32_t>> removedAppIds; // by account
     return writeChanged(
         Action::remove, std::get<std::vector<AccountFile>>(read),
         [&](AccountFile& file) {
-            return removeShortcut(file.shortcuts, launcherShortcut(file.packaging, start)) > 0;
+            auto& removed = removedAppIds[file.account];
+            removed = removeShortcut(file.shortcuts, launcherShortcut(file.packaging, start));
+            return !removed.empty();
         },
         [&](const AccountFile& file) {
-            removeSteamArtwork(start.artworkFolder, gridFolder(file), appIdFor(file));
+            for (const std::uint32_t appId : removedAppIds[file.account]) {
+                removeSteamArtwork(start.artworkFolder, gridFolder(file), appId);
+            }
         });
 }

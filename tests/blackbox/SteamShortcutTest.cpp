@@ -35,8 +35,9 @@ class SteamShortcut : public testing::Test {
     }
     std::string exe() const { return "\"" + sandbox_.executable() + "\""; }
     std::uint32_t appId() const { return vdf::appIdOf(exe(), appName); }
-    std::string gameId() const {
-        return std::to_string((static_cast<std::uint64_t>(appId()) << 32) | 0x02000000U);
+    static std::string startOf(std::uint32_t appId) {
+        return "steam://rungameid/" +
+               std::to_string((static_cast<std::uint64_t>(appId) << 32) | 0x02000000U);
     }
     std::string ours(int number, const std::string& account) const {
         return vdf::shortcut(number,
@@ -73,10 +74,8 @@ class SteamShortcut : public testing::Test {
 
 TEST_F(SteamShortcut, AddedToEveryAccountWithArtworkThenRemovedLeavingTheirsAsTheyWere) {
     const auto added = sandbox_.run({"--add-to-steam"});
-    EXPECT_EQ(added.output, gameLine_ +
-                                "added to Steam (accounts: 1001, 2002; start: "
-                                "steam://rungameid/" +
-                                gameId() + ")\n");
+    EXPECT_EQ(added.output, gameLine_ + "added to Steam (accounts: 1001, 2002; start: " +
+                                startOf(appId()) + ")\n");
     EXPECT_EQ(added.status, 0);
     EXPECT_EQ(readFile(file("1001")),
               vdf::shortcutsFile({vdf::someoneElsesShortcut(0), vdf::someoneElsesShortcut(1),
@@ -106,6 +105,54 @@ TEST_F(SteamShortcut, AddedToEveryAccountWithArtworkThenRemovedLeavingTheirsAsTh
     const auto none = sandbox_.run({"--remove-from-steam"});
     EXPECT_EQ(none.output, gameLine_ + "removed from Steam (no account had the shortcut)\n");
     EXPECT_EQ(none.status, 0);
+}
+
+TEST_F(SteamShortcut, OneShortcutWhereverTheLauncherWasInstalledFrom) {
+    // Added before from two places the launcher no longer runs from, and renamed since.
+    const std::string oldExe = "\"/opt/old/tarnveil-launcher\"";
+    const vdf::Shortcut fromOldPlace{static_cast<std::int32_t>(vdf::appIdOf(oldExe, appName)),
+                                     "My game",
+                                     oldExe,
+                                     "\"/opt/old\"",
+                                     "",
+                                     "--from-steam",
+                                     0,
+                                     1700000000,
+                                     {"Couch"},
+                                     ""};
+    const vdf::Shortcut throughFlathub{-9,
+                                       appName,
+                                       "\"/usr/bin/flatpak-spawn\"",
+                                       "\"/home/me\"",
+                                       "",
+                                       "--host \"/usr/games/tarnveil-launcher\" --from-steam",
+                                       0,
+                                       0,
+                                       {},
+                                       ""};
+    const std::string earlier =
+        vdf::shortcutsFile({vdf::someoneElsesShortcut(0), vdf::someoneElsesShortcut(1),
+                            vdf::shortcut(2, fromOldPlace), vdf::shortcut(3, throughFlathub)});
+    const std::string theirs =
+        vdf::shortcutsFile({vdf::someoneElsesShortcut(0), vdf::someoneElsesShortcut(1)});
+
+    writeFile(file("1001"), earlier);
+    const auto removed = sandbox_.run({"--remove-from-steam"});
+    EXPECT_EQ(removed.output, gameLine_ + "removed from Steam (accounts: 1001)\n");
+    EXPECT_EQ(readFile(file("1001")), theirs);
+
+    writeFile(file("1001"), earlier);
+    const auto added = sandbox_.run({"--add-to-steam"});
+    const std::uint32_t oldId = vdf::appIdOf(oldExe, appName);
+    EXPECT_EQ(added.output, gameLine_ + "added to Steam (accounts: 1001, 2002; start: " +
+                                startOf(oldId) + " in 1001, " + startOf(appId()) + " in 2002)\n");
+    vdf::Shortcut updated = fromOldPlace;
+    updated.exe = exe();
+    updated.startDir = "\"" + sandbox_.root() + "/install/bin\"";
+    updated.icon = config("1001") + "/grid/" + std::to_string(oldId) + "_icon.png";
+    EXPECT_EQ(readFile(file("1001")),
+              vdf::shortcutsFile({vdf::someoneElsesShortcut(0), vdf::someoneElsesShortcut(1),
+                                  vdf::shortcut(2, updated)}));
 }
 
 TEST_F(SteamShortcut, WhileSteamRunsNothingIsWrittenAndATryAfterItQuitSucceeds) {
@@ -189,7 +236,7 @@ TEST_F(SteamShortcut, FlathubsSteamNeedsLeaveToStartProgramsOutsideItsSandbox) {
 TEST_F(SteamShortcut, RemovingFirstThenAddingGivesALineForEach) {
     const auto run = sandbox_.run({"--add-to-steam", "--remove-from-steam"});
     EXPECT_EQ(run.output, gameLine_ + "removed from Steam (no account had the shortcut)\n" +
-                              "added to Steam (accounts: 1001, 2002; start: steam://rungameid/" +
-                              gameId() + ")\n");
+                              "added to Steam (accounts: 1001, 2002; start: " + startOf(appId()) +
+                              ")\n");
     EXPECT_EQ(run.status, 0);
 }

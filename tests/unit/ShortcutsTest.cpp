@@ -29,6 +29,50 @@ std::string ourEntry(int number, const std::function<void(vdf::Shortcut&)>& chan
     return vdf::shortcut(number, fields);
 }
 
+// Ours as an earlier install left it: the launcher in another place, started directly or through
+// Flathub's flatpak-spawn, each with the app id Steam derived from that Exe.
+void fromElsewhere(vdf::Shortcut& s) {
+    s.exe = "\"/opt/old place/tarnveil-launcher\"";
+    s.startDir = "\"/opt/old place/\"";
+    s.appId = static_cast<std::int32_t>(vdf::appIdOf(s.exe, s.appName));
+}
+
+void throughFlatpak(vdf::Shortcut& s) {
+    s.exe = "\"/usr/bin/flatpak-spawn\"";
+    s.startDir = "\"/home/me\"";
+    s.launchOptions = "--host \"/home/me/Apps/tarnveil-launcher\" --from-steam";
+    s.appId = static_cast<std::int32_t>(vdf::appIdOf(s.exe, s.appName));
+}
+
+// Ours brought up to date from an entry that `change` made: the app id that entry had.
+std::function<void(vdf::Shortcut&)> withIdOf(void (*change)(vdf::Shortcut&)) {
+    return [change](vdf::Shortcut& s) {
+        vdf::Shortcut before = s;
+        change(before);
+        s.appId = before.appId;
+    };
+}
+
+// Entries that start something else: another program with our option, ours with other options.
+void otherProgram(vdf::Shortcut& s) {
+    s.exe = "\"/usr/games/other-launcher\"";
+}
+
+void otherOptions(vdf::Shortcut& s) {
+    s.appId = 1;
+    s.launchOptions = "--build";
+}
+
+// The app id of ours as `change` (nothing: none) makes it.
+std::uint32_t idOf(void (*change)(vdf::Shortcut&)) {
+    vdf::Shortcut fields{ourAppId(),    ours.appName, ours.exe,
+                         ours.startDir, ours.icon,    ours.launchOptions};
+    if (change != nullptr) {
+        change(fields);
+    }
+    return static_cast<std::uint32_t>(fields.appId);
+}
+
 std::vector<std::string> others(int from, int count) {
     std::vector<std::string> entries;
     for (int i = from; i < from + count; ++i) {
@@ -163,6 +207,16 @@ TEST(Shortcuts, AddingAgainUpdatesOursAndKeepsWhatTheUserChose) {
          std::vector{ourEntry(0, [](vdf::Shortcut& s) { s.icon = "/home/me/mine.png"; })}},
         {"an empty icon gets ours", std::vector{ourEntry(0, [](vdf::Shortcut& s) { s.icon = ""; })},
          std::vector{ourEntry(0)}},
+        {"installed elsewhere before: found by the program it starts",
+         others(0, 1) + std::vector{ourEntry(1, fromElsewhere)},
+         others(0, 1) + std::vector{ourEntry(1, withIdOf(fromElsewhere))}},
+        {"started through Flathub's Steam before: brought to this Steam's form",
+         std::vector{ourEntry(0, throughFlatpak)},
+         std::vector{ourEntry(0, withIdOf(throughFlatpak))}},
+        {"from two places: the first is brought up to date, the other goes",
+         std::vector{ourEntry(0, fromElsewhere)} + others(1, 2) +
+             std::vector{ourEntry(3, throughFlatpak)},
+         std::vector{ourEntry(0, withIdOf(fromElsewhere))} + others(1, 2)},
         {"a second copy of ours goes, the ones after it renumbered",
          std::vector{ourEntry(0)} + others(1, 2) + std::vector{ourEntry(3)} + others(4, 3),
          std::vector{ourEntry(0)} + others(1, 2) + renumbered(others(4, 3), 3)},
@@ -172,27 +226,26 @@ TEST(Shortcuts, AddingAgainUpdatesOursAndKeepsWhatTheUserChose) {
     }
 }
 
-TEST(Shortcuts, AFieldOfOursMissingIsAddedAtTheEnd) {
-    const std::string before = vdf::shortcutsFile(
-        {vdf::map("0", vdf::int32("appid", ourAppId()) + vdf::text("AppName", "Mine"))});
-    const std::string after = vdf::shortcutsFile({vdf::map(
-        "0", vdf::int32("appid", ourAppId()) + vdf::text("AppName", "Mine") +
-                 vdf::text("Exe", ours.exe) + vdf::text("StartDir", ours.startDir) +
-                 vdf::text("LaunchOptions", ours.launchOptions) + vdf::text("icon", ours.icon))});
-    EXPECT_EQ(afterPut(before), after);
-}
-
-TEST(Shortcuts, AnEntryWithoutAnAppIdGetsTheOneSteamGaveIt) {
-    // As older Steam versions wrote it, renamed: Steam derives the id from the fields it holds.
-    const std::string fields = vdf::text("AppName", "My game") + vdf::text("Exe", ours.exe) +
-                               vdf::text("LaunchOptions", ours.launchOptions);
+TEST(Shortcuts, FieldsOfOursMissingAreAddedAtTheEnd) {
+    // As older Steam versions wrote it, renamed: without an id, Steam derives it from the fields.
     const auto steamsId = static_cast<std::int32_t>(vdf::appIdOf(ours.exe, "My game"));
-    const std::string before = vdf::shortcutsFile({vdf::map("0", fields)});
-    EXPECT_EQ(shortcutAppIdIn(read(before), ours), static_cast<std::uint32_t>(steamsId));
-    EXPECT_EQ(afterPut(before),
-              vdf::shortcutsFile({vdf::map("0", fields + vdf::int32("appid", steamsId) +
-                                                    vdf::text("StartDir", ours.startDir) +
-                                                    vdf::text("icon", ours.icon))}));
+    const std::string found = vdf::text("appname", "My game") + vdf::text("exe", ours.exe) +
+                              vdf::text("LaunchOptions", ours.launchOptions);
+    const std::string added = vdf::text("StartDir", ours.startDir) + vdf::text("icon", ours.icon);
+    const struct {
+        const char* name;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"with an app id", vdf::int32("appid", 7) + found, vdf::int32("appid", 7) + found + added},
+        {"without one: the id Steam derived", found, found + vdf::int32("appid", steamsId) + added},
+    };
+    for (const auto& c : cases) {
+        const std::string before = vdf::shortcutsFile({vdf::map("0", c.before)});
+        EXPECT_EQ(afterPut(before), vdf::shortcutsFile({vdf::map("0", c.after)})) << c.name;
+    }
+    EXPECT_EQ(shortcutAppIdIn(read(vdf::shortcutsFile({vdf::map("0", found)})), ours),
+              static_cast<std::uint32_t>(steamsId));
 }
 
 TEST(Shortcuts, TheAppIdOfOursIsTheOneItsFirstEntryHolds) {
@@ -220,27 +273,30 @@ TEST(Shortcuts, RemovingTakesOnlyOursAndRenumbersTheRest) {
         const char* name;
         std::vector<std::string> before;
         std::vector<std::string> after;
-        std::size_t removed;
+        std::vector<std::uint32_t> removed; // their app ids
     } cases[] = {
         {"ours in the middle of hundreds",
          others(0, 150) + std::vector{ourEntry(150)} + others(151, 150),
-         others(0, 150) + renumbered(others(151, 150), 150), 1},
-        {"ours first", std::vector{ourEntry(0)} + others(1, 4), renumbered(others(1, 4), 0), 1},
-        {"ours twice", std::vector{ourEntry(0), ourEntry(1)} + others(2, 1),
-         renumbered(others(2, 1), 0), 2},
-        {"not there", others(0, 5), others(0, 5), 0},
+         others(0, 150) + renumbered(others(151, 150), 150),
+         {idOf(nullptr)}},
+        {"ours first",
+         std::vector{ourEntry(0)} + others(1, 4),
+         renumbered(others(1, 4), 0),
+         {idOf(nullptr)}},
+        {"ours from three places",
+         std::vector{ourEntry(0, fromElsewhere)} + others(1, 2) +
+             std::vector{ourEntry(3), ourEntry(4, throughFlatpak)},
+         renumbered(others(1, 2), 0),
+         {idOf(fromElsewhere), idOf(nullptr), idOf(throughFlatpak)}},
+        {"not there", others(0, 5), others(0, 5), {}},
+        {"another program that takes our option, with our app id",
+         {ourEntry(0, otherProgram)},
+         {ourEntry(0, otherProgram)},
+         {}},
         {"the same program with other options is the user's own",
-         std::vector{ourEntry(0,
-                              [](vdf::Shortcut& s) {
-                                  s.appId = 1;
-                                  s.launchOptions = "--build";
-                              })},
-         std::vector{ourEntry(0,
-                              [](vdf::Shortcut& s) {
-                                  s.appId = 1;
-                                  s.launchOptions = "--build";
-                              })},
-         0},
+         {ourEntry(0, otherOptions)},
+         {ourEntry(0, otherOptions)},
+         {}},
     };
     for (const auto& c : cases) {
         KeyValueList file = read(vdf::shortcutsFile(c.before));

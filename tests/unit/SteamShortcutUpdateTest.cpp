@@ -51,21 +51,31 @@ class SteamShortcutUpdate : public testing::Test {
     std::uint32_t ourAppId(SteamPackaging packaging = SteamPackaging::native) const {
         return shortcutAppId(ours(packaging).exe, ours(packaging).appName);
     }
+    // The entry of `shortcut`, under the app id `appId`, as the launcher writes it.
+    std::string entryOf(int number, const SteamShortcut& shortcut, std::uint32_t appId,
+                        const std::string& account, const std::string& root = {}) const {
+        return vdf::shortcut(number,
+                             {static_cast<std::int32_t>(appId),
+                              shortcut.appName,
+                              shortcut.exe,
+                              shortcut.startDir,
+                              grid(account, root) + "/" + std::to_string(appId) + "_icon.png",
+                              shortcut.launchOptions,
+                              0,
+                              0,
+                              {},
+                              ""});
+    }
     std::string ourEntry(int number, const std::string& account,
                          SteamPackaging packaging = SteamPackaging::native,
                          const std::string& root = {}) const {
-        const SteamShortcut shortcut = ours(packaging);
-        return vdf::shortcut(
-            number, {static_cast<std::int32_t>(ourAppId(packaging)),
-                     shortcut.appName,
-                     shortcut.exe,
-                     shortcut.startDir,
-                     grid(account, root) + "/" + std::to_string(ourAppId(packaging)) + "_icon.png",
-                     shortcut.launchOptions,
-                     0,
-                     0,
-                     {},
-                     ""});
+        return entryOf(number, ours(packaging), ourAppId(packaging), account, root);
+    }
+    // The account's file as the fixture wrote it, with `entry` after its shortcuts.
+    std::string theirsWith(const std::string& account, const std::string& entry) const {
+        const std::string& before = accountFiles_.at(account);
+        const std::size_t ends = 2; // of the shortcuts and of the file
+        return before.substr(0, before.size() - ends) + entry + before.substr(before.size() - ends);
     }
     // What every file under the Steam folder holds, to see that nothing changed.
     std::map<std::string, std::string> filesUnder(const std::string& root) const {
@@ -154,6 +164,32 @@ TEST_F(SteamShortcutUpdate, ARenamedShortcutKeepsItsAppIdAndTheArtworkNamedAfter
     EXPECT_EQ(readFile(grid("1001") + "/" + id + "_hero.png"), "the user's banner");
     EXPECT_EQ(readFile(grid("1001") + "/" + id + "p.png"), "image portrait.png");
     EXPECT_FALSE(fileExists(grid("1001") + "/" + std::to_string(ourAppId()) + "p.png"));
+}
+
+TEST_F(SteamShortcutUpdate, OneShortcutWhereverTheLauncherWasInstalledFrom) {
+    const auto from = [&](const char* place) {
+        LauncherStart launcher = start();
+        launcher.launcherPath = folder_.path(std::string(place) + "/bin/tarnveil-launcher");
+        return launcher;
+    };
+    ASSERT_EQ(addLauncherToSteam(steam(), false, start(), std::nullopt).kind, Kind::done);
+
+    const auto added = addLauncherToSteam(steam(), false, from("moved"), std::nullopt);
+    EXPECT_EQ(added.kind, Kind::done);
+    EXPECT_EQ(added.gameIds, std::vector<std::uint64_t>(2, shortcutGameId(ourAppId())));
+    const SteamShortcut moved = launcherShortcut(SteamPackaging::native, from("moved"));
+    EXPECT_EQ(readFile(shortcutsFile("1001")),
+              theirsWith("1001", entryOf(3, moved, ourAppId(), "1001")));
+    EXPECT_EQ(readFile(shortcutsFile("2002")),
+              theirsWith("2002", entryOf(5, moved, ourAppId(), "2002")));
+
+    const auto removed = removeLauncherFromSteam({steam()}, from("elsewhere"), std::nullopt);
+    EXPECT_EQ(removed.kind, Kind::done);
+    EXPECT_EQ(removed.accounts, (std::vector<std::string>{"1001", "2002"}));
+    for (const auto& [account, before] : accountFiles_) {
+        EXPECT_EQ(readFile(shortcutsFile(account)), before) << account;
+        EXPECT_TRUE(fs::is_empty(grid(account))) << account << ": the artwork went with it";
+    }
 }
 
 TEST_F(SteamShortcutUpdate, RemovingTakesOnlyOursAndTheArtworkWeCopied) {

@@ -183,3 +183,10 @@ std::vector<std::uint32_t> removeShortcut(KeyValueList& file, const SteamShortcu
     }
     return removed;
 }
+
+bool holdsMoreThan(const KeyValueList& file, const SteamShortcut& shortcut) {
+    const KeyValueList& shortcuts = findKeyValue(file, shortcutsName)->entries;
+    return file.size() > 1 ||
+           !std::all_of(shortcuts.begin(), shortcuts.end(),
+                        [&](const KeyValue& entry) { return isEntryOf(entry, shortcut); });
+}

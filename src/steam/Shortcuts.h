@@ -50,6 +50,10 @@ bool isEntryOf(const KeyValue& entry, const SteamShortcut& shortcut);
 // field Steam writes is appended. No other entry changes.
 void putShortcut(KeyValueList& file, const SteamShortcut& shortcut);
 
+// Whether `file` (a list `readShortcutsFile` gave) holds anything but entries that are
+// `shortcut`: another shortcut, or another value beside the shortcuts.
+bool holdsMoreThan(const KeyValueList& file, const SteamShortcut& shortcut);
+
 // Removes every entry of the shortcuts of `file` that is `shortcut`; returns the app ids of those
 // that went, in their order. When one went, the entries are numbered "0", "1", … in their order,
 // as Steam numbers them; their fields stay as they were.

@@ -101,12 +101,13 @@ struct UnwritablePath {
     std::string reason;
 };
 
-// Writes the file's new bytes, after the one backup of what it held before the first change.
-[[nodiscard]] std::optional<UnwritablePath> writeAccountFile(const AccountFile& file,
-                                                             const std::string& bytes) {
+// Writes the file's new bytes, after the one backup of what it held before the first change when
+// `backUp`.
+[[nodiscard]] std::optional<UnwritablePath>
+writeAccountFile(const AccountFile& file, const std::string& bytes, bool backUp) {
     const std::string backup = file.path + ".bak";
     const std::string folder = removeLastPathComponent(file.path);
-    if (file.bytes && !exists(backup)) {
+    if (backUp && !exists(backup)) {
         if (const auto failure = writeFileAtomically(backup, *file.bytes)) {
             return UnwritablePath{backup, reasonOf(failure->message, backup)};
         }
@@ -120,19 +121,22 @@ struct UnwritablePath {
     return std::nullopt;
 }
 
-// Writes each file whose shortcuts `change` changed, then calls `written` for it; the accounts
-// written, or the first failure.
+// Writes each file whose shortcuts `change` changed, given the launcher's shortcut for the file's
+// Steam, then calls `written` for it; the accounts written, or the first failure. What a file
+// held is backed up when it held something of the user's, more than the launcher's own shortcut.
 template <typename Change, typename Written>
-SteamShortcutOutcome writeChanged(Action action, std::vector<AccountFile>& files, Change change,
-                                  Written written) {
+SteamShortcutOutcome writeChanged(Action action, const LauncherStart& start,
+                                  std::vector<AccountFile>& files, Change change, Written written) {
     SteamShortcutOutcome outcome = outcomeOf(action, Kind::done);
     for (AccountFile& file : files) {
-        if (!change(file)) {
+        const SteamShortcut shortcut = launcherShortcut(file.packaging, start);
+        const bool backUp = file.bytes && holdsMoreThan(file.shortcuts, shortcut);
+        if (!change(file, shortcut)) {
             continue;
         }
         const std::string bytes = writeKeyValues(file.shortcuts);
         if (bytes != file.bytes) {
-            if (const auto failure = writeAccountFile(file, bytes)) {
+            if (const auto failure = writeAccountFile(file, bytes, backUp)) {
                 return outcomeOf(action, Kind::writeFailed, failure->path, failure->reason);
             }
         }
@@ -192,11 +196,10 @@ SteamShortcutOutcome addLauncherToSteam(const std::string& root, bool flatpakMay
     if (auto* failure = std::get_if<SteamShortcutOutcome>(&read)) {
         return std::move(*failure);
     }
-    const SteamShortcut shortcut = launcherShortcut(packaging, start);
     std::vector<std::uint64_t> gameIds;
     SteamShortcutOutcome outcome = writeChanged(
-        Action::add, std::get<std::vector<AccountFile>>(read),
-        [&](AccountFile& file) {
+        Action::add, start, std::get<std::vector<AccountFile>>(read),
+        [&](AccountFile& file, const SteamShortcut& shortcut) {
             const std::uint32_t appId = shortcutAppIdIn(file.shortcuts, shortcut);
             copySteamArtwork(start.artworkFolder, gridFolder(file), appId);
             SteamShortcut withIcon = shortcut;
@@ -235,10 +238,10 @@ SteamShortcutOutcome removeLauncherFromSteam(const std::vector<std::string>& roo
     }
     std::map<std::string, std::vector<std::uint32_t>> removedAppIds; // by account
     return writeChanged(
-        Action::remove, std::get<std::vector<AccountFile>>(read),
-        [&](AccountFile& file) {
+        Action::remove, start, std::get<std::vector<AccountFile>>(read),
+        [&](AccountFile& file, const SteamShortcut& shortcut) {
             auto& removed = removedAppIds[file.account];
-            removed = removeShortcut(file.shortcuts, launcherShortcut(file.packaging, start));
+            removed = removeShortcut(file.shortcuts, shortcut);
             return !removed.empty();
         },
         [&](const AccountFile& file) {

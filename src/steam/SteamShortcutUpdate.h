@@ -31,8 +31,9 @@ SteamShortcut launcherShortcut(SteamPackaging packaging, const LauncherStart& st
 // launcher (a Snap's, a Flatpak's that may not start programs outside its sandbox, a launcher
 // path a shortcut cannot carry), or when any account's shortcuts.vdf cannot be read or does not
 // parse: every file is read and parsed before the first is written. Each file is replaced
-// atomically; before the first change a file gets one backup beside it, shortcuts.vdf.bak, which
-// is never written again. A file that would not change is not written.
+// atomically; before the first change a file that holds more than the launcher's own shortcut
+// gets one backup beside it, shortcuts.vdf.bak, which is never written again. A file that would
+// not change is not written.
 SteamShortcutOutcome addLauncherToSteam(const std::string& root, bool flatpakMayStartHostPrograms,
                                         const LauncherStart& start,
                                         const std::optional<RunningSteam>& running);

@@ -101,6 +101,7 @@ TEST_F(SteamShortcut, AddedToEveryAccountWithArtworkThenRemovedLeavingTheirsAsTh
     EXPECT_EQ(readFile(file("2002")), vdf::shortcutsFile({}));
     EXPECT_FALSE(fileExists(config("1001") + "/grid/" + std::to_string(appId()) + "p.png"));
     EXPECT_EQ(readFile(file("1001") + ".bak"), theirs_);
+    EXPECT_FALSE(fileExists(file("2002") + ".bak")) << "it held nothing but ours";
 
     const auto none = sandbox_.run({"--remove-from-steam"});
     EXPECT_EQ(none.output, gameLine_ + "removed from Steam (no account had the shortcut)\n");

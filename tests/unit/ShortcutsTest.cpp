@@ -305,6 +305,27 @@ TEST(Shortcuts, RemovingTakesOnlyOursAndRenumbersTheRest) {
     }
 }
 
+TEST(Shortcuts, AFileHoldsMoreThanOursWithAnythingElse) {
+    const struct {
+        const char* name;
+        std::string file;
+        bool more;
+    } cases[] = {
+        {"no file yet", "", false},
+        {"no shortcuts", vdf::shortcutsFile({}), false},
+        {"ours alone, from two places",
+         vdf::shortcutsFile({ourEntry(0), ourEntry(1, fromElsewhere)}), false},
+        {"ours and another", vdf::shortcutsFile(std::vector{ourEntry(0)} + others(1, 1)), true},
+        {"the same program with other options", vdf::shortcutsFile({ourEntry(0, otherOptions)}),
+         true},
+        {"another value beside ours",
+         vdf::file(vdf::map("shortcuts", ourEntry(0)) + vdf::int32("version", 2)), true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(holdsMoreThan(read(c.file), ours), c.more) << c.name;
+    }
+}
+
 TEST(Shortcuts, AFileWhoseShortcutsAreNoMapIsRefused) {
     const std::string bytes =
         vdf::file(vdf::map("first", vdf::int32("x", 1)) + vdf::text("Shortcuts", "oops"));

@@ -192,6 +192,29 @@ TEST_F(SteamShortcutUpdate, OneShortcutWhereverTheLauncherWasInstalledFrom) {
     }
 }
 
+TEST_F(SteamShortcutUpdate, ABackupHoldsWhatTheUserHadAndNothingOfOursAlone) {
+    makeFolders(steam() + "/userdata/3003/config"); // no shortcuts.vdf yet
+    LauncherStart moved = start();
+    moved.launcherPath = folder_.path("moved/bin/tarnveil-launcher");
+    const struct {
+        const char* name;
+        std::function<SteamShortcutOutcome()> change;
+    } steps[] = {
+        {"added", [&] { return addLauncherToSteam(steam(), false, start(), std::nullopt); }},
+        {"added from elsewhere",
+         [&] { return addLauncherToSteam(steam(), false, moved, std::nullopt); }},
+        {"removed", [&] { return removeLauncherFromSteam({steam()}, start(), std::nullopt); }},
+        {"added again", [&] { return addLauncherToSteam(steam(), false, start(), std::nullopt); }},
+    };
+    for (const auto& step : steps) {
+        ASSERT_EQ(step.change().kind, Kind::done) << step.name;
+        EXPECT_FALSE(fileExists(shortcutsFile("3003") + ".bak")) << step.name;
+        for (const auto& [account, before] : accountFiles_) {
+            EXPECT_EQ(readFile(shortcutsFile(account) + ".bak"), before) << step.name;
+        }
+    }
+}
+
 TEST_F(SteamShortcutUpdate, RemovingTakesOnlyOursAndTheArtworkWeCopied) {
     ASSERT_EQ(addLauncherToSteam(steam(), false, start(), std::nullopt).kind, Kind::done);
     // The user chose their own wide image for the shortcut in Steam.

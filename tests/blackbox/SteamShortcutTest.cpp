@@ -1,11 +1,13 @@
 #include "FakeSteam.h"
 #include "Sandbox.h"
 #include "ShortcutFiles.h"
+#include "Unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -206,6 +208,56 @@ TEST_F(SteamShortcut, AFileThatDoesNotParseIsNeverRewritten) {
     EXPECT_EQ(steamFiles(), before) << "no account's file was written, the good one neither";
     EXPECT_EQ(sandbox_.run({"--remove-from-steam"}).status, 1);
     EXPECT_EQ(steamFiles(), before);
+}
+
+TEST_F(SteamShortcut, AnAccountThatCannotBeWrittenStopsEveryAccountBeforeAnyIsChanged) {
+    const std::string third = config("3003");
+    makeFolders(third);
+    asUnprivilegedUser({sandbox_.root()}, [&] {
+        ASSERT_EQ(::chmod(third.c_str(), 0555), 0);
+        const auto before = steamFiles();
+        const auto run = sandbox_.run({"--add-to-steam"});
+        EXPECT_EQ(run.output, gameLine_ + "could not add to Steam: " + file("3003") +
+                                  " could not be written (Permission denied)\n");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(steamFiles(), before) << "no account was changed";
+        ASSERT_EQ(::chmod(third.c_str(), 0755), 0);
+    });
+}
+
+TEST_F(SteamShortcut, AFileThatFailsToBeReplacedIsToldWithTheAccountsThatHaveTheShortcut) {
+    makeFolders(config("3003"));
+    const auto run =
+        sandbox_.run({"--add-to-steam"}, {{"LD_PRELOAD", TARNVEIL_INTERPOSER},
+                                          {"ASAN_OPTIONS", "verify_asan_link_order=0"},
+                                          {"TARNVEIL_FAIL_RENAME_ONTO", file("2002")}});
+    EXPECT_EQ(run.output, gameLine_ + "added to Steam in part (accounts: 1001; start: " +
+                              startOf(appId()) + "); not for 2002, 3003: " + file("2002") +
+                              " could not be written (Input/output error)\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(readFile(file("1001")), theirs_);
+    EXPECT_FALSE(fileExists(file("2002")));
+    EXPECT_FALSE(fileExists(file("3003")));
+    for (const std::string account : {"1001", "2002", "3003"}) {
+        for (const auto& entry : fs::directory_iterator(config(account))) {
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".tmp-")) << entry.path();
+        }
+    }
+}
+
+TEST_F(SteamShortcut, ALinkToAFileThatIsAwayIsLeftAsItIs) {
+    const std::string away = sandbox_.root() + "/usb drive/Steam/shortcuts.vdf";
+    fs::create_symlink(away, file("2002"));
+    for (const char* option : {"--add-to-steam", "--remove-from-steam"}) {
+        const auto run = sandbox_.run({option});
+        EXPECT_EQ(run.output, gameLine_ + "could not " +
+                                  (option[2] == 'a' ? "add to" : "remove from") +
+                                  " Steam: " + file("2002") + " is a link to " + away +
+                                  ", which does not exist; it was left as it is\n");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(fs::read_symlink(file("2002")), away);
+        EXPECT_EQ(readFile(file("1001")), theirs_);
+    }
 }
 
 TEST_F(SteamShortcut, FlathubsSteamNeedsLeaveToStartProgramsOutsideItsSandbox) {

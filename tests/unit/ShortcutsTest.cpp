@@ -18,15 +18,20 @@ std::int32_t ourAppId() {
     return static_cast<std::int32_t>(shortcutAppId(ours.exe, ours.appName));
 }
 
-// Our shortcut as Steam would hold it at position `number`, with `change` made to its fields.
-std::string ourEntry(int number, const std::function<void(vdf::Shortcut&)>& change = {}) {
+// The fields of our shortcut as Steam would hold it, with `change` made to them.
+vdf::Shortcut ourFields(const std::function<void(vdf::Shortcut&)>& change) {
     vdf::Shortcut fields{
         ourAppId(), ours.appName, ours.exe, ours.startDir, ours.icon, ours.launchOptions, 0,
         0,          {},           ""};
     if (change) {
         change(fields);
     }
-    return vdf::shortcut(number, fields);
+    return fields;
+}
+
+// Our shortcut at position `number`, with `change` made to its fields.
+std::string ourEntry(int number, const std::function<void(vdf::Shortcut&)>& change = {}) {
+    return vdf::shortcut(number, ourFields(change));
 }
 
 // Ours as an earlier install left it: the launcher in another place, started directly or through
@@ -46,11 +51,7 @@ void throughFlatpak(vdf::Shortcut& s) {
 
 // Ours brought up to date from an entry that `change` made: the app id that entry had.
 std::function<void(vdf::Shortcut&)> withIdOf(void (*change)(vdf::Shortcut&)) {
-    return [change](vdf::Shortcut& s) {
-        vdf::Shortcut before = s;
-        change(before);
-        s.appId = before.appId;
-    };
+    return [change](vdf::Shortcut& s) { s.appId = ourFields(change).appId; };
 }
 
 // Entries that start something else: another program with our option, ours with other options.
@@ -65,12 +66,7 @@ void otherOptions(vdf::Shortcut& s) {
 
 // The app id of ours as `change` (nothing: none) makes it.
 std::uint32_t idOf(void (*change)(vdf::Shortcut&)) {
-    vdf::Shortcut fields{ourAppId(),    ours.appName, ours.exe,
-                         ours.startDir, ours.icon,    ours.launchOptions};
-    if (change != nullptr) {
-        change(fields);
-    }
-    return static_cast<std::uint32_t>(fields.appId);
+    return static_cast<std::uint32_t>(ourFields(change).appId);
 }
 
 std::vector<std::string> others(int from, int count) {

@@ -282,7 +282,7 @@ TEST_F(SteamShortcutUpdate, NothingIsWrittenWhenAnyFileCannotBeReadOrSteamRuns) 
     }
 }
 
-TEST_F(SteamShortcutUpdate, AFileThePlayerMayNotReadOrWriteIsNamed) {
+TEST_F(SteamShortcutUpdate, AFileThePlayerMayNotReadIsNamed) {
     asUnprivilegedUser({folder_.path()}, [&] {
         const std::string file = shortcutsFile("2002");
         const auto before = filesUnder(steam());
@@ -293,16 +293,68 @@ TEST_F(SteamShortcutUpdate, AFileThePlayerMayNotReadOrWriteIsNamed) {
         EXPECT_EQ(unreadable.reason, "Permission denied");
         ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
         EXPECT_EQ(filesUnder(steam()), before);
+    });
+}
 
-        // A folder that may not be written: the backup cannot be made, so neither is the file.
-        const std::string config = steam() + "/userdata/2002/config";
+TEST_F(SteamShortcutUpdate, AnAccountThatCannotBeWrittenStopsEveryAccountBeforeAnyIsChanged) {
+    writeFile(shortcutsFile("3003"), vdf::shortcutsFile({vdf::someoneElsesShortcut(7)}));
+    asUnprivilegedUser({folder_.path()}, [&] {
+        const std::string config = steam() + "/userdata/3003/config";
+        const auto before = filesUnder(steam());
+        // The backup, which comes first, cannot be made, and so neither can the file.
         ASSERT_EQ(::chmod(config.c_str(), 0555), 0);
-        const auto unwritable = addLauncherToSteam(steam(), false, start(), std::nullopt);
-        EXPECT_EQ(unwritable.kind, Kind::writeFailed);
-        EXPECT_EQ(unwritable.path, file + ".bak");
-        EXPECT_EQ(unwritable.reason, "Permission denied");
-        EXPECT_EQ(readFile(file), accountFiles_.at("2002"));
+        const auto outcome = addLauncherToSteam(steam(), false, start(), std::nullopt);
+        EXPECT_EQ(outcome.kind, Kind::writeFailed);
+        EXPECT_EQ(outcome.path, shortcutsFile("3003") + ".bak");
+        EXPECT_EQ(outcome.reason, "Permission denied");
+        EXPECT_TRUE(outcome.accounts.empty());
+        EXPECT_EQ(filesUnder(steam()), before) << "no account's file, backup or artwork";
         ASSERT_EQ(::chmod(config.c_str(), 0755), 0);
+    });
+}
+
+TEST_F(SteamShortcutUpdate, TheUsersFileIsLeftAsTheUserMadeIt) {
+    // A file in a synced folder on a drive that is away.
+    const std::string away = folder_.path("away/Steam/shortcuts.vdf");
+    fs::remove(shortcutsFile("2002"));
+    fs::create_symlink(away, shortcutsFile("2002"));
+    const auto before = filesUnder(steam());
+    for (const auto& outcome : {addLauncherToSteam(steam(), false, start(), std::nullopt),
+                                removeLauncherFromSteam({steam()}, start(), std::nullopt)}) {
+        EXPECT_EQ(outcome.kind, Kind::linkTargetMissing);
+        EXPECT_EQ(outcome.path, shortcutsFile("2002"));
+        EXPECT_EQ(outcome.linkTarget, away);
+        EXPECT_EQ(fs::read_symlink(shortcutsFile("2002")), away);
+        EXPECT_EQ(filesUnder(steam()), before);
+    }
+    fs::remove(shortcutsFile("2002"));
+    writeFile(shortcutsFile("2002"), accountFiles_.at("2002"));
+
+    // A file only its owner may read keeps that, and so does its backup.
+    ASSERT_EQ(::chmod(shortcutsFile("1001").c_str(), 0600), 0);
+    ASSERT_EQ(addLauncherToSteam(steam(), false, start(), std::nullopt).kind, Kind::done);
+    for (const auto& path : {shortcutsFile("1001"), shortcutsFile("1001") + ".bak"}) {
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+            << path;
+    }
+
+    // A file the user made read-only.
+    asUnprivilegedUser({folder_.path()}, [&] {
+        const std::string file = shortcutsFile("2002");
+        ASSERT_EQ(removeLauncherFromSteam({steam()}, start(), std::nullopt).kind, Kind::done);
+        const auto unchanged = filesUnder(steam());
+        ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+        const auto refused = addLauncherToSteam(steam(), false, start(), std::nullopt);
+        EXPECT_EQ(refused.kind, Kind::readOnlyFile);
+        EXPECT_EQ(refused.path, file);
+        EXPECT_EQ(refused.reason, "Permission denied");
+        EXPECT_EQ(filesUnder(steam()), unchanged);
+        EXPECT_EQ(fs::status(file).permissions(),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        // Where nothing of ours is to be taken, it needs no writing.
+        const auto removed = removeLauncherFromSteam({steam()}, start(), std::nullopt);
+        EXPECT_EQ(removed.kind, Kind::done);
+        EXPECT_TRUE(removed.accounts.empty());
     });
 }
 
@@ -391,12 +443,11 @@ TEST_F(SteamShortcutUpdate, ALinkedFileStaysALink) {
 
 TEST(SteamShortcutLine, SaysWhatHappenedInOneLine) {
     using Action = SteamShortcutOutcome::Action;
-    const auto outcome = [](Action action, Kind kind) {
-        SteamShortcutOutcome o;
-        o.action = action;
-        o.kind = kind;
-        return o;
+    const auto outcome = [](Action action, Kind kind, std::string path = {},
+                            std::string reason = {}) {
+        return SteamShortcutOutcome::of(action, kind, std::move(path), std::move(reason));
     };
+    const std::string file = "/s/shortcuts.vdf";
     auto added = outcome(Action::add, Kind::done);
     added.accounts = {"1001", "2002"};
     added.gameIds = {12754778225939316736ULL, 12754778225939316736ULL};
@@ -408,19 +459,26 @@ TEST(SteamShortcutLine, SaysWhatHappenedInOneLine) {
     running.running = {4242, "/home/me/.steam/steam.pid", {}};
     auto runningSeen = outcome(Action::remove, Kind::steamRunning);
     runningSeen.running = {77, {}, "/home/me/.local/share/Steam/ubuntu12_32/steam"};
-    auto unparsable = outcome(Action::add, Kind::unparsableFile);
-    unparsable.path = "/s/shortcuts.vdf";
-    unparsable.reason = "at byte 3: a map has no end";
-    auto unreadable = outcome(Action::remove, Kind::unreadableFile);
-    unreadable.path = "/s/shortcuts.vdf";
-    unreadable.reason = "Permission denied";
-    auto notWritten = outcome(Action::add, Kind::writeFailed);
-    notWritten.path = "/s/shortcuts.vdf";
-    notWritten.reason = "No space left on device";
-    auto noAccounts = outcome(Action::add, Kind::noAccounts);
-    noAccounts.path = "/home/me/.local/share/Steam";
-    auto oddPath = outcome(Action::add, Kind::unusableLauncherPath);
-    oddPath.path = "/opt/$HOME/tarnveil-launcher";
+    const auto unparsable =
+        outcome(Action::add, Kind::unparsableFile, file, "at byte 3: a map has no end");
+    const auto unreadable =
+        outcome(Action::remove, Kind::unreadableFile, file, "Permission denied");
+    const auto notWritten =
+        outcome(Action::add, Kind::writeFailed, file, "No space left on device");
+    auto awayLink = outcome(Action::add, Kind::linkTargetMissing, file);
+    awayLink.linkTarget = "/media/usb/Steam/shortcuts.vdf";
+    const auto readOnly = outcome(Action::remove, Kind::readOnlyFile, file, "Permission denied");
+    auto addedInPart =
+        outcome(Action::add, Kind::partlyWritten, "/s/2002/shortcuts.vdf", "Input/output error");
+    addedInPart.accounts = {"1001"};
+    addedInPart.gameIds = {12754778225939316736ULL};
+    addedInPart.accountsLeft = {"2002", "3003"};
+    auto removedInPart = addedInPart;
+    removedInPart.action = Action::remove;
+    removedInPart.accountsLeft = {"2002"};
+    const auto noAccounts = outcome(Action::add, Kind::noAccounts, "/home/me/.local/share/Steam");
+    const auto oddPath =
+        outcome(Action::add, Kind::unusableLauncherPath, "/opt/$HOME/tarnveil-launcher");
     const struct {
         SteamShortcutOutcome outcome;
         const char* line;
@@ -442,6 +500,15 @@ TEST(SteamShortcutLine, SaysWhatHappenedInOneLine) {
                      "denied); it was left as it is"},
         {notWritten,
          "could not add to Steam: /s/shortcuts.vdf could not be written (No space left on device)"},
+        {awayLink, "could not add to Steam: /s/shortcuts.vdf is a link to "
+                   "/media/usb/Steam/shortcuts.vdf, which does not exist; it was left as it is"},
+        {readOnly, "could not remove from Steam: /s/shortcuts.vdf is read-only (Permission "
+                   "denied); it was left as it is"},
+        {addedInPart, "added to Steam in part (accounts: 1001; start: "
+                      "steam://rungameid/12754778225939316736); not for 2002, 3003: "
+                      "/s/2002/shortcuts.vdf could not be written (Input/output error)"},
+        {removedInPart, "removed from Steam in part (accounts: 1001); not for 2002: "
+                        "/s/2002/shortcuts.vdf could not be written (Input/output error)"},
         {noAccounts, "could not add to Steam: no Steam account in /home/me/.local/share/Steam; "
                      "start Steam and sign in once"},
         {outcome(Action::add, Kind::flatpakNeedsPermission),

@@ -5,7 +5,7 @@
 #include "steam/AccountFiles.h"
 #include "steam/SteamArtwork.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <set>
 #include <variant>
@@ -49,19 +49,19 @@ SteamShortcutOutcome writeChanged(Action action, const LauncherStart& start,
         }
     }
     const AccountFileWrites written = writeAccountFiles(writes);
-    if (written.problem != Kind::done && written.made == 0) {
+    const bool inPart = written.problem != Kind::done;
+    if (inPart && written.made == 0) {
         return SteamShortcutOutcome::of(action, written.problem, written.path, written.reason);
     }
-    SteamShortcutOutcome outcome = SteamShortcutOutcome::of(action, Kind::done);
-    if (written.problem != Kind::done) {
-        outcome =
-            SteamShortcutOutcome::of(action, Kind::partlyWritten, written.path, written.reason);
+    SteamShortcutOutcome outcome =
+        inPart ? SteamShortcutOutcome::of(action, Kind::partlyWritten, written.path, written.reason)
+               : SteamShortcutOutcome::of(action, Kind::done);
+    std::set<const AccountFile*> left;
+    for (std::size_t next = written.made; next < writes.size(); ++next) {
+        left.insert(writes[next].file);
     }
     for (const AccountFile* file : changed) {
-        const auto write = std::find_if(writes.begin(), writes.end(),
-                                        [&](const AccountFileChange& w) { return w.file == file; });
-        if (write != writes.end() &&
-            static_cast<std::size_t>(write - writes.begin()) >= written.made) {
+        if (left.contains(file)) {
             outcome.accountsLeft.push_back(file->account);
             continue;
         }
@@ -122,7 +122,7 @@ SteamShortcutOutcome addLauncherToSteam(const std::string& root, bool flatpakMay
     if (auto* failure = std::get_if<SteamShortcutOutcome>(&read)) {
         return std::move(*failure);
     }
-    std::map<std::string, std::uint32_t> appIds; // by account
+    std::map<const AccountFile*, std::uint32_t> appIds;
     std::vector<std::uint64_t> gameIds;
     SteamShortcutOutcome outcome = writeChanged(
         Action::add, start, std::get<std::vector<AccountFile>>(read),
@@ -131,11 +131,11 @@ SteamShortcutOutcome addLauncherToSteam(const std::string& root, bool flatpakMay
             SteamShortcut withIcon = shortcut;
             withIcon.icon = steamIconPath(start.artworkFolder, gridFolder(file), appId);
             putShortcut(file.shortcuts, withIcon);
-            appIds[file.account] = appId;
+            appIds[&file] = appId;
             return true;
         },
         [&](const AccountFile& file) {
-            const std::uint32_t appId = appIds[file.account];
+            const std::uint32_t appId = appIds[&file];
             copySteamArtwork(start.artworkFolder, gridFolder(file), appId);
             gameIds.push_back(shortcutGameId(appId));
         });
@@ -166,16 +166,16 @@ SteamShortcutOutcome removeLauncherFromSteam(const std::vector<std::string>& roo
     if (auto* failure = std::get_if<SteamShortcutOutcome>(&read)) {
         return std::move(*failure);
     }
-    std::map<std::string, std::vector<std::uint32_t>> removedAppIds; // by account
+    std::map<const AccountFile*, std::vector<std::uint32_t>> removedAppIds;
     return writeChanged(
         Action::remove, start, std::get<std::vector<AccountFile>>(read),
         [&](AccountFile& file, const SteamShortcut& shortcut) {
-            auto& removed = removedAppIds[file.account];
+            auto& removed = removedAppIds[&file];
             removed = removeShortcut(file.shortcuts, shortcut);
             return !removed.empty();
         },
         [&](const AccountFile& file) {
-            for (const std::uint32_t appId : removedAppIds[file.account]) {
+            for (const std::uint32_t appId : removedAppIds[&file]) {
                 removeSteamArtwork(start.artworkFolder, gridFolder(file), appId);
             }
         });

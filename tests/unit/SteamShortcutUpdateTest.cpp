@@ -404,6 +404,16 @@ TEST_F(SteamShortcutUpdate, FlathubsSteamStartsTheLauncherOutsideItsSandbox) {
     const auto removed = removeLauncherFromSteam({steam(), flatpakSteam()}, start(), std::nullopt);
     EXPECT_EQ(removed.accounts, std::vector<std::string>{"1001"});
     EXPECT_EQ(readFile(shortcutsFile("1001", flatpakSteam())), vdf::shortcutsFile({}));
+
+    // The same account signed in to both Steams, each holding the shortcut under its own app id.
+    for (const auto& [root, mayStart] : {std::pair{steam(), false}, {flatpakSteam(), true}}) {
+        ASSERT_EQ(addLauncherToSteam(root, mayStart, start(), std::nullopt).kind, Kind::done);
+    }
+    const auto fromBoth = removeLauncherFromSteam({steam(), flatpakSteam()}, start(), std::nullopt);
+    EXPECT_EQ(fromBoth.accounts, (std::vector<std::string>{"1001", "2002", "1001"}));
+    for (const std::string& root : {steam(), flatpakSteam()}) {
+        EXPECT_TRUE(fs::is_empty(grid("1001", root))) << root << ": the artwork went with it";
+    }
 }
 
 TEST_F(SteamShortcutUpdate, ArtworkGetsSteamsNamesAndTheUsersOwnStays) {

@@ -76,13 +76,8 @@ std::string reasonOf(const std::string& failure, const std::string& path) {
     return failure.ends_with(suffix) ? failure.substr(0, failure.size() - suffix.size()) : failure;
 }
 
-AccountFileWrites notMade(std::size_t made, Kind problem, const std::string& path,
-                          std::string reason) {
-    return {made, problem, path, std::move(reason)};
-}
-
 AccountFileWrites notWritten(std::size_t made, const std::string& path, const Failure& failure) {
-    return notMade(made, Kind::writeFailed, path, reasonOf(failure.message, path));
+    return {made, Kind::writeFailed, path, reasonOf(failure.message, path)};
 }
 
 // One change made ready: its backup, when one is to be made, then its file.
@@ -136,7 +131,7 @@ AccountFileWrites writeAccountFiles(const std::vector<AccountFileChange>& change
     for (const AccountFileChange& change : changes) {
         const std::string& path = change.file->path;
         if (change.file->bytes && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
-            return notMade(0, Kind::readOnlyFile, path, std::strerror(errno));
+            return {0, Kind::readOnlyFile, path, std::strerror(errno)};
         }
     }
     std::vector<PreparedChange> ready;

@@ -26,6 +26,10 @@ KeyValueList& shortcutsOf(KeyValueList& file) {
     return findKeyValue(file, shortcutsName)->entries;
 }
 
+const KeyValueList& shortcutsOf(const KeyValueList& file) {
+    return findKeyValue(file, shortcutsName)->entries;
+}
+
 // A string field's text; empty when the entry has none.
 std::string_view textOf(const KeyValueList& fields, std::string_view name) {
     const KeyValue* field = findKeyValue(fields, name);
@@ -41,6 +45,21 @@ std::uint32_t appIdOf(const KeyValueList& fields) {
         return static_cast<std::uint32_t>(*held);
     }
     return shortcutAppId(textOf(fields, "Exe"), textOf(fields, "AppName"));
+}
+
+// Whether `entry` starts the program `ours` starts (`isEntryOf`).
+bool startsLike(const KeyValue& entry, const ShortcutCommand& ours) {
+    return entry.type == KeyValueType::map &&
+           startsTheSameProgram(shortcutCommand(textOf(entry.entries, "Exe"),
+                                                textOf(entry.entries, "LaunchOptions")),
+                                ours);
+}
+
+// `isEntryOf` for `shortcut`, its command read once.
+auto entryOf(const SteamShortcut& shortcut) {
+    return [ours = shortcutCommand(shortcut.exe, shortcut.launchOptions)](const KeyValue& entry) {
+        return startsLike(entry, ours);
+    };
 }
 
 // Gives the field named as `field` its value, in place (keeping its position and the spelling of
@@ -136,24 +155,19 @@ std::variant<KeyValueList, KeyValueError> readShortcutsFile(std::string_view byt
 }
 
 bool isEntryOf(const KeyValue& entry, const SteamShortcut& shortcut) {
-    return entry.type == KeyValueType::map &&
-           startsTheSameProgram(shortcutCommand(textOf(entry.entries, "Exe"),
-                                                textOf(entry.entries, "LaunchOptions")),
-                                shortcutCommand(shortcut.exe, shortcut.launchOptions));
+    return entryOf(shortcut)(entry);
 }
 
 std::uint32_t shortcutAppIdIn(const KeyValueList& file, const SteamShortcut& shortcut) {
-    const KeyValueList& shortcuts = findKeyValue(file, shortcutsName)->entries;
-    const auto first = std::find_if(shortcuts.begin(), shortcuts.end(), [&](const KeyValue& entry) {
-        return isEntryOf(entry, shortcut);
-    });
+    const KeyValueList& shortcuts = shortcutsOf(file);
+    const auto first = std::find_if(shortcuts.begin(), shortcuts.end(), entryOf(shortcut));
     return first != shortcuts.end() ? appIdOf(first->entries)
                                     : static_cast<std::uint32_t>(storedAppId(shortcut));
 }
 
 void putShortcut(KeyValueList& file, const SteamShortcut& shortcut) {
     KeyValueList& shortcuts = shortcutsOf(file);
-    const auto matches = [&](const KeyValue& entry) { return isEntryOf(entry, shortcut); };
+    const auto matches = entryOf(shortcut);
     const auto first = std::find_if(shortcuts.begin(), shortcuts.end(), matches);
     if (first == shortcuts.end()) {
         shortcuts.push_back(KeyValue::map(newEntryName(shortcuts),
@@ -171,8 +185,8 @@ void putShortcut(KeyValueList& file, const SteamShortcut& shortcut) {
 std::vector<std::uint32_t> removeShortcut(KeyValueList& file, const SteamShortcut& shortcut) {
     KeyValueList& shortcuts = shortcutsOf(file);
     std::vector<std::uint32_t> removed;
-    std::erase_if(shortcuts, [&](const KeyValue& entry) {
-        if (!isEntryOf(entry, shortcut)) {
+    std::erase_if(shortcuts, [&, matches = entryOf(shortcut)](const KeyValue& entry) {
+        if (!matches(entry)) {
             return false;
         }
         removed.push_back(appIdOf(entry.entries));
@@ -185,8 +199,6 @@ std::vector<std::uint32_t> removeShortcut(KeyValueList& file, const SteamShortcu
 }
 
 bool holdsMoreThan(const KeyValueList& file, const SteamShortcut& shortcut) {
-    const KeyValueList& shortcuts = findKeyValue(file, shortcutsName)->entries;
-    return file.size() > 1 ||
-           !std::all_of(shortcuts.begin(), shortcuts.end(),
-                        [&](const KeyValue& entry) { return isEntryOf(entry, shortcut); });
+    const KeyValueList& shortcuts = shortcutsOf(file);
+    return file.size() > 1 || !std::all_of(shortcuts.begin(), shortcuts.end(), entryOf(shortcut));
 }

@@ -1,7 +1,7 @@
 // Steam's shortcuts.vdf as any program may have left it: whatever its bytes, reading never reads
 // past them and gives either an error or a list that writes back to the very same bytes; adding
-// the launcher's shortcut changes no other entry, adding it again changes nothing, and removing it
-// leaves every other entry's fields as they were.
+// the launcher's shortcut changes no other entry and keeps the app id its entry had, adding it
+// again changes nothing, and removing it leaves every other entry's fields as they were.
 
 #include "steam/BinaryKeyValues.h"
 #include "steam/Shortcuts.h"
@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -27,17 +28,7 @@ void check(bool holds) {
 // The entries of the file's shortcuts that are not ours, without their numbers.
 KeyValueList othersOf(const KeyValueList& file) {
     KeyValueList entries = findKeyValue(file, "shortcuts")->entries;
-    const auto appId = static_cast<std::int32_t>(shortcutAppId(ours.exe, ours.appName));
-    std::erase_if(entries, [&](const KeyValue& entry) {
-        const KeyValue* id = findKeyValue(entry.entries, "appid");
-        const KeyValue* exe = findKeyValue(entry.entries, "Exe");
-        const KeyValue* options = findKeyValue(entry.entries, "LaunchOptions");
-        return entry.type == KeyValueType::map &&
-               ((id != nullptr && id->asInt32() == appId) ||
-                (exe != nullptr && options != nullptr && exe->type == KeyValueType::string &&
-                 options->type == KeyValueType::string && exe->value == ours.exe &&
-                 options->value == ours.launchOptions));
-    });
+    std::erase_if(entries, [](const KeyValue& entry) { return isEntryOf(entry, ours); });
     for (KeyValue& entry : entries) {
         entry.name.clear();
     }
@@ -58,13 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const KeyValueList before = othersOf(*shortcuts);
+    const std::uint32_t appId = shortcutAppIdIn(*shortcuts, ours);
     putShortcut(*shortcuts, ours);
+    check(shortcutAppIdIn(*shortcuts, ours) == appId);
     const std::string added = writeKeyValues(*shortcuts);
     check(std::holds_alternative<KeyValueList>(readKeyValues(added)));
     check(othersOf(*shortcuts) == before);
     putShortcut(*shortcuts, ours);
     check(writeKeyValues(*shortcuts) == added);
-    check(removeShortcut(*shortcuts, ours) == 1);
+    check(removeShortcut(*shortcuts, ours) == std::vector{appId});
     check(othersOf(*shortcuts) == before);
     return 0;
 }

@@ -382,7 +382,12 @@
         <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
+        <location filename="../src/ui/SteamShortcutText.cpp" line="+31"/>
+        <source>Added to Steam only for accounts %1. Not for %2: %3 could not be written (%4).</source>
+        <translation>Nur für die Konten %1 zu Steam hinzugefügt. Nicht für %2: %3 konnte nicht geschrieben werden (%4).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
         <translation>Steam läuft (Prozess %1, %2). Beenden Sie Steam und versuchen Sie es dann erneut.</translation>
     </message>
@@ -403,6 +408,16 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>%1 is a link to %2, which does not exist, so it was left as it is.</source>
+        <translation>%1 ist ein symbolischer Link auf das nicht vorhandene Ziel %2 und wurde daher nicht verändert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is read-only (%2), so it was left as it is.</source>
+        <translation>%1 ist schreibgeschützt (%2) und wurde daher nicht verändert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 could not be written (%2).</source>
         <translation>%1 konnte nicht geschrieben werden (%2).</translation>
     </message>

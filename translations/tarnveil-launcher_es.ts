@@ -382,7 +382,12 @@
         <translation>No se pudo guardar la configuración: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
+        <location filename="../src/ui/SteamShortcutText.cpp" line="+31"/>
+        <source>Added to Steam only for accounts %1. Not for %2: %3 could not be written (%4).</source>
+        <translation>Añadido a Steam solo para las cuentas %1. No para %2: no se pudo escribir %3 (%4).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
         <translation>Steam se está ejecutando (proceso %1, %2). Cierre Steam y vuelva a intentarlo.</translation>
     </message>
@@ -403,6 +408,16 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>%1 is a link to %2, which does not exist, so it was left as it is.</source>
+        <translation>%1 es un enlace simbólico a %2, que no existe, así que se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is read-only (%2), so it was left as it is.</source>
+        <translation>%1 es de solo lectura (%2), así que se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 could not be written (%2).</source>
         <translation>No se pudo escribir %1 (%2).</translation>
     </message>

@@ -382,7 +382,12 @@
         <translation>Les paramètres n’ont pas pu être enregistrés&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
+        <location filename="../src/ui/SteamShortcutText.cpp" line="+31"/>
+        <source>Added to Steam only for accounts %1. Not for %2: %3 could not be written (%4).</source>
+        <translation>Ajouté à Steam uniquement pour les comptes %1. Pas pour %2&#xa0;: %3 n’a pas pu être écrit (%4).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
         <translation>Steam est en cours d’exécution (processus %1, %2). Quittez Steam, puis réessayez.</translation>
     </message>
@@ -403,6 +408,16 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>%1 is a link to %2, which does not exist, so it was left as it is.</source>
+        <translation>%1 est un lien symbolique vers %2, qui n’existe pas, il a donc été laissé tel quel.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is read-only (%2), so it was left as it is.</source>
+        <translation>%1 est en lecture seule (%2), il a donc été laissé tel quel.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 could not be written (%2).</source>
         <translation>%1 n’a pas pu être écrit (%2).</translation>
     </message>

@@ -382,7 +382,12 @@
         <translation>設定を保存できませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
+        <location filename="../src/ui/SteamShortcutText.cpp" line="+31"/>
+        <source>Added to Steam only for accounts %1. Not for %2: %3 could not be written (%4).</source>
+        <translation>アカウント %1 にのみSteamに追加しました。%2 には追加していません。%3 を書き込めませんでした（%4）。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
         <translation>Steamが実行中です（プロセス %1、%2）。Steamを終了してから、もう一度お試しください。</translation>
     </message>
@@ -403,6 +408,16 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>%1 is a link to %2, which does not exist, so it was left as it is.</source>
+        <translation>%1 は存在しない %2 へのシンボリックリンクです。そのため変更していません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is read-only (%2), so it was left as it is.</source>
+        <translation>%1 は読み取り専用です（%2）。そのため変更していません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 could not be written (%2).</source>
         <translation>%1 を書き込めませんでした（%2）。</translation>
     </message>

@@ -382,7 +382,12 @@
         <translation>설정을 저장할 수 없습니다: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
+        <location filename="../src/ui/SteamShortcutText.cpp" line="+31"/>
+        <source>Added to Steam only for accounts %1. Not for %2: %3 could not be written (%4).</source>
+        <translation>계정 %1에만 Steam에 추가했습니다. %2에는 추가하지 못했습니다. %3을(를) 쓸 수 없습니다(%4).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
         <translation>Steam이 실행 중입니다(프로세스 %1, %2). Steam을 종료한 뒤 다시 시도하세요.</translation>
     </message>
@@ -403,6 +408,16 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>%1 is a link to %2, which does not exist, so it was left as it is.</source>
+        <translation>%1은(는) 존재하지 않는 %2을(를) 가리키는 심볼릭 링크여서 그대로 두었습니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is read-only (%2), so it was left as it is.</source>
+        <translation>%1은(는) 읽기 전용이어서(%2) 그대로 두었습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 could not be written (%2).</source>
         <translation>%1을(를) 쓸 수 없습니다(%2).</translation>
     </message>

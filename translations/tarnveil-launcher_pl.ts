@@ -382,7 +382,12 @@
         <translation>Nie można zapisać ustawień: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
+        <location filename="../src/ui/SteamShortcutText.cpp" line="+31"/>
+        <source>Added to Steam only for accounts %1. Not for %2: %3 could not be written (%4).</source>
+        <translation>Dodano do Steam tylko dla kont %1. Nie dla %2: nie można zapisać %3 (%4).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
         <translation>Steam jest uruchomiony (proces %1, %2). Zamknij Steam, a potem spróbuj ponownie.</translation>
     </message>
@@ -403,6 +408,16 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>%1 is a link to %2, which does not exist, so it was left as it is.</source>
+        <translation>%1 to dowiązanie symboliczne do nieistniejącego pliku %2, więc pozostało bez zmian.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is read-only (%2), so it was left as it is.</source>
+        <translation>%1 jest tylko do odczytu (%2), więc plik pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 could not be written (%2).</source>
         <translation>Nie można zapisać %1 (%2).</translation>
     </message>

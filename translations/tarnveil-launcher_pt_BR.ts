@@ -382,7 +382,12 @@
         <translation>Não foi possível salvar as configurações: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
+        <location filename="../src/ui/SteamShortcutText.cpp" line="+31"/>
+        <source>Added to Steam only for accounts %1. Not for %2: %3 could not be written (%4).</source>
+        <translation>Adicionado ao Steam só para as contas %1. Não para %2: não foi possível gravar %3 (%4).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
         <translation>O Steam está em execução (processo %1, %2). Feche o Steam e tente de novo.</translation>
     </message>
@@ -403,6 +408,16 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>%1 is a link to %2, which does not exist, so it was left as it is.</source>
+        <translation>%1 é um link simbólico para %2, que não existe, por isso ele ficou como estava.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is read-only (%2), so it was left as it is.</source>
+        <translation>%1 é somente leitura (%2), por isso ele ficou como estava.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 could not be written (%2).</source>
         <translation>Não foi possível gravar %1 (%2).</translation>
     </message>

@@ -382,7 +382,12 @@
         <translation>Ayarlar kaydedilemedi: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
+        <location filename="../src/ui/SteamShortcutText.cpp" line="+31"/>
+        <source>Added to Steam only for accounts %1. Not for %2: %3 could not be written (%4).</source>
+        <translation>Yalnızca %1 hesaplarında Steam’e eklendi. %2 için eklenmedi: %3 yazılamadı (%4).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
         <translation>Steam çalışıyor (işlem %1, %2). Steam’den çıkın, ardından yeniden deneyin.</translation>
     </message>
@@ -403,6 +408,16 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>%1 is a link to %2, which does not exist, so it was left as it is.</source>
+        <translation>%1, var olmayan %2 dosyasını gösteren bir sembolik bağlantı, bu yüzden olduğu gibi bırakıldı.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is read-only (%2), so it was left as it is.</source>
+        <translation>%1 salt okunur (%2), bu yüzden olduğu gibi bırakıldı.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 could not be written (%2).</source>
         <translation>%1 yazılamadı (%2).</translation>
     </message>

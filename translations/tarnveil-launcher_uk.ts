@@ -382,7 +382,12 @@
         <translation>Не вдалося зберегти налаштування: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/SteamShortcutText.cpp" line="+32"/>
+        <location filename="../src/ui/SteamShortcutText.cpp" line="+31"/>
+        <source>Added to Steam only for accounts %1. Not for %2: %3 could not be written (%4).</source>
+        <translation>Додано до Steam лише для облікових записів %1. Не додано для %2: не вдалося записати %3 (%4).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Steam is running (process %1, %2). Quit Steam, then try again.</source>
         <translation>Steam запущено (процес %1, %2). Закрийте Steam, а тоді спробуйте знову.</translation>
     </message>
@@ -403,6 +408,16 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>%1 is a link to %2, which does not exist, so it was left as it is.</source>
+        <translation>%1 — символьне посилання на неіснуючий файл %2, тому його залишено без змін.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is read-only (%2), so it was left as it is.</source>
+        <translation>%1 доступний лише для читання (%2), тому файл залишено без змін.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 could not be written (%2).</source>
         <translation>Не вдалося записати %1 (%2).</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/Descriptor.h"
+#include "platform/FileReplacement.h"
 #include "platform/Paths.h"
 #include "platform/Utf8.h"
 
@@ -41,6 +42,20 @@ bool programOnSearchPath(std::string_view name, std::string_view searchPath) {
         start = end + 1;
     }
     return false;
+}
+
+std::optional<std::string> symbolicLinkTarget(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+        return std::nullopt;
+    }
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    if (length < 0) {
+        return std::nullopt;
+    }
+    target.resize(static_cast<std::size_t>(length));
+    return target;
 }
 
 std::string resolvedPath(const std::string& path) {
@@ -147,70 +162,12 @@ bool copyRest(int from, int to) {
     }
 }
 
-namespace {
-
-// Temporary files of an atomic write: ".tmp-" and six characters, in the target's folder.
-constexpr std::string_view temporaryPrefix = ".tmp-";
-constexpr std::size_t temporarySuffixLength = 6;
-
-// Removes what earlier writes left in `folder` when they were cut short (a crash, a full disk).
-// A temporary file that another write holds locked is in use and stays.
-void removeLeftoverTemporaryFiles(const std::string& folder) {
-    DIR* listing = ::opendir(folder.c_str());
-    if (listing == nullptr) {
-        return;
-    }
-    const int at = ::dirfd(listing);
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string_view name = entry->d_name;
-        if (!name.starts_with(temporaryPrefix) ||
-            name.size() != temporaryPrefix.size() + temporarySuffixLength) {
-            continue;
-        }
-        const Descriptor fd(
-            ::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        struct stat info {};
-        if (fd.valid() && ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode) &&
-            ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
-            ::unlinkat(at, entry->d_name, 0);
-        }
-    }
-    ::closedir(listing);
-}
-
-// Makes a rename in `folder` last: the folder's entries reach the disk.
-void syncFolder(const std::string& folder) {
-    const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.valid()) {
-        ::fsync(fd.get());
-    }
-}
-
-} // namespace
-
 std::optional<Failure> writeFileAtomically(const std::string& path, const std::string& content) {
-    std::string folder = removeLastPathComponent(path);
-    folder = folder.empty() ? "." : folder;
-    removeLeftoverTemporaryFiles(folder);
-    std::string temporary = joinPath(folder, std::string(temporaryPrefix) + "XXXXXX");
-    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!fd.valid()) {
-        return systemFailure(errno, path);
+    auto prepared = FileReplacement::prepare(path, content, 0644);
+    if (auto* failure = std::get_if<Failure>(&prepared)) {
+        return std::move(*failure);
     }
-    // Held until the file is renamed, so that no other write takes it for a leftover.
-    ::flock(fd.get(), LOCK_EX);
-    const bool written = writeAll(fd.get(), content.data(), content.size()) &&
-                         ::fchmod(fd.get(), 0644) == 0 && ::fsync(fd.get()) == 0;
-    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return systemFailure(error, path);
-    }
-    if (::close(fd.release()) != 0) {
-        return systemFailure(errno, path);
-    }
-    syncFolder(folder);
-    return std::nullopt;
+    return std::get<FileReplacement>(prepared).commit();
 }
 
 std::optional<Failure> createFolders(const std::string& path) {

@@ -19,6 +19,9 @@ bool isRegularFile(const std::string& path);
 // that this process may execute. No shell or other program is started to tell.
 bool programOnSearchPath(std::string_view name, std::string_view searchPath);
 
+// What the symbolic link at `path` names, as the link holds it; nothing when `path` is no link.
+std::optional<std::string> symbolicLinkTarget(const std::string& path);
+
 // The path with every symbolic link and "." or ".." resolved; the path unchanged when it cannot
 // be resolved (nothing there, no permission).
 std::string resolvedPath(const std::string& path);

@@ -1,8 +1,11 @@
 #include "steam/Shortcuts.h"
 
+#include "steam/ShortcutCommand.h"
+
 #include <zlib.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -23,21 +26,40 @@ KeyValueList& shortcutsOf(KeyValueList& file) {
     return findKeyValue(file, shortcutsName)->entries;
 }
 
-bool hasString(const KeyValueList& fields, std::string_view name, std::string_view text) {
-    const KeyValue* field = findKeyValue(fields, name);
-    return field != nullptr && field->type == KeyValueType::string && field->value == text;
+const KeyValueList& shortcutsOf(const KeyValueList& file) {
+    return findKeyValue(file, shortcutsName)->entries;
 }
 
-bool isShortcut(const KeyValue& entry, const SteamShortcut& shortcut, std::int32_t appId) {
-    if (entry.type != KeyValueType::map) {
-        return false;
+// A string field's text; empty when the entry has none.
+std::string_view textOf(const KeyValueList& fields, std::string_view name) {
+    const KeyValue* field = findKeyValue(fields, name);
+    return field != nullptr && field->type == KeyValueType::string ? std::string_view(field->value)
+                                                                   : std::string_view();
+}
+
+// The app id Steam knows an entry by: the one it holds, else the one Steam derives from its own
+// Exe and AppName.
+std::uint32_t appIdOf(const KeyValueList& fields) {
+    const KeyValue* id = findKeyValue(fields, "appid");
+    if (const auto held = id != nullptr ? id->asInt32() : std::nullopt) {
+        return static_cast<std::uint32_t>(*held);
     }
-    const KeyValue* id = findKeyValue(entry.entries, "appid");
-    if (id != nullptr && id->asInt32() == appId) {
-        return true;
-    }
-    return hasString(entry.entries, "Exe", shortcut.exe) &&
-           hasString(entry.entries, "LaunchOptions", shortcut.launchOptions);
+    return shortcutAppId(textOf(fields, "Exe"), textOf(fields, "AppName"));
+}
+
+// Whether `entry` starts the program `ours` starts (`isEntryOf`).
+bool startsLike(const KeyValue& entry, const ShortcutCommand& ours) {
+    return entry.type == KeyValueType::map &&
+           startsTheSameProgram(shortcutCommand(textOf(entry.entries, "Exe"),
+                                                textOf(entry.entries, "LaunchOptions")),
+                                ours);
+}
+
+// `isEntryOf` for `shortcut`, its command read once.
+auto entryOf(const SteamShortcut& shortcut) {
+    return [ours = shortcutCommand(shortcut.exe, shortcut.launchOptions)](const KeyValue& entry) {
+        return startsLike(entry, ours);
+    };
 }
 
 // Gives the field named as `field` its value, in place (keeping its position and the spelling of
@@ -75,8 +97,8 @@ KeyValueList newShortcutFields(const SteamShortcut& shortcut, std::int32_t appId
     };
 }
 
-void bringUpToDate(KeyValueList& fields, const SteamShortcut& shortcut, std::int32_t appId) {
-    setField(fields, KeyValue::int32("appid", appId));
+void bringUpToDate(KeyValueList& fields, const SteamShortcut& shortcut) {
+    setField(fields, KeyValue::int32("appid", static_cast<std::int32_t>(appIdOf(fields))));
     setField(fields, KeyValue::string("Exe", shortcut.exe));
     setField(fields, KeyValue::string("StartDir", shortcut.startDir));
     setField(fields, KeyValue::string("LaunchOptions", shortcut.launchOptions));
@@ -132,17 +154,27 @@ std::variant<KeyValueList, KeyValueError> readShortcutsFile(std::string_view byt
     return read;
 }
 
+bool isEntryOf(const KeyValue& entry, const SteamShortcut& shortcut) {
+    return entryOf(shortcut)(entry);
+}
+
+std::uint32_t shortcutAppIdIn(const KeyValueList& file, const SteamShortcut& shortcut) {
+    const KeyValueList& shortcuts = shortcutsOf(file);
+    const auto first = std::find_if(shortcuts.begin(), shortcuts.end(), entryOf(shortcut));
+    return first != shortcuts.end() ? appIdOf(first->entries)
+                                    : static_cast<std::uint32_t>(storedAppId(shortcut));
+}
+
 void putShortcut(KeyValueList& file, const SteamShortcut& shortcut) {
     KeyValueList& shortcuts = shortcutsOf(file);
-    const std::int32_t appId = storedAppId(shortcut);
-    const auto matches = [&](const KeyValue& entry) { return isShortcut(entry, shortcut, appId); };
+    const auto matches = entryOf(shortcut);
     const auto first = std::find_if(shortcuts.begin(), shortcuts.end(), matches);
     if (first == shortcuts.end()) {
-        shortcuts.push_back(
-            KeyValue::map(newEntryName(shortcuts), newShortcutFields(shortcut, appId)));
+        shortcuts.push_back(KeyValue::map(newEntryName(shortcuts),
+                                          newShortcutFields(shortcut, storedAppId(shortcut))));
         return;
     }
-    bringUpToDate(first->entries, shortcut, appId);
+    bringUpToDate(first->entries, shortcut);
     const auto rest = std::remove_if(first + 1, shortcuts.end(), matches);
     if (rest != shortcuts.end()) {
         shortcuts.erase(rest, shortcuts.end());
@@ -150,13 +182,23 @@ void putShortcut(KeyValueList& file, const SteamShortcut& shortcut) {
     }
 }
 
-std::size_t removeShortcut(KeyValueList& file, const SteamShortcut& shortcut) {
+std::vector<std::uint32_t> removeShortcut(KeyValueList& file, const SteamShortcut& shortcut) {
     KeyValueList& shortcuts = shortcutsOf(file);
-    const std::int32_t appId = storedAppId(shortcut);
-    const std::size_t removed = std::erase_if(
-        shortcuts, [&](const KeyValue& entry) { return isShortcut(entry, shortcut, appId); });
-    if (removed > 0) {
+    std::vector<std::uint32_t> removed;
+    std::erase_if(shortcuts, [&, matches = entryOf(shortcut)](const KeyValue& entry) {
+        if (!matches(entry)) {
+            return false;
+        }
+        removed.push_back(appIdOf(entry.entries));
+        return true;
+    });
+    if (!removed.empty()) {
         numberInOrder(shortcuts);
     }
     return removed;
+}
+
+bool holdsMoreThan(const KeyValueList& file, const SteamShortcut& shortcut) {
+    const KeyValueList& shortcuts = shortcutsOf(file);
+    return file.size() > 1 || !std::all_of(shortcuts.begin(), shortcuts.end(), entryOf(shortcut));
 }

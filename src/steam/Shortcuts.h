@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 // A non-Steam game in a Steam account's shortcuts.vdf, as the launcher puts it there. Paths in
 // `exe` and `startDir` stand in double quotes, as Steam writes them.
@@ -30,15 +31,30 @@ std::uint64_t shortcutGameId(std::uint32_t appId);
 // yet). An error when the bytes are no key-value list or "shortcuts" is no map.
 std::variant<KeyValueList, KeyValueError> readShortcutsFile(std::string_view bytes);
 
+// The app id `shortcut` has in `file` (a list `readShortcutsFile` gave), which `putShortcut` keeps:
+// that of the first entry that is this shortcut, the one it holds or, when it holds none, the one
+// Steam derives from its own Exe and AppName; without one, the id a new entry gets.
+std::uint32_t shortcutAppIdIn(const KeyValueList& file, const SteamShortcut& shortcut);
+
+// Whether `entry`, one of a file's shortcuts, is `shortcut` wherever its program was installed
+// from: a map whose Exe and LaunchOptions start a program of the file name `shortcut` starts,
+// directly or through flatpak-spawn, and give it every argument `shortcut` gives it (the
+// launcher's --from-steam). Its app id, name and every other field play no part.
+bool isEntryOf(const KeyValue& entry, const SteamShortcut& shortcut);
+
 // Puts `shortcut` into the shortcuts of `file` (a list `readShortcutsFile` gave). The first entry
-// that is this shortcut (its appid is the shortcut's, or it starts the same program with the same
-// options) is brought up to date in place: its appid, Exe, StartDir and LaunchOptions, and its
-// icon when it has none; its name, tags, hidden state, play time and every other field stay as
-// the user and Steam left them, and further entries that are this shortcut go. Without one, a new
-// entry with every field Steam writes is appended. No other entry changes.
+// that is this shortcut (`isEntryOf`) is brought up to date in place: its Exe, StartDir and
+// LaunchOptions, and its icon when it has none; its app id (given the one Steam derived when it
+// holds none), name, tags, hidden state, play time and every other field stay as the user and Steam
+// left them, and further entries that are this shortcut go. Without one, a new entry with every
+// field Steam writes is appended. No other entry changes.
 void putShortcut(KeyValueList& file, const SteamShortcut& shortcut);
 
-// Removes every entry of the shortcuts of `file` that is `shortcut`; returns how many went. When
-// one went, the entries are numbered "0", "1", … in their order, as Steam numbers them; their
-// fields stay as they were.
-std::size_t removeShortcut(KeyValueList& file, const SteamShortcut& shortcut);
+// Whether `file` (a list `readShortcutsFile` gave) holds anything but entries that are
+// `shortcut`: another shortcut, or another value beside the shortcuts.
+bool holdsMoreThan(const KeyValueList& file, const SteamShortcut& shortcut);
+
+// Removes every entry of the shortcuts of `file` that is `shortcut`; returns the app ids of those
+// that went, in their order. When one went, the entries are numbered "0", "1", … in their order,
+// as Steam numbers them; their fields stay as they were.
+std::vector<std::uint32_t> removeShortcut(KeyValueList& file, const SteamShortcut& shortcut);

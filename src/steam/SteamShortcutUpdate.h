@@ -29,10 +29,13 @@ SteamShortcut launcherShortcut(SteamPackaging packaging, const LauncherStart& st
 // Adds the launcher's shortcut to every account of the Steam at `root`, with the artwork the tree
 // ships. Nothing is written while Steam runs (`running`), when that Steam could not start the
 // launcher (a Snap's, a Flatpak's that may not start programs outside its sandbox, a launcher
-// path a shortcut cannot carry), or when any account's shortcuts.vdf cannot be read or does not
-// parse: every file is read and parsed before the first is written. Each file is replaced
-// atomically; before the first change a file gets one backup beside it, shortcuts.vdf.bak, which
-// is never written again. A file that would not change is not written.
+// path a shortcut cannot carry), or when any account's shortcuts.vdf cannot be read, does not
+// parse, is a link to a file that does not exist or may not be written: every file is read,
+// parsed and checked before the first is written, and written to every account or to none
+// (`writeAccountFiles`, steam/AccountFiles.h). Each file is replaced atomically and keeps its
+// permissions; before the first change a file that holds more than the launcher's own shortcut
+// gets one backup beside it, shortcuts.vdf.bak, which is never written again. A file that would
+// not change is not written.
 SteamShortcutOutcome addLauncherToSteam(const std::string& root, bool flatpakMayStartHostPrograms,
                                         const LauncherStart& start,
                                         const std::optional<RunningSteam>& running);

@@ -27,6 +27,10 @@ QString failureText(const SteamShortcutOutcome& outcome) {
     switch (outcome.kind) {
     case Kind::done:
         break;
+    case Kind::partlyWritten:
+        return localized("Added to Steam only for accounts %1. Not for %2: %3 could not be "
+                         "written (%4).")
+            .arg(accountList(outcome.accounts), accountList(outcome.accountsLeft), path, reason);
     case Kind::steamRunning:
         return outcome.running.pidFile.empty()
                    ? localized("Steam is running (process %1, %2). Quit Steam, then try again.")
@@ -42,6 +46,11 @@ QString failureText(const SteamShortcutOutcome& outcome) {
         return localized("%1 is not a list of shortcuts Steam can read (%2), so it was left as it "
                          "is.")
             .arg(path, reason);
+    case Kind::linkTargetMissing:
+        return localized("%1 is a link to %2, which does not exist, so it was left as it is.")
+            .arg(path, toQString(outcome.linkTarget));
+    case Kind::readOnlyFile:
+        return localized("%1 is read-only (%2), so it was left as it is.").arg(path, reason);
     case Kind::writeFailed:
         return localized("%1 could not be written (%2).").arg(path, reason);
     case Kind::noAccounts:

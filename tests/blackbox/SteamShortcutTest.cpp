@@ -1,11 +1,13 @@
 #include "FakeSteam.h"
 #include "Sandbox.h"
 #include "ShortcutFiles.h"
+#include "Unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -35,8 +37,9 @@ class SteamShortcut : public testing::Test {
     }
     std::string exe() const { return "\"" + sandbox_.executable() + "\""; }
     std::uint32_t appId() const { return vdf::appIdOf(exe(), appName); }
-    std::string gameId() const {
-        return std::to_string((static_cast<std::uint64_t>(appId()) << 32) | 0x02000000U);
+    static std::string startOf(std::uint32_t appId) {
+        return "steam://rungameid/" +
+               std::to_string((static_cast<std::uint64_t>(appId) << 32) | 0x02000000U);
     }
     std::string ours(int number, const std::string& account) const {
         return vdf::shortcut(number,
@@ -73,10 +76,8 @@ class SteamShortcut : public testing::Test {
 
 TEST_F(SteamShortcut, AddedToEveryAccountWithArtworkThenRemovedLeavingTheirsAsTheyWere) {
     const auto added = sandbox_.run({"--add-to-steam"});
-    EXPECT_EQ(added.output, gameLine_ +
-                                "added to Steam (accounts: 1001, 2002; start: "
-                                "steam://rungameid/" +
-                                gameId() + ")\n");
+    EXPECT_EQ(added.output, gameLine_ + "added to Steam (accounts: 1001, 2002; start: " +
+                                startOf(appId()) + ")\n");
     EXPECT_EQ(added.status, 0);
     EXPECT_EQ(readFile(file("1001")),
               vdf::shortcutsFile({vdf::someoneElsesShortcut(0), vdf::someoneElsesShortcut(1),
@@ -102,10 +103,59 @@ TEST_F(SteamShortcut, AddedToEveryAccountWithArtworkThenRemovedLeavingTheirsAsTh
     EXPECT_EQ(readFile(file("2002")), vdf::shortcutsFile({}));
     EXPECT_FALSE(fileExists(config("1001") + "/grid/" + std::to_string(appId()) + "p.png"));
     EXPECT_EQ(readFile(file("1001") + ".bak"), theirs_);
+    EXPECT_FALSE(fileExists(file("2002") + ".bak")) << "it held nothing but ours";
 
     const auto none = sandbox_.run({"--remove-from-steam"});
     EXPECT_EQ(none.output, gameLine_ + "removed from Steam (no account had the shortcut)\n");
     EXPECT_EQ(none.status, 0);
+}
+
+TEST_F(SteamShortcut, OneShortcutWhereverTheLauncherWasInstalledFrom) {
+    // Added before from two places the launcher no longer runs from, and renamed since.
+    const std::string oldExe = "\"/opt/old/tarnveil-launcher\"";
+    const vdf::Shortcut fromOldPlace{static_cast<std::int32_t>(vdf::appIdOf(oldExe, appName)),
+                                     "My game",
+                                     oldExe,
+                                     "\"/opt/old\"",
+                                     "",
+                                     "--from-steam",
+                                     0,
+                                     1700000000,
+                                     {"Couch"},
+                                     ""};
+    const vdf::Shortcut throughFlathub{-9,
+                                       appName,
+                                       "\"/usr/bin/flatpak-spawn\"",
+                                       "\"/home/me\"",
+                                       "",
+                                       "--host \"/usr/games/tarnveil-launcher\" --from-steam",
+                                       0,
+                                       0,
+                                       {},
+                                       ""};
+    const std::string earlier =
+        vdf::shortcutsFile({vdf::someoneElsesShortcut(0), vdf::someoneElsesShortcut(1),
+                            vdf::shortcut(2, fromOldPlace), vdf::shortcut(3, throughFlathub)});
+    const std::string theirs =
+        vdf::shortcutsFile({vdf::someoneElsesShortcut(0), vdf::someoneElsesShortcut(1)});
+
+    writeFile(file("1001"), earlier);
+    const auto removed = sandbox_.run({"--remove-from-steam"});
+    EXPECT_EQ(removed.output, gameLine_ + "removed from Steam (accounts: 1001)\n");
+    EXPECT_EQ(readFile(file("1001")), theirs);
+
+    writeFile(file("1001"), earlier);
+    const auto added = sandbox_.run({"--add-to-steam"});
+    const std::uint32_t oldId = vdf::appIdOf(oldExe, appName);
+    EXPECT_EQ(added.output, gameLine_ + "added to Steam (accounts: 1001, 2002; start: " +
+                                startOf(oldId) + " in 1001, " + startOf(appId()) + " in 2002)\n");
+    vdf::Shortcut updated = fromOldPlace;
+    updated.exe = exe();
+    updated.startDir = "\"" + sandbox_.root() + "/install/bin\"";
+    updated.icon = config("1001") + "/grid/" + std::to_string(oldId) + "_icon.png";
+    EXPECT_EQ(readFile(file("1001")),
+              vdf::shortcutsFile({vdf::someoneElsesShortcut(0), vdf::someoneElsesShortcut(1),
+                                  vdf::shortcut(2, updated)}));
 }
 
 TEST_F(SteamShortcut, WhileSteamRunsNothingIsWrittenAndATryAfterItQuitSucceeds) {
@@ -160,6 +210,56 @@ TEST_F(SteamShortcut, AFileThatDoesNotParseIsNeverRewritten) {
     EXPECT_EQ(steamFiles(), before);
 }
 
+TEST_F(SteamShortcut, AnAccountThatCannotBeWrittenStopsEveryAccountBeforeAnyIsChanged) {
+    const std::string third = config("3003");
+    makeFolders(third);
+    asUnprivilegedUser({sandbox_.root()}, [&] {
+        ASSERT_EQ(::chmod(third.c_str(), 0555), 0);
+        const auto before = steamFiles();
+        const auto run = sandbox_.run({"--add-to-steam"});
+        EXPECT_EQ(run.output, gameLine_ + "could not add to Steam: " + file("3003") +
+                                  " could not be written (Permission denied)\n");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(steamFiles(), before) << "no account was changed";
+        ASSERT_EQ(::chmod(third.c_str(), 0755), 0);
+    });
+}
+
+TEST_F(SteamShortcut, AFileThatFailsToBeReplacedIsToldWithTheAccountsThatHaveTheShortcut) {
+    makeFolders(config("3003"));
+    const auto run =
+        sandbox_.run({"--add-to-steam"}, {{"LD_PRELOAD", TARNVEIL_INTERPOSER},
+                                          {"ASAN_OPTIONS", "verify_asan_link_order=0"},
+                                          {"TARNVEIL_FAIL_RENAME_ONTO", file("2002")}});
+    EXPECT_EQ(run.output, gameLine_ + "added to Steam in part (accounts: 1001; start: " +
+                              startOf(appId()) + "); not for 2002, 3003: " + file("2002") +
+                              " could not be written (Input/output error)\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(readFile(file("1001")), theirs_);
+    EXPECT_FALSE(fileExists(file("2002")));
+    EXPECT_FALSE(fileExists(file("3003")));
+    for (const std::string account : {"1001", "2002", "3003"}) {
+        for (const auto& entry : fs::directory_iterator(config(account))) {
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".tmp-")) << entry.path();
+        }
+    }
+}
+
+TEST_F(SteamShortcut, ALinkToAFileThatIsAwayIsLeftAsItIs) {
+    const std::string away = sandbox_.root() + "/usb drive/Steam/shortcuts.vdf";
+    fs::create_symlink(away, file("2002"));
+    for (const char* option : {"--add-to-steam", "--remove-from-steam"}) {
+        const auto run = sandbox_.run({option});
+        EXPECT_EQ(run.output, gameLine_ + "could not " +
+                                  (option[2] == 'a' ? "add to" : "remove from") +
+                                  " Steam: " + file("2002") + " is a link to " + away +
+                                  ", which does not exist; it was left as it is\n");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(fs::read_symlink(file("2002")), away);
+        EXPECT_EQ(readFile(file("1001")), theirs_);
+    }
+}
+
 TEST_F(SteamShortcut, FlathubsSteamNeedsLeaveToStartProgramsOutsideItsSandbox) {
     Sandbox flatpak;
     const std::string root =
@@ -189,7 +289,7 @@ TEST_F(SteamShortcut, FlathubsSteamNeedsLeaveToStartProgramsOutsideItsSandbox) {
 TEST_F(SteamShortcut, RemovingFirstThenAddingGivesALineForEach) {
     const auto run = sandbox_.run({"--add-to-steam", "--remove-from-steam"});
     EXPECT_EQ(run.output, gameLine_ + "removed from Steam (no account had the shortcut)\n" +
-                              "added to Steam (accounts: 1001, 2002; start: steam://rungameid/" +
-                              gameId() + ")\n");
+                              "added to Steam (accounts: 1001, 2002; start: " + startOf(appId()) +
+                              ")\n");
     EXPECT_EQ(run.status, 0);
 }

@@ -2,8 +2,11 @@
 // - TARNVEIL_FSYNC_LOG names a file that gets a line "fsync PATH" (or "fdatasync PATH") for
 //   every descriptor flushed;
 // - TARNVEIL_MOVE_ON_UNLINK, "NAME|FROM|TO", renames FROM to TO the moment an entry called NAME
-//   is removed, as another program could at any time.
+//   is removed, as another program could at any time;
+// - TARNVEIL_FAIL_RENAME_ONTO names a path onto which every rename fails with EIO, as a failing
+//   disk's would.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -70,4 +73,14 @@ extern "C" int unlinkat(int folder, const char* name, int flags) {
     const int result = real(folder, name, flags);
     moveIfNamed(name);
     return result;
+}
+
+extern "C" int rename(const char* from, const char* to) {
+    const char* failing = std::getenv("TARNVEIL_FAIL_RENAME_ONTO");
+    if (failing != nullptr && std::strcmp(failing, to) == 0) {
+        errno = EIO;
+        return -1;
+    }
+    static const auto real = next<int (*)(const char*, const char*)>("rename");
+    return real(from, to);
 }

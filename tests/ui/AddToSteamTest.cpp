@@ -14,6 +14,8 @@
 
 #include <QPushButton>
 
+#include <filesystem>
+
 class AddToSteamTest : public WindowFixture {
   protected:
     void SetUp() override {
@@ -88,6 +90,50 @@ TEST_F(AddToSteamTest, WhileSteamRunsItSaysSoAndATryAfterItQuitAdds) {
     settle();
     EXPECT_TRUE(outcomeText(section).startsWith(QStringLiteral("Added to Steam")))
         << outcomeText(section).toStdString();
+}
+
+TEST_F(AddToSteamTest, SaysWhyAFileWasLeftAsItIsAndWhichAccountsHaveTheShortcut) {
+    installBuiltGame(places().supportDir, places().shippedTree, "exit 0\n");
+    GameSection* section = openChecked();
+    const std::string away = home() + "/usb drive/Steam/shortcuts.vdf";
+    std::filesystem::create_symlink(away, shortcutsFile("2002"));
+    section->addToSteamButton()->click();
+    settle();
+    EXPECT_EQ(
+        outcomeText(section),
+        QStringLiteral("%1 is a link to %2, which does not exist, so it was left as it is.")
+            .arg(QString::fromStdString(shortcutsFile("2002")), QString::fromStdString(away)));
+    EXPECT_EQ(section->steamOutcome()->look().tint, style::Tint::orange);
+    EXPECT_EQ(std::filesystem::read_symlink(shortcutsFile("2002")), away);
+    EXPECT_EQ(readFile(shortcutsFile("1001")), theirs_);
+
+    using Kind = SteamShortcutOutcome::Kind;
+    SteamShortcutOutcome readOnly;
+    readOnly.kind = Kind::readOnlyFile;
+    readOnly.path = "/s/shortcuts.vdf";
+    readOnly.reason = "Permission denied";
+    SteamShortcutOutcome inPart;
+    inPart.kind = Kind::partlyWritten;
+    inPart.accounts = {"1001", "2002"};
+    inPart.accountsLeft = {"3003"};
+    inPart.path = "/s/3003/shortcuts.vdf";
+    inPart.reason = "Input/output error";
+    const struct {
+        SteamShortcutOutcome outcome;
+        QString text;
+    } cases[] = {
+        {readOnly, QStringLiteral("/s/shortcuts.vdf is read-only (Permission denied), so it was "
+                                  "left as it is.")},
+        {inPart, QStringLiteral("Added to Steam only for accounts 1001, 2002. Not for 3003: "
+                                "/s/3003/shortcuts.vdf could not be written (Input/output "
+                                "error).")},
+    };
+    for (const auto& c : cases) {
+        ModelTestAccess::setSteamShortcut(model(), c.outcome);
+        settle();
+        EXPECT_EQ(outcomeText(section), c.text);
+        EXPECT_EQ(section->steamOutcome()->look().tint, style::Tint::orange);
+    }
 }
 
 TEST_F(AddToSteamTest, AStartFromSteamPlaysABuiltGameAndEndsWithIt) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -17,15 +18,55 @@ std::int32_t ourAppId() {
     return static_cast<std::int32_t>(shortcutAppId(ours.exe, ours.appName));
 }
 
-// Our shortcut as Steam would hold it at position `number`, with `change` made to its fields.
-std::string ourEntry(int number, void (*change)(vdf::Shortcut&) = nullptr) {
+// The fields of our shortcut as Steam would hold it, with `change` made to them.
+vdf::Shortcut ourFields(const std::function<void(vdf::Shortcut&)>& change) {
     vdf::Shortcut fields{
         ourAppId(), ours.appName, ours.exe, ours.startDir, ours.icon, ours.launchOptions, 0,
         0,          {},           ""};
-    if (change != nullptr) {
+    if (change) {
         change(fields);
     }
-    return vdf::shortcut(number, fields);
+    return fields;
+}
+
+// Our shortcut at position `number`, with `change` made to its fields.
+std::string ourEntry(int number, const std::function<void(vdf::Shortcut&)>& change = {}) {
+    return vdf::shortcut(number, ourFields(change));
+}
+
+// Ours as an earlier install left it: the launcher in another place, started directly or through
+// Flathub's flatpak-spawn, each with the app id Steam derived from that Exe.
+void fromElsewhere(vdf::Shortcut& s) {
+    s.exe = "\"/opt/old place/tarnveil-launcher\"";
+    s.startDir = "\"/opt/old place/\"";
+    s.appId = static_cast<std::int32_t>(vdf::appIdOf(s.exe, s.appName));
+}
+
+void throughFlatpak(vdf::Shortcut& s) {
+    s.exe = "\"/usr/bin/flatpak-spawn\"";
+    s.startDir = "\"/home/me\"";
+    s.launchOptions = "--host \"/home/me/Apps/tarnveil-launcher\" --from-steam";
+    s.appId = static_cast<std::int32_t>(vdf::appIdOf(s.exe, s.appName));
+}
+
+// Ours brought up to date from an entry that `change` made: the app id that entry had.
+std::function<void(vdf::Shortcut&)> withIdOf(void (*change)(vdf::Shortcut&)) {
+    return [change](vdf::Shortcut& s) { s.appId = ourFields(change).appId; };
+}
+
+// Entries that start something else: another program with our option, ours with other options.
+void otherProgram(vdf::Shortcut& s) {
+    s.exe = "\"/usr/games/other-launcher\"";
+}
+
+void otherOptions(vdf::Shortcut& s) {
+    s.appId = 1;
+    s.launchOptions = "--build";
+}
+
+// The app id of ours as `change` (nothing: none) makes it.
+std::uint32_t idOf(void (*change)(vdf::Shortcut&)) {
+    return static_cast<std::uint32_t>(ourFields(change).appId);
 }
 
 std::vector<std::string> others(int from, int count) {
@@ -141,14 +182,37 @@ TEST(Shortcuts, AddingAgainUpdatesOursAndKeepsWhatTheUserChose) {
                                       s.extra = vdf::text("SortAs", "t");
                                   })} +
              others(3, 2)},
-        {"found by its program and options, its app id out of date",
+        {"found by its program and options: the app id it holds stays",
          std::vector{ourEntry(0, [](vdf::Shortcut& s) { s.appId = 12345; })},
-         std::vector{ourEntry(0)}},
+         std::vector{ourEntry(0, [](vdf::Shortcut& s) { s.appId = 12345; })}},
+        {"renamed in a Steam that gave it the app id of its new name: that id stays",
+         std::vector{ourEntry(0,
+                              [](vdf::Shortcut& s) {
+                                  s.appName = "My game";
+                                  s.appId =
+                                      static_cast<std::int32_t>(vdf::appIdOf(ours.exe, "My game"));
+                              })},
+         std::vector{ourEntry(0,
+                              [](vdf::Shortcut& s) {
+                                  s.appName = "My game";
+                                  s.appId =
+                                      static_cast<std::int32_t>(vdf::appIdOf(ours.exe, "My game"));
+                              })}},
         {"an icon the user chose stays",
          std::vector{ourEntry(0, [](vdf::Shortcut& s) { s.icon = "/home/me/mine.png"; })},
          std::vector{ourEntry(0, [](vdf::Shortcut& s) { s.icon = "/home/me/mine.png"; })}},
         {"an empty icon gets ours", std::vector{ourEntry(0, [](vdf::Shortcut& s) { s.icon = ""; })},
          std::vector{ourEntry(0)}},
+        {"installed elsewhere before: found by the program it starts",
+         others(0, 1) + std::vector{ourEntry(1, fromElsewhere)},
+         others(0, 1) + std::vector{ourEntry(1, withIdOf(fromElsewhere))}},
+        {"started through Flathub's Steam before: brought to this Steam's form",
+         std::vector{ourEntry(0, throughFlatpak)},
+         std::vector{ourEntry(0, withIdOf(throughFlatpak))}},
+        {"from two places: the first is brought up to date, the other goes",
+         std::vector{ourEntry(0, fromElsewhere)} + others(1, 2) +
+             std::vector{ourEntry(3, throughFlatpak)},
+         std::vector{ourEntry(0, withIdOf(fromElsewhere))} + others(1, 2)},
         {"a second copy of ours goes, the ones after it renumbered",
          std::vector{ourEntry(0)} + others(1, 2) + std::vector{ourEntry(3)} + others(4, 3),
          std::vector{ourEntry(0)} + others(1, 2) + renumbered(others(4, 3), 3)},
@@ -158,14 +222,46 @@ TEST(Shortcuts, AddingAgainUpdatesOursAndKeepsWhatTheUserChose) {
     }
 }
 
-TEST(Shortcuts, AFieldOfOursMissingIsAddedAtTheEnd) {
-    const std::string before = vdf::shortcutsFile(
-        {vdf::map("0", vdf::int32("appid", ourAppId()) + vdf::text("AppName", "Mine"))});
-    const std::string after = vdf::shortcutsFile({vdf::map(
-        "0", vdf::int32("appid", ourAppId()) + vdf::text("AppName", "Mine") +
-                 vdf::text("Exe", ours.exe) + vdf::text("StartDir", ours.startDir) +
-                 vdf::text("LaunchOptions", ours.launchOptions) + vdf::text("icon", ours.icon))});
-    EXPECT_EQ(afterPut(before), after);
+TEST(Shortcuts, FieldsOfOursMissingAreAddedAtTheEnd) {
+    // As older Steam versions wrote it, renamed: without an id, Steam derives it from the fields.
+    const auto steamsId = static_cast<std::int32_t>(vdf::appIdOf(ours.exe, "My game"));
+    const std::string found = vdf::text("appname", "My game") + vdf::text("exe", ours.exe) +
+                              vdf::text("LaunchOptions", ours.launchOptions);
+    const std::string added = vdf::text("StartDir", ours.startDir) + vdf::text("icon", ours.icon);
+    const struct {
+        const char* name;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"with an app id", vdf::int32("appid", 7) + found, vdf::int32("appid", 7) + found + added},
+        {"without one: the id Steam derived", found, found + vdf::int32("appid", steamsId) + added},
+    };
+    for (const auto& c : cases) {
+        const std::string before = vdf::shortcutsFile({vdf::map("0", c.before)});
+        EXPECT_EQ(afterPut(before), vdf::shortcutsFile({vdf::map("0", c.after)})) << c.name;
+    }
+    EXPECT_EQ(shortcutAppIdIn(read(vdf::shortcutsFile({vdf::map("0", found)})), ours),
+              static_cast<std::uint32_t>(steamsId));
+}
+
+TEST(Shortcuts, TheAppIdOfOursIsTheOneItsFirstEntryHolds) {
+    const auto held = [](std::int32_t appId) {
+        return [appId](vdf::Shortcut& s) { s.appId = appId; };
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> entries;
+        std::uint32_t appId;
+    } cases[] = {
+        {"none of ours: a new entry's", others(0, 3), static_cast<std::uint32_t>(ourAppId())},
+        {"ours with an id of its own", others(0, 2) + std::vector{ourEntry(2, held(-5))},
+         static_cast<std::uint32_t>(-5)},
+        {"ours twice: the first one's", std::vector{ourEntry(0, held(-7)), ourEntry(1, held(-8))},
+         static_cast<std::uint32_t>(-7)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(shortcutAppIdIn(read(vdf::shortcutsFile(c.entries)), ours), c.appId) << c.name;
+    }
 }
 
 TEST(Shortcuts, RemovingTakesOnlyOursAndRenumbersTheRest) {
@@ -173,32 +269,56 @@ TEST(Shortcuts, RemovingTakesOnlyOursAndRenumbersTheRest) {
         const char* name;
         std::vector<std::string> before;
         std::vector<std::string> after;
-        std::size_t removed;
+        std::vector<std::uint32_t> removed; // their app ids
     } cases[] = {
         {"ours in the middle of hundreds",
          others(0, 150) + std::vector{ourEntry(150)} + others(151, 150),
-         others(0, 150) + renumbered(others(151, 150), 150), 1},
-        {"ours first", std::vector{ourEntry(0)} + others(1, 4), renumbered(others(1, 4), 0), 1},
-        {"ours twice", std::vector{ourEntry(0), ourEntry(1)} + others(2, 1),
-         renumbered(others(2, 1), 0), 2},
-        {"not there", others(0, 5), others(0, 5), 0},
+         others(0, 150) + renumbered(others(151, 150), 150),
+         {idOf(nullptr)}},
+        {"ours first",
+         std::vector{ourEntry(0)} + others(1, 4),
+         renumbered(others(1, 4), 0),
+         {idOf(nullptr)}},
+        {"ours from three places",
+         std::vector{ourEntry(0, fromElsewhere)} + others(1, 2) +
+             std::vector{ourEntry(3), ourEntry(4, throughFlatpak)},
+         renumbered(others(1, 2), 0),
+         {idOf(fromElsewhere), idOf(nullptr), idOf(throughFlatpak)}},
+        {"not there", others(0, 5), others(0, 5), {}},
+        {"another program that takes our option, with our app id",
+         {ourEntry(0, otherProgram)},
+         {ourEntry(0, otherProgram)},
+         {}},
         {"the same program with other options is the user's own",
-         std::vector{ourEntry(0,
-                              [](vdf::Shortcut& s) {
-                                  s.appId = 1;
-                                  s.launchOptions = "--build";
-                              })},
-         std::vector{ourEntry(0,
-                              [](vdf::Shortcut& s) {
-                                  s.appId = 1;
-                                  s.launchOptions = "--build";
-                              })},
-         0},
+         {ourEntry(0, otherOptions)},
+         {ourEntry(0, otherOptions)},
+         {}},
     };
     for (const auto& c : cases) {
         KeyValueList file = read(vdf::shortcutsFile(c.before));
         EXPECT_EQ(removeShortcut(file, ours), c.removed) << c.name;
         EXPECT_EQ(writeKeyValues(file), vdf::shortcutsFile(c.after)) << c.name;
+    }
+}
+
+TEST(Shortcuts, AFileHoldsMoreThanOursWithAnythingElse) {
+    const struct {
+        const char* name;
+        std::string file;
+        bool more;
+    } cases[] = {
+        {"no file yet", "", false},
+        {"no shortcuts", vdf::shortcutsFile({}), false},
+        {"ours alone, from two places",
+         vdf::shortcutsFile({ourEntry(0), ourEntry(1, fromElsewhere)}), false},
+        {"ours and another", vdf::shortcutsFile(std::vector{ourEntry(0)} + others(1, 1)), true},
+        {"the same program with other options", vdf::shortcutsFile({ourEntry(0, otherOptions)}),
+         true},
+        {"another value beside ours",
+         vdf::file(vdf::map("shortcuts", ourEntry(0)) + vdf::int32("version", 2)), true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(holdsMoreThan(read(c.file), ours), c.more) << c.name;
     }
 }
 

@@ -51,21 +51,31 @@ class SteamShortcutUpdate : public testing::Test {
     std::uint32_t ourAppId(SteamPackaging packaging = SteamPackaging::native) const {
         return shortcutAppId(ours(packaging).exe, ours(packaging).appName);
     }
+    // The entry of `shortcut`, under the app id `appId`, as the launcher writes it.
+    std::string entryOf(int number, const SteamShortcut& shortcut, std::uint32_t appId,
+                        const std::string& account, const std::string& root = {}) const {
+        return vdf::shortcut(number,
+                             {static_cast<std::int32_t>(appId),
+                              shortcut.appName,
+                              shortcut.exe,
+                              shortcut.startDir,
+                              grid(account, root) + "/" + std::to_string(appId) + "_icon.png",
+                              shortcut.launchOptions,
+                              0,
+                              0,
+                              {},
+                              ""});
+    }
     std::string ourEntry(int number, const std::string& account,
                          SteamPackaging packaging = SteamPackaging::native,
                          const std::string& root = {}) const {
-        const SteamShortcut shortcut = ours(packaging);
-        return vdf::shortcut(
-            number, {static_cast<std::int32_t>(ourAppId(packaging)),
-                     shortcut.appName,
-                     shortcut.exe,
-                     shortcut.startDir,
-                     grid(account, root) + "/" + std::to_string(ourAppId(packaging)) + "_icon.png",
-                     shortcut.launchOptions,
-                     0,
-                     0,
-                     {},
-                     ""});
+        return entryOf(number, ours(packaging), ourAppId(packaging), account, root);
+    }
+    // The account's file as the fixture wrote it, with `entry` after its shortcuts.
+    std::string theirsWith(const std::string& account, const std::string& entry) const {
+        const std::string& before = accountFiles_.at(account);
+        const std::size_t ends = 2; // of the shortcuts and of the file
+        return before.substr(0, before.size() - ends) + entry + before.substr(before.size() - ends);
     }
     // What every file under the Steam folder holds, to see that nothing changed.
     std::map<std::string, std::string> filesUnder(const std::string& root) const {
@@ -95,7 +105,7 @@ TEST_F(SteamShortcutUpdate, AddsToEveryAccountKeepingEveryOtherEntry) {
     const auto outcome = addLauncherToSteam(steam(), false, start(), std::nullopt);
     EXPECT_EQ(outcome.kind, Kind::done);
     EXPECT_EQ(outcome.accounts, (std::vector<std::string>{"1001", "2002", "3003"}));
-    EXPECT_EQ(outcome.gameId, shortcutGameId(ourAppId()));
+    EXPECT_EQ(outcome.gameIds, std::vector<std::uint64_t>(3, shortcutGameId(ourAppId())));
     EXPECT_EQ(readFile(shortcutsFile("1001")),
               vdf::shortcutsFile({vdf::someoneElsesShortcut(0), vdf::someoneElsesShortcut(1),
                                   vdf::someoneElsesShortcut(2), ourEntry(3, "1001")}));
@@ -122,6 +132,87 @@ TEST_F(SteamShortcutUpdate, AddingTwiceLeavesOneShortcutAndTheFirstBackup) {
     writeFile(shortcutsFile("1001"), vdf::shortcutsFile({vdf::someoneElsesShortcut(9)}));
     ASSERT_EQ(addLauncherToSteam(steam(), false, start(), std::nullopt).kind, Kind::done);
     EXPECT_EQ(readFile(shortcutsFile("1001") + ".bak"), accountFiles_.at("1001"));
+}
+
+TEST_F(SteamShortcutUpdate, ARenamedShortcutKeepsItsAppIdAndTheArtworkNamedAfterIt) {
+    // Renamed in a Steam that gave it the id of its new name; the user chose its banner.
+    const auto renamedId = static_cast<std::int32_t>(vdf::appIdOf(ours().exe, "My game"));
+    const std::string id = std::to_string(static_cast<std::uint32_t>(renamedId));
+    const auto renamed = [&](const std::string& icon) {
+        return vdf::shortcut(1, {renamedId,
+                                 "My game",
+                                 ours().exe,
+                                 ours().startDir,
+                                 icon,
+                                 ours().launchOptions,
+                                 0,
+                                 1700000000,
+                                 {"Couch"},
+                                 ""});
+    };
+    writeFile(shortcutsFile("1001"),
+              vdf::shortcutsFile({vdf::someoneElsesShortcut(0), renamed("")}));
+    writeFile(grid("1001") + "/" + id + "_hero.png", "the user's banner");
+
+    const auto outcome = addLauncherToSteam(steam(), false, start(), std::nullopt);
+    EXPECT_EQ(outcome.kind, Kind::done);
+    EXPECT_EQ(outcome.gameIds, (std::vector{shortcutGameId(static_cast<std::uint32_t>(renamedId)),
+                                            shortcutGameId(ourAppId())}));
+    EXPECT_EQ(readFile(shortcutsFile("1001")),
+              vdf::shortcutsFile(
+                  {vdf::someoneElsesShortcut(0), renamed(grid("1001") + "/" + id + "_icon.png")}));
+    EXPECT_EQ(readFile(grid("1001") + "/" + id + "_hero.png"), "the user's banner");
+    EXPECT_EQ(readFile(grid("1001") + "/" + id + "p.png"), "image portrait.png");
+    EXPECT_FALSE(fileExists(grid("1001") + "/" + std::to_string(ourAppId()) + "p.png"));
+}
+
+TEST_F(SteamShortcutUpdate, OneShortcutWhereverTheLauncherWasInstalledFrom) {
+    const auto from = [&](const char* place) {
+        LauncherStart launcher = start();
+        launcher.launcherPath = folder_.path(std::string(place) + "/bin/tarnveil-launcher");
+        return launcher;
+    };
+    ASSERT_EQ(addLauncherToSteam(steam(), false, start(), std::nullopt).kind, Kind::done);
+
+    const auto added = addLauncherToSteam(steam(), false, from("moved"), std::nullopt);
+    EXPECT_EQ(added.kind, Kind::done);
+    EXPECT_EQ(added.gameIds, std::vector<std::uint64_t>(2, shortcutGameId(ourAppId())));
+    const SteamShortcut moved = launcherShortcut(SteamPackaging::native, from("moved"));
+    EXPECT_EQ(readFile(shortcutsFile("1001")),
+              theirsWith("1001", entryOf(3, moved, ourAppId(), "1001")));
+    EXPECT_EQ(readFile(shortcutsFile("2002")),
+              theirsWith("2002", entryOf(5, moved, ourAppId(), "2002")));
+
+    const auto removed = removeLauncherFromSteam({steam()}, from("elsewhere"), std::nullopt);
+    EXPECT_EQ(removed.kind, Kind::done);
+    EXPECT_EQ(removed.accounts, (std::vector<std::string>{"1001", "2002"}));
+    for (const auto& [account, before] : accountFiles_) {
+        EXPECT_EQ(readFile(shortcutsFile(account)), before) << account;
+        EXPECT_TRUE(fs::is_empty(grid(account))) << account << ": the artwork went with it";
+    }
+}
+
+TEST_F(SteamShortcutUpdate, ABackupHoldsWhatTheUserHadAndNothingOfOursAlone) {
+    makeFolders(steam() + "/userdata/3003/config"); // no shortcuts.vdf yet
+    LauncherStart moved = start();
+    moved.launcherPath = folder_.path("moved/bin/tarnveil-launcher");
+    const struct {
+        const char* name;
+        std::function<SteamShortcutOutcome()> change;
+    } steps[] = {
+        {"added", [&] { return addLauncherToSteam(steam(), false, start(), std::nullopt); }},
+        {"added from elsewhere",
+         [&] { return addLauncherToSteam(steam(), false, moved, std::nullopt); }},
+        {"removed", [&] { return removeLauncherFromSteam({steam()}, start(), std::nullopt); }},
+        {"added again", [&] { return addLauncherToSteam(steam(), false, start(), std::nullopt); }},
+    };
+    for (const auto& step : steps) {
+        ASSERT_EQ(step.change().kind, Kind::done) << step.name;
+        EXPECT_FALSE(fileExists(shortcutsFile("3003") + ".bak")) << step.name;
+        for (const auto& [account, before] : accountFiles_) {
+            EXPECT_EQ(readFile(shortcutsFile(account) + ".bak"), before) << step.name;
+        }
+    }
 }
 
 TEST_F(SteamShortcutUpdate, RemovingTakesOnlyOursAndTheArtworkWeCopied) {
@@ -191,7 +282,7 @@ TEST_F(SteamShortcutUpdate, NothingIsWrittenWhenAnyFileCannotBeReadOrSteamRuns) 
     }
 }
 
-TEST_F(SteamShortcutUpdate, AFileThePlayerMayNotReadOrWriteIsNamed) {
+TEST_F(SteamShortcutUpdate, AFileThePlayerMayNotReadIsNamed) {
     asUnprivilegedUser({folder_.path()}, [&] {
         const std::string file = shortcutsFile("2002");
         const auto before = filesUnder(steam());
@@ -202,16 +293,68 @@ TEST_F(SteamShortcutUpdate, AFileThePlayerMayNotReadOrWriteIsNamed) {
         EXPECT_EQ(unreadable.reason, "Permission denied");
         ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
         EXPECT_EQ(filesUnder(steam()), before);
+    });
+}
 
-        // A folder that may not be written: the backup cannot be made, so neither is the file.
-        const std::string config = steam() + "/userdata/2002/config";
+TEST_F(SteamShortcutUpdate, AnAccountThatCannotBeWrittenStopsEveryAccountBeforeAnyIsChanged) {
+    writeFile(shortcutsFile("3003"), vdf::shortcutsFile({vdf::someoneElsesShortcut(7)}));
+    asUnprivilegedUser({folder_.path()}, [&] {
+        const std::string config = steam() + "/userdata/3003/config";
+        const auto before = filesUnder(steam());
+        // The backup, which comes first, cannot be made, and so neither can the file.
         ASSERT_EQ(::chmod(config.c_str(), 0555), 0);
-        const auto unwritable = addLauncherToSteam(steam(), false, start(), std::nullopt);
-        EXPECT_EQ(unwritable.kind, Kind::writeFailed);
-        EXPECT_EQ(unwritable.path, file + ".bak");
-        EXPECT_EQ(unwritable.reason, "Permission denied");
-        EXPECT_EQ(readFile(file), accountFiles_.at("2002"));
+        const auto outcome = addLauncherToSteam(steam(), false, start(), std::nullopt);
+        EXPECT_EQ(outcome.kind, Kind::writeFailed);
+        EXPECT_EQ(outcome.path, shortcutsFile("3003") + ".bak");
+        EXPECT_EQ(outcome.reason, "Permission denied");
+        EXPECT_TRUE(outcome.accounts.empty());
+        EXPECT_EQ(filesUnder(steam()), before) << "no account's file, backup or artwork";
         ASSERT_EQ(::chmod(config.c_str(), 0755), 0);
+    });
+}
+
+TEST_F(SteamShortcutUpdate, TheUsersFileIsLeftAsTheUserMadeIt) {
+    // A file in a synced folder on a drive that is away.
+    const std::string away = folder_.path("away/Steam/shortcuts.vdf");
+    fs::remove(shortcutsFile("2002"));
+    fs::create_symlink(away, shortcutsFile("2002"));
+    const auto before = filesUnder(steam());
+    for (const auto& outcome : {addLauncherToSteam(steam(), false, start(), std::nullopt),
+                                removeLauncherFromSteam({steam()}, start(), std::nullopt)}) {
+        EXPECT_EQ(outcome.kind, Kind::linkTargetMissing);
+        EXPECT_EQ(outcome.path, shortcutsFile("2002"));
+        EXPECT_EQ(outcome.linkTarget, away);
+        EXPECT_EQ(fs::read_symlink(shortcutsFile("2002")), away);
+        EXPECT_EQ(filesUnder(steam()), before);
+    }
+    fs::remove(shortcutsFile("2002"));
+    writeFile(shortcutsFile("2002"), accountFiles_.at("2002"));
+
+    // A file only its owner may read keeps that, and so does its backup.
+    ASSERT_EQ(::chmod(shortcutsFile("1001").c_str(), 0600), 0);
+    ASSERT_EQ(addLauncherToSteam(steam(), false, start(), std::nullopt).kind, Kind::done);
+    for (const auto& path : {shortcutsFile("1001"), shortcutsFile("1001") + ".bak"}) {
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+            << path;
+    }
+
+    // A file the user made read-only.
+    asUnprivilegedUser({folder_.path()}, [&] {
+        const std::string file = shortcutsFile("2002");
+        ASSERT_EQ(removeLauncherFromSteam({steam()}, start(), std::nullopt).kind, Kind::done);
+        const auto unchanged = filesUnder(steam());
+        ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+        const auto refused = addLauncherToSteam(steam(), false, start(), std::nullopt);
+        EXPECT_EQ(refused.kind, Kind::readOnlyFile);
+        EXPECT_EQ(refused.path, file);
+        EXPECT_EQ(refused.reason, "Permission denied");
+        EXPECT_EQ(filesUnder(steam()), unchanged);
+        EXPECT_EQ(fs::status(file).permissions(),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        // Where nothing of ours is to be taken, it needs no writing.
+        const auto removed = removeLauncherFromSteam({steam()}, start(), std::nullopt);
+        EXPECT_EQ(removed.kind, Kind::done);
+        EXPECT_TRUE(removed.accounts.empty());
     });
 }
 
@@ -261,6 +404,16 @@ TEST_F(SteamShortcutUpdate, FlathubsSteamStartsTheLauncherOutsideItsSandbox) {
     const auto removed = removeLauncherFromSteam({steam(), flatpakSteam()}, start(), std::nullopt);
     EXPECT_EQ(removed.accounts, std::vector<std::string>{"1001"});
     EXPECT_EQ(readFile(shortcutsFile("1001", flatpakSteam())), vdf::shortcutsFile({}));
+
+    // The same account signed in to both Steams, each holding the shortcut under its own app id.
+    for (const auto& [root, mayStart] : {std::pair{steam(), false}, {flatpakSteam(), true}}) {
+        ASSERT_EQ(addLauncherToSteam(root, mayStart, start(), std::nullopt).kind, Kind::done);
+    }
+    const auto fromBoth = removeLauncherFromSteam({steam(), flatpakSteam()}, start(), std::nullopt);
+    EXPECT_EQ(fromBoth.accounts, (std::vector<std::string>{"1001", "2002", "1001"}));
+    for (const std::string& root : {steam(), flatpakSteam()}) {
+        EXPECT_TRUE(fs::is_empty(grid("1001", root))) << root << ": the artwork went with it";
+    }
 }
 
 TEST_F(SteamShortcutUpdate, ArtworkGetsSteamsNamesAndTheUsersOwnStays) {
@@ -300,40 +453,51 @@ TEST_F(SteamShortcutUpdate, ALinkedFileStaysALink) {
 
 TEST(SteamShortcutLine, SaysWhatHappenedInOneLine) {
     using Action = SteamShortcutOutcome::Action;
-    const auto outcome = [](Action action, Kind kind) {
-        SteamShortcutOutcome o;
-        o.action = action;
-        o.kind = kind;
-        return o;
+    const auto outcome = [](Action action, Kind kind, std::string path = {},
+                            std::string reason = {}) {
+        return SteamShortcutOutcome::of(action, kind, std::move(path), std::move(reason));
     };
+    const std::string file = "/s/shortcuts.vdf";
     auto added = outcome(Action::add, Kind::done);
     added.accounts = {"1001", "2002"};
-    added.gameId = 12754778225939316736ULL;
+    added.gameIds = {12754778225939316736ULL, 12754778225939316736ULL};
+    auto addedUnderTwoIds = added;
+    addedUnderTwoIds.gameIds = {12754778225939316736ULL, 9663676416000000000ULL};
     auto removed = outcome(Action::remove, Kind::done);
     removed.accounts = {"1001"};
     auto running = outcome(Action::add, Kind::steamRunning);
     running.running = {4242, "/home/me/.steam/steam.pid", {}};
     auto runningSeen = outcome(Action::remove, Kind::steamRunning);
     runningSeen.running = {77, {}, "/home/me/.local/share/Steam/ubuntu12_32/steam"};
-    auto unparsable = outcome(Action::add, Kind::unparsableFile);
-    unparsable.path = "/s/shortcuts.vdf";
-    unparsable.reason = "at byte 3: a map has no end";
-    auto unreadable = outcome(Action::remove, Kind::unreadableFile);
-    unreadable.path = "/s/shortcuts.vdf";
-    unreadable.reason = "Permission denied";
-    auto notWritten = outcome(Action::add, Kind::writeFailed);
-    notWritten.path = "/s/shortcuts.vdf";
-    notWritten.reason = "No space left on device";
-    auto noAccounts = outcome(Action::add, Kind::noAccounts);
-    noAccounts.path = "/home/me/.local/share/Steam";
-    auto oddPath = outcome(Action::add, Kind::unusableLauncherPath);
-    oddPath.path = "/opt/$HOME/tarnveil-launcher";
+    const auto unparsable =
+        outcome(Action::add, Kind::unparsableFile, file, "at byte 3: a map has no end");
+    const auto unreadable =
+        outcome(Action::remove, Kind::unreadableFile, file, "Permission denied");
+    const auto notWritten =
+        outcome(Action::add, Kind::writeFailed, file, "No space left on device");
+    auto awayLink = outcome(Action::add, Kind::linkTargetMissing, file);
+    awayLink.linkTarget = "/media/usb/Steam/shortcuts.vdf";
+    const auto readOnly = outcome(Action::remove, Kind::readOnlyFile, file, "Permission denied");
+    auto addedInPart =
+        outcome(Action::add, Kind::partlyWritten, "/s/2002/shortcuts.vdf", "Input/output error");
+    addedInPart.accounts = {"1001"};
+    addedInPart.gameIds = {12754778225939316736ULL};
+    addedInPart.accountsLeft = {"2002", "3003"};
+    auto removedInPart = addedInPart;
+    removedInPart.action = Action::remove;
+    removedInPart.accountsLeft = {"2002"};
+    const auto noAccounts = outcome(Action::add, Kind::noAccounts, "/home/me/.local/share/Steam");
+    const auto oddPath =
+        outcome(Action::add, Kind::unusableLauncherPath, "/opt/$HOME/tarnveil-launcher");
     const struct {
         SteamShortcutOutcome outcome;
         const char* line;
     } cases[] = {
         {added,
          "added to Steam (accounts: 1001, 2002; start: steam://rungameid/12754778225939316736)"},
+        {addedUnderTwoIds, "added to Steam (accounts: 1001, 2002; start: "
+                           "steam://rungameid/12754778225939316736 in 1001, "
+                           "steam://rungameid/9663676416000000000 in 2002)"},
         {removed, "removed from Steam (accounts: 1001)"},
         {outcome(Action::remove, Kind::done), "removed from Steam (no account had the shortcut)"},
         {running, "could not add to Steam: Steam is running (process 4242, named in "
@@ -346,6 +510,15 @@ TEST(SteamShortcutLine, SaysWhatHappenedInOneLine) {
                      "denied); it was left as it is"},
         {notWritten,
          "could not add to Steam: /s/shortcuts.vdf could not be written (No space left on device)"},
+        {awayLink, "could not add to Steam: /s/shortcuts.vdf is a link to "
+                   "/media/usb/Steam/shortcuts.vdf, which does not exist; it was left as it is"},
+        {readOnly, "could not remove from Steam: /s/shortcuts.vdf is read-only (Permission "
+                   "denied); it was left as it is"},
+        {addedInPart, "added to Steam in part (accounts: 1001; start: "
+                      "steam://rungameid/12754778225939316736); not for 2002, 3003: "
+                      "/s/2002/shortcuts.vdf could not be written (Input/output error)"},
+        {removedInPart, "removed from Steam in part (accounts: 1001); not for 2002: "
+                        "/s/2002/shortcuts.vdf could not be written (Input/output error)"},
         {noAccounts, "could not add to Steam: no Steam account in /home/me/.local/share/Steam; "
                      "start Steam and sign in once"},
         {outcome(Action::add, Kind::flatpakNeedsPermission),

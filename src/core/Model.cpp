@@ -36,9 +36,12 @@ Model::Model(Places places)
 }
 
 Model::~Model() {
-    // The check is short; it must not hand its result on while the application goes.
-    if (toolsCheck_.joinable()) {
-        toolsCheck_.join();
+    // The check and the search are short (the search gives up on libraries that do not answer);
+    // they must not hand their results on while the application goes.
+    for (std::thread* work : {&toolsCheck_, &gameSearch_}) {
+        if (work->joinable()) {
+            work->join();
+        }
     }
 }
 
@@ -89,11 +92,12 @@ void Model::checkGame() {
 
 void Model::lookForTheGame() {
     publish(gameSearchRunning_, true);
-    std::thread([model = self_.ref(), roots = places_.steamRoots, from = gameCheck_.path()] {
-        WeakSelf<Model>::post(model, [scan = GameCheck::find(roots), from](Model& self) {
-            self.takeLibraryScan(scan, from);
+    gameSearch_ =
+        std::thread([model = self_.ref(), roots = places_.steamRoots, from = gameCheck_.path()] {
+            WeakSelf<Model>::post(model, [scan = GameCheck::find(roots), from](Model& self) {
+                self.takeLibraryScan(scan, from);
+            });
         });
-    }).detach();
 }
 
 void Model::takeLibraryScan(const LibraryScan& scan, const std::string& searchedFrom) {

@@ -182,6 +182,7 @@ class Model {
     std::optional<std::string> logProblem_;
     std::optional<SteamShortcutOutcome> steamShortcut_;
     bool gameSearchRunning_ = false;
+    std::thread gameSearch_;
     GameCheck gameCheck_;
     BuildRun buildRun_;
     GamePlay gamePlay_;

@@ -63,15 +63,32 @@ std::optional<std::string> steamRootHoldingGame(
         return std::nullopt;
     }
     const std::string game = identityOf(contentsPath);
-    for (const std::string& root : roots) {
+    const auto librariesOf = [&](const std::string& root) {
         std::vector<std::string> libraries{root};
         if (const auto list = listOf(root)) {
             const auto named = libraryFoldersFromList(*list);
             libraries.insert(libraries.end(), named.begin(), named.end());
         }
-        if (std::any_of(libraries.begin(), libraries.end(), [&](const std::string& library) {
-                return identityOf(joinPath(library, contentsRel)) == game;
+        return libraries;
+    };
+    const auto holds = [&](const std::string& library) {
+        return identityOf(joinPath(library, contentsRel)) == game;
+    };
+    // First without a look at the libraries a list names, which may be on drives that are slow to
+    // answer or gone: the game's path is usually one of them joined with the game's folder, as
+    // the search that found it wrote it.
+    for (const std::string& root : roots) {
+        const auto libraries = librariesOf(root);
+        if (holds(root) ||
+            std::any_of(libraries.begin() + 1, libraries.end(), [&](const auto& library) {
+                return joinPath(library, contentsRel) == contentsPath;
             })) {
+            return root;
+        }
+    }
+    for (const std::string& root : roots) {
+        const auto libraries = librariesOf(root);
+        if (std::any_of(libraries.begin(), libraries.end(), holds)) {
             return root;
         }
     }

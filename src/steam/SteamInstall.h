@@ -30,8 +30,10 @@ std::vector<SteamAccount> steamAccounts(const std::string& root);
 
 // The Steam folder among `roots` whose libraries (the folder itself and those its list names;
 // `listOf` gives a root's list text) hold the game whose game folder is `contentsPath`, a library
-// joined with `contentsRel`; paths are compared by `identityOf` (links resolved). Nothing when no
-// root's libraries hold it, as for a game chosen by hand elsewhere.
+// joined with `contentsRel`; paths are compared by `identityOf` (links resolved). A library a list
+// names is looked at only when no root's folder or library holds the game by the very path: a
+// game the search found asks nothing of the other libraries' drives. Nothing when no root's
+// libraries hold it, as for a game chosen by hand elsewhere.
 std::optional<std::string> steamRootHoldingGame(
     const std::string& contentsPath, std::string_view contentsRel,
     const std::vector<std::string>& roots,

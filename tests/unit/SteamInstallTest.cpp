@@ -77,6 +77,18 @@ TEST(SteamInstall, TheGamesSteamIsTheOneWhoseLibrariesHoldIt) {
     for (const auto& c : cases) {
         EXPECT_EQ(steamRootHoldingGame(c.game, rel, roots, listOf, identityOf), c.root) << c.game;
     }
+
+    // A game found in a library of a list: the libraries the lists name before it, on drives that
+    // may hang, are never looked at.
+    std::vector<std::string> lookedAt;
+    const auto recordingIdentityOf = [&](const std::string& path) {
+        lookedAt.push_back(path);
+        return identityOf(path);
+    };
+    EXPECT_EQ(steamRootHoldingGame("/disk/b/" + rel, rel, roots, listOf, recordingIdentityOf),
+              "/flatpak");
+    EXPECT_EQ(lookedAt, (std::vector<std::string>{"/disk/b/" + rel, "/native/" + rel, "/dot/" + rel,
+                                                  "/flatpak/" + rel}));
 }
 
 TEST(FlatpakPermission, TheSessionBusPolicyOfAKeyFile) {

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -175,6 +176,7 @@ TEST(Faults, ALogCutShortByAFullDiskIsSaidOnceAndTheBuildStillCounts) {
     EXPECT_GT(logged.size(), 0U);
     EXPECT_LT(logged.size(), lines.size());
     EXPECT_TRUE(lines.starts_with(logged));
+    ::umount2(fault.sandbox.logDir().c_str(), MNT_DETACH); // for the sandbox to go whole
 }
 
 TEST(Faults, ABuildWhoseStampCannotBeWrittenIsNotReportedBuilt) {

@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/mount.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -367,4 +368,5 @@ TEST_F(ModelBuild, ABuildLogTheDiskHasNoRoomForIsSaidOnce) {
     EXPECT_EQ(model->logProblem(), std::nullopt);
     EXPECT_EQ(readFile(buildLogFile()), model->buildLog());
     EXPECT_EQ(errors.text(), problem + "\n");
+    ::umount2(places().logDir.c_str(), MNT_DETACH); // for the home folder to go whole
 }

@@ -189,7 +189,8 @@ BuildRun::Events Model::buildEvents() {
                         break;
                     }
                 },
-            .openLog = [this] { return openFreshLog(buildLogFile(), messages::buildLogFailed); }};
+            .openLog = [this] { return openFreshLog(buildLogFile(), messages::buildLogFailed); },
+            .logWritten = [this](std::optional<int> error) { noteBuildLogWritten(error); }};
 }
 
 GamePlay::Events Model::playEvents() {
@@ -278,18 +279,33 @@ Descriptor Model::openFreshLog(const std::string& path, const char* failure) {
         }
     }
     if (!error) {
-        if (logProblem_) {
+        if (logProblem_ && logFault_ == LogFault::notOpened) {
             publish(logProblem_, std::nullopt);
         }
         return fd;
     }
-    const std::string problem = composeText(failure, {error->message});
-    if (logProblem_ != problem) {
-        const std::string line = problem + "\n";
-        writeAll(STDERR_FILENO, line.data(), line.size());
-        publish(logProblem_, problem);
-    }
+    noteLogProblem(composeText(failure, {error->message}), LogFault::notOpened);
     return Descriptor();
+}
+
+void Model::noteBuildLogWritten(std::optional<int> error) {
+    if (error) {
+        noteLogProblem(
+            composeText(messages::buildLogFailed, {systemFailure(*error, buildLogFile()).message}),
+            LogFault::cutShort);
+    } else if (logProblem_) {
+        publish(logProblem_, std::nullopt);
+    }
+}
+
+void Model::noteLogProblem(std::string problem, LogFault fault) {
+    logFault_ = fault;
+    if (logProblem_ == problem) {
+        return;
+    }
+    const std::string line = problem + "\n";
+    writeAll(STDERR_FILENO, line.data(), line.size());
+    publish(logProblem_, std::move(problem));
 }
 
 namespace {

@@ -67,8 +67,10 @@ class Model {
     bool toolsCheckRunning() const { return toolsCheckRunning_; }
     bool running() const { return gamePlay_.running(); }
     const std::optional<std::string>& lastExit() const { return gamePlay_.lastExit(); }
-    // Why the last log file could not be written (the build went on, the game played without
-    // it); nothing once a log could be written again.
+    // Why the last log file could not be written, or a build log was cut short (the build went
+    // on, the game played without it); nothing once a log could be written again: opened, after
+    // one that could not be; written whole, after one cut short (opening one takes no room on a
+    // full disk).
     const std::optional<std::string>& logProblem() const { return logProblem_; }
     // Why the last write of the settings failed; nothing once one succeeds again.
     const std::optional<std::string>& settingsProblem() const { return settingsProblem_; }
@@ -155,9 +157,17 @@ class Model {
     void lookForTheGame();
     void takeLibraryScan(const LibraryScan& scan, const std::string& searchedFrom);
 
+    // What `logProblem` holds, which decides what ends it.
+    enum class LogFault { notOpened, cutShort };
+
     // A fresh log file at `path`, the log folder made first; nothing open when it cannot be
-    // written, which is told once, as the `failure` message, on standard error and in `logProblem`.
+    // written, which is told as the `failure` message (noteLogProblem).
     Descriptor openFreshLog(const std::string& path, const char* failure);
+    // The build log's first failed write (`error`, an errno value), or nothing: it took all of
+    // the build's output.
+    void noteBuildLogWritten(std::optional<int> error);
+    // Tells `problem` on standard error and in `logProblem`, unless it is told there already.
+    void noteLogProblem(std::string problem, LogFault fault);
 
     GameCheck::Events gameEvents();
     BuildPlaces buildPlaces() const;
@@ -180,6 +190,7 @@ class Model {
     bool toolsCheckRunning_ = false;
     std::thread toolsCheck_;
     std::optional<std::string> logProblem_;
+    LogFault logFault_ = LogFault::notOpened;
     std::optional<SteamShortcutOutcome> steamShortcut_;
     bool gameSearchRunning_ = false;
     std::thread gameSearch_;

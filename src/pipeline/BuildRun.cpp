@@ -50,11 +50,13 @@ Failure refusal(const std::string& folder, const char* plain, const char* naming
 } // namespace
 
 // The output reader's share of one run, from the script's first output to its end: it cuts the
-// decoded output into lines for the run, echoes them, and holds the build lock until the build
-// has ended, also when the run is gone by then. The reader's two handlers share it.
+// decoded output into lines for the run, echoes them, tells how the build log fared, and holds
+// the build lock until the build has ended, also when the run is gone by then. The reader's
+// handlers share it.
 struct BuildRun::Reading {
     WeakSelf<BuildRun>::Ref run;
     std::shared_ptr<FolderLock> lock; // the build lock, held from staging to the build's end
+    bool logWhole;                    // a log is open and every write to it succeeded so far
     LineSplitter lines;               // output not yet cut into lines
 
     // Hands each line `split` gives to the run, then echoes them all at once.
@@ -80,11 +82,21 @@ struct BuildRun::Reading {
         handOn([&](auto&& onLine) { lines.feed(text, onLine); });
     }
 
+    void logFailed(int error) {
+        logWhole = false;
+        if (const auto self = run.lock()) {
+            (**self).events_.logWritten(error);
+        }
+    }
+
     // The script has ended and all its output has been received: what follows the last line end
     // is the last line. Releases the build lock for every process that still holds it.
     void end(const ExitStatus& status) {
         handOn([&](auto&& onLine) { lines.finish(onLine); });
         if (const auto self = run.lock()) {
+            if (logWhole) {
+                (**self).events_.logWritten(std::nullopt);
+            }
             (**self).finish(status.succeeded());
         }
         lock->releaseEverywhere();
@@ -171,10 +183,12 @@ void BuildRun::startScript(const std::string& gamePath, std::shared_ptr<FolderLo
     }
 
     group_ = child.pid;
-    auto reading = std::make_shared<Reading>(Reading{self_.ref(), std::move(lock), {}});
+    auto reading =
+        std::make_shared<Reading>(Reading{self_.ref(), std::move(lock), log.valid(), {}});
     reader.follow(child.pid, std::move(log),
                   {[reading](const std::string& text) { reading->receive(text); },
-                   [reading](ExitStatus status) { reading->end(status); }});
+                   [reading](ExitStatus status) { reading->end(status); },
+                   [reading](int error) { reading->logFailed(error); }});
 }
 
 void BuildRun::take(std::string_view line) {

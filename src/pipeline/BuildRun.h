@@ -48,6 +48,10 @@ class BuildRun {
         std::function<void(const Outcome&)> ended;
         // A fresh build log to append the raw output to; nothing open for none.
         std::function<Descriptor()> openLog;
+        // Once per script started with a log open: the system's error number (errno) of the
+        // first write to the log that failed, as soon as it failed (the log ends with what it
+        // took before); else nothing, at the build's end, before `ended`.
+        std::function<void(std::optional<int>)> logWritten;
     };
 
     BuildRun(BuildPlaces places, Events events);

@@ -42,6 +42,7 @@ struct Followed {
     std::condition_variable taken;
     std::deque<std::string> waiting; // slices of decoded text the main thread has not taken yet
     std::size_t waitingBytes = 0;
+    std::optional<int> logFailure;   // the first failed write to the log, not yet taken
     std::optional<ExitStatus> ended; // set once all text waits or was taken
     bool jobPosted = false;          // a job that serves the main thread is on its way
     std::optional<ExitStatus> exit;  // recorded by the exit callback
@@ -59,18 +60,22 @@ std::size_t firstSliceLength(std::string_view text) {
     return length;
 }
 
-// Main thread: hands the waiting slices in order, and once no text waits the end, to the
-// handlers. A job stops after `jobBudget` and posts itself again, so that the event loop (and
-// with it the window) gets a turn between jobs, and the end always comes after the last text.
+// Main thread: hands a failure of the log first, then the waiting slices in order, and once no
+// text waits the end, to the handlers. A job stops after `jobBudget` and posts itself again, so
+// that the event loop (and with it the window) gets a turn between jobs, and the end always comes
+// after the last text.
 void serveMainThread(const std::shared_ptr<Followed>& followed) {
     const auto started = std::chrono::steady_clock::now();
     for (;;) {
+        std::optional<int> logFailure;
         std::optional<std::string> slice;
         std::optional<ExitStatus> ended;
         bool more = false;
         {
             const std::lock_guard lock(followed->mutex);
-            if (!followed->waiting.empty()) {
+            if (followed->logFailure) {
+                logFailure = std::exchange(followed->logFailure, std::nullopt);
+            } else if (!followed->waiting.empty()) {
                 slice = std::move(followed->waiting.front());
                 followed->waiting.pop_front();
                 followed->waitingBytes -= slice->size();
@@ -81,7 +86,11 @@ void serveMainThread(const std::shared_ptr<Followed>& followed) {
             followed->jobPosted = more;
         }
         followed->taken.notify_one();
-        if (slice) {
+        if (logFailure) {
+            if (followed->handlers.logFailed) {
+                followed->handlers.logFailed(*logFailure);
+            }
+        } else if (slice) {
             followed->handlers.text(std::move(*slice));
         } else if (ended) {
             followed->handlers.ended(*ended);
@@ -130,6 +139,13 @@ void handOver(const std::shared_ptr<Followed>& followed, std::string text) {
     wakeMainThread(followed, lock);
 }
 
+// Reader thread: the write to the log that failed with `error`, for the main thread.
+void handOverLogFailure(const std::shared_ptr<Followed>& followed, int error) {
+    std::unique_lock lock(followed->mutex);
+    followed->logFailure = error;
+    wakeMainThread(followed, lock);
+}
+
 // Reader thread: all text has been handed over; the end follows it.
 void handOverTheEnd(const std::shared_ptr<Followed>& followed, ExitStatus status) {
     std::unique_lock lock(followed->mutex);
@@ -142,9 +158,10 @@ void readUntilExit(std::shared_ptr<Followed> followed, Descriptor output, Descri
     const auto buffer = std::make_unique_for_overwrite<char[]>(chunkSize);
     Utf8StreamDecoder decoder;
     const auto pass = [&](std::size_t size) {
-        if (log.valid()) {
-            // The log is for the user; a failed write must not stop the build.
-            writeAll(log.get(), buffer.get(), size);
+        // The log is for the user; a failed write must not stop the build.
+        if (log.valid() && !writeAll(log.get(), buffer.get(), size)) {
+            handOverLogFailure(followed, errno);
+            log = Descriptor();
         }
         handOver(followed, decoder.decode(std::string_view(buffer.get(), size)));
     };

@@ -10,10 +10,13 @@
 #include <sys/types.h>
 
 // What a build's output reader hands to the main thread, each call a job there: `text` with the
-// decoded output, piece by piece in order, then `ended` once with how the child ended.
+// decoded output, piece by piece in order, then `ended` once with how the child ended. Before the
+// end, `logFailed` (when given) at most once, with the system's error number (errno) of the first
+// write to the build log that failed.
 struct OutputHandlers {
     std::function<void(std::string)> text;
     std::function<void(ExitStatus)> ended;
+    std::function<void(int)> logFailed;
 };
 
 // Reads a build's combined standard output and error on a thread of its own.
@@ -28,7 +31,9 @@ struct OutputHandlers {
 // the exit, always after the last text. Whatever such processes write later is read and dropped,
 // so they neither block nor die of a closed pipe: nothing is ever stopped. While much text waits
 // for the main thread, reading pauses and the child waits, instead of the launcher's memory
-// filling up.
+// filling up. A write to the log that fails (a full disk) ends the log there, since output
+// written after a gap would pass for what followed: the text still reaches the main thread, and
+// the failure is handed over once.
 class OutputReader {
   public:
     OutputReader(); // opens the pipes; what `follow` does not take over closes with the reader

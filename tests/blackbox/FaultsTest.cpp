@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -148,6 +149,36 @@ TEST(Faults, AnUnwritableLogFolderCostsOnlyTheLogs) {
     EXPECT_EQ(play.errors, "Could not write the game log: " + reason + "\n");
 }
 
+// The disk fills up while the build writes its log: the log keeps what fitted, the build's own
+// result stands, and the lost log is said once however much more output follows.
+TEST(Faults, ALogCutShortByAFullDiskIsSaidOnceAndTheBuildStillCounts) {
+    FaultSandbox fault;
+    // 256 lines of 1 KiB, four times what the log folder has room for.
+    std::string lines;
+    for (int i = 0; i < 256; ++i) {
+        const std::string number = std::to_string(i);
+        lines += std::string(1023 - number.size(), ' ') + number + "\n";
+    }
+    fault.sandbox.useBuildScript(
+        std::string("i=0; while [ $i -lt 256 ]; do printf '%1023s\\n' $i; i=$((i + 1)); done\n") +
+        makesTheGame);
+    makeFolders(fault.sandbox.logDir());
+    if (const std::string reason = mountPrivateTmpfs(fault.sandbox.logDir(), "64k");
+        !reason.empty()) {
+        GTEST_SKIP() << reason;
+    }
+    const std::string log = fault.sandbox.logDir() + "/build.log";
+    const auto run = fault.sandbox.run({"--build"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.output.ends_with(lines + built));
+    EXPECT_EQ(run.errors, "Could not write the build log: " + systemError(ENOSPC, log) + "\n");
+    const std::string logged = readFile(log);
+    EXPECT_GT(logged.size(), 0U);
+    EXPECT_LT(logged.size(), lines.size());
+    EXPECT_TRUE(lines.starts_with(logged));
+    ::umount2(fault.sandbox.logDir().c_str(), MNT_DETACH); // for the sandbox to go whole
+}
+
 TEST(Faults, ABuildWhoseStampCannotBeWrittenIsNotReportedBuilt) {
     FaultSandbox fault;
     // A folder where the stamp belongs: the build's result cannot be recorded.
@@ -169,14 +200,7 @@ TEST(Faults, AFullSupportFolderFailsTheBuildAndLosesNothing) {
     }
     fault.makeVenv();
     const std::string filler = fault.sandbox.supportDir() + "/filler";
-    {
-        const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        ASSERT_GE(fd, 0);
-        const std::string block(4096, 'x');
-        while (::write(fd, block.data(), block.size()) > 0) {
-        }
-        ::close(fd);
-    }
+    fillDisk(filler);
     const auto full = fault.sandbox.run({"--build"});
     EXPECT_EQ(full.status, 1);
     EXPECT_NE(full.output.find("build: failed(\"Could not copy the sources: No space left on "

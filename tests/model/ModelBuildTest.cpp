@@ -2,6 +2,7 @@
 #include "GatedCompiler.h"
 #include "ModelFixture.h"
 #include "ModelTestAccess.h"
+#include "PrivateMount.h"
 #include "Sandbox.h"
 #include "ScopedVariable.h"
 
@@ -12,15 +13,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/mount.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -84,6 +89,29 @@ class FolderPicker : public DesktopServices {
 
   private:
     std::string folder_;
+};
+
+// While it lives, what this process writes to standard error goes to the file at `path`.
+class StandardErrorCapture {
+  public:
+    explicit StandardErrorCapture(std::string path)
+        : path_(std::move(path)), saved_(::dup(STDERR_FILENO)) {
+        const int file = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(file, STDERR_FILENO);
+        ::close(file);
+    }
+    ~StandardErrorCapture() {
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    StandardErrorCapture(const StandardErrorCapture&) = delete;
+    StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
+
+    std::string text() const { return readFile(path_); }
+
+  private:
+    std::string path_;
+    int saved_;
 };
 
 } // namespace
@@ -298,4 +326,47 @@ TEST_F(ModelBuild, StoppingEndsTheWholeBuildWithoutAStamp) {
 
     model->stopBuild(); // nothing runs any more: nothing happens
     EXPECT_EQ(model->build(), BuildState::failed("The build was stopped"));
+}
+
+// A full disk under the logs costs only the build log: each build on it still counts, and the log
+// it could not write is said once, not again at each build or game start while the disk stays
+// full, and no more once a build's log is written whole.
+TEST_F(ModelBuild, ABuildLogTheDiskHasNoRoomForIsSaidOnce) {
+    installDemoGame();
+    makeFolders(places().logDir);
+    if (const std::string reason = mountPrivateTmpfs(places().logDir, "64k"); !reason.empty()) {
+        GTEST_SKIP() << reason;
+    }
+    const std::string filler = places().logDir + "/filler";
+    fillDisk(filler);
+    const StandardErrorCapture errors(home() + "/errors");
+    const auto model = checkedModel();
+    ASSERT_EQ(model->gameState(), GameState::ok);
+    const auto build = [&] {
+        model->startBuild();
+        serveUntil([&] { return model->build() != BuildState::building(); });
+        EXPECT_EQ(model->build(), BuildState::built());
+    };
+    const std::string problem =
+        "Could not write the build log: " + systemError(ENOSPC, buildLogFile());
+
+    build();
+    EXPECT_EQ(model->logProblem(), problem);
+    EXPECT_EQ(errors.text(), problem + "\n");
+    EXPECT_EQ(readFile(buildLogFile()), "");
+    EXPECT_TRUE(model->buildLog().starts_with("STEP Checking the game\n"));
+
+    build();
+    model->play();
+    serveUntil([&] { return !model->running(); });
+    build();
+    EXPECT_EQ(model->logProblem(), problem);
+    EXPECT_EQ(errors.text(), problem + "\n");
+
+    fs::remove(filler);
+    build();
+    EXPECT_EQ(model->logProblem(), std::nullopt);
+    EXPECT_EQ(readFile(buildLogFile()), model->buildLog());
+    EXPECT_EQ(errors.text(), problem + "\n");
+    ::umount2(places().logDir.c_str(), MNT_DETACH); // for the home folder to go whole
 }

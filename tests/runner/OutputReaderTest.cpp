@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -19,6 +20,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace std::chrono_literals;
 using namespace std::string_literals;
@@ -33,6 +35,8 @@ struct Received {
     std::string text;
     std::optional<ExitStatus> exit;
     bool textAfterExit = false;
+    std::vector<int> logFailures; // the errno of each failed write to the log handed over
+    bool logFailureAfterExit = false;
 };
 
 // Generous enough that only a fault reaches it.
@@ -72,7 +76,12 @@ class OutputReaderTest : public testing::Test {
                                onText(received->text);
                            }
                        },
-                       [received](ExitStatus status) { received->exit = status; }});
+                       [received](ExitStatus status) { received->exit = status; },
+                       [received](int error) {
+                           received->logFailureAfterExit =
+                               received->logFailureAfterExit || received->exit;
+                           received->logFailures.push_back(error);
+                       }});
         return received;
     }
 
@@ -140,6 +149,26 @@ TEST_F(OutputReaderTest, LogsRawBytesAndDecodesACharacterCutBetweenReadsWhole) {
     EXPECT_EQ(readFile(path("build.log")), "bad \xFF nul \0 cut \xC3\xA9 end \xE2\x82"s);
     // A character still unfinished when the output ends is replaced once.
     EXPECT_EQ(received->text, "bad " + fffd + " nul \0 cut \xC3\xA9 end "s + fffd);
+    EXPECT_TRUE(received->exit->succeeded());
+}
+
+// A log on a full disk (the null device's sibling that fails every write) costs only the log.
+TEST_F(OutputReaderTest, HandsOverTheFirstFailedWriteToTheLogOnceAndAllTheText) {
+    // The second line arrives in a read of its own, once the first has reached the main thread.
+    const std::string gate = makeGate("second-line");
+    bool opened = false;
+    const auto received = start("echo first; read go < '" + gate + "'; echo second", "/dev/full",
+                                [&](const std::string& text) {
+                                    if (!opened && text == "first\n") {
+                                        opened = true;
+                                        open(gate);
+                                    }
+                                });
+    serveUntilExit(*received);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(received->text, "first\nsecond\n");
+    EXPECT_EQ(received->logFailures, std::vector<int>{ENOSPC});
+    EXPECT_FALSE(received->logFailureAfterExit);
     EXPECT_TRUE(received->exit->succeeded());
 }
 

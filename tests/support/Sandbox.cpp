@@ -4,6 +4,7 @@
 #include "platform/ChildProcess.h"
 #include "platform/FileIdentity.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -156,6 +157,20 @@ void writeSparseFile(const std::string& path, std::size_t size) {
     const bool sized = ::ftruncate(fd, static_cast<off_t>(size)) == 0;
     if (::close(fd) != 0 || !sized) {
         throw std::runtime_error("cannot size " + path);
+    }
+}
+
+void fillDisk(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        throw std::runtime_error("cannot create " + path);
+    }
+    const std::string block(4096, 'x');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    const bool full = errno == ENOSPC;
+    if (::close(fd) != 0 || !full) {
+        throw std::runtime_error("cannot fill the disk of " + path);
     }
 }
 

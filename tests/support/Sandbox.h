@@ -72,6 +72,8 @@ inline constexpr const char* makesTheGame =
 void writeFile(const std::string& path, const std::string& content);
 // A file of `size` zero bytes that takes no room on disk.
 void writeSparseFile(const std::string& path, std::size_t size);
+// A new file at `path` that takes all the room left on its disk.
+void fillDisk(const std::string& path);
 std::string readFile(const std::string& path);
 // Waits until the file's times are old enough that the launcher may keep its digest
 // (`settledBefore` in platform/FileIdentity.h): at most the blur of file times.

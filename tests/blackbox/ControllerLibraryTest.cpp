@@ -2,18 +2,12 @@
 // does not link it, the window loads it once it is open, and a headless run never does.
 
 #include "Sandbox.h"
-
-#include "platform/ChildProcess.h"
+#include "WindowStart.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
-#include <fcntl.h>
 #include <map>
 #include <string>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -41,25 +35,5 @@ TEST(ControllerLibrary, AHeadlessRunNeverLoadsSdl) {
 
 TEST(ControllerLibrary, TheWindowLoadsSdlOnceItIsOpen) {
     Sandbox sandbox;
-    const std::string report = sandbox.root() + "/loader.txt";
-    const int reportFile = ::open(report.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    ASSERT_GE(reportFile, 0);
-    auto environment = loaderReport;
-    environment["QT_QPA_PLATFORM"] = "offscreen";
-    ChildSpec request;
-    request.program = sandbox.executable();
-    request.environment = sandbox.environmentFor(environment);
-    request.standardInput = StreamTarget::discarded();
-    request.standardOutput = StreamTarget::discarded();
-    request.standardError = StreamTarget::to(reportFile);
-    const StartedChild window = startChild(request);
-    ::close(reportFile);
-    ASSERT_TRUE(window.started()) << window.failure->message;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!mentionsSdl(readFile(report)) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    EXPECT_TRUE(mentionsSdl(readFile(report)));
-    ::kill(window.pid, SIGKILL);
-    waitForExit(window.pid);
+    EXPECT_TRUE(windowWasShown(windowStartErrors(sandbox)));
 }

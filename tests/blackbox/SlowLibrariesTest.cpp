@@ -4,18 +4,13 @@
 
 #include "Sandbox.h"
 #include "SlowMount.h"
-
-#include "platform/ChildProcess.h"
+#include "WindowStart.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
-#include <fcntl.h>
 #include <memory>
 #include <string>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -95,26 +90,10 @@ TEST(SlowLibraries, TheWindowOpensWhileTheLibrariesAreSearched) {
     if (!steam.mount->whyNot().empty()) {
         GTEST_SKIP() << steam.mount->whyNot();
     }
-    const std::string errors = steam.sandbox.root() + "/errors.txt";
-    const int errorFile = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    ASSERT_GE(errorFile, 0);
-    ChildSpec request;
-    request.program = steam.sandbox.executable();
-    request.environment =
-        steam.sandbox.environmentFor({{"QT_QPA_PLATFORM", "offscreen"}, {"LD_DEBUG", "files"}});
-    request.standardInput = StreamTarget::discarded();
-    request.standardOutput = StreamTarget::discarded();
-    request.standardError = StreamTarget::to(errorFile);
-    const StartedChild window = startChild(request);
-    ::close(errorFile);
-    ASSERT_TRUE(window.started()) << window.failure->message;
-    const auto shown = [&] { return readFile(errors).find("libSDL2") != std::string::npos; };
-    const auto leftOut = [&] { return readFile(errors).find("was left out") != std::string::npos; };
-    for (int i = 0; i < 3000 && !shown() && !leftOut(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_TRUE(shown()) << "the window is not on the screen";
-    EXPECT_FALSE(leftOut()) << "the window came only after the search";
-    ::kill(window.pid, SIGKILL);
-    waitForExit(window.pid);
+    const auto leftOut = [](const std::string& errors) {
+        return errors.find("was left out") != std::string::npos;
+    };
+    const std::string errors = windowStartErrors(steam.sandbox, {}, leftOut);
+    EXPECT_TRUE(windowWasShown(errors)) << "the window is not on the screen";
+    EXPECT_FALSE(leftOut(errors)) << "the window came only after the search";
 }

@@ -3,50 +3,16 @@
 
 #include "Fixtures.h"
 #include "Sandbox.h"
-
-#include "platform/ChildProcess.h"
+#include "WindowStart.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
-#include <fcntl.h>
 #include <map>
 #include <string>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
 const std::string fallbackLine = "No installed font has the letters of ";
-
-// What the window wrote on standard error until it was on the screen: once it loads SDL, which
-// it does after its first frame, the language has long been chosen.
-std::string errorsOfAWindowStart(const Sandbox& sandbox,
-                                 std::map<std::string, std::string> environment) {
-    const std::string errors = sandbox.root() + "/errors.txt";
-    const int errorFile = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    EXPECT_GE(errorFile, 0);
-    environment["QT_QPA_PLATFORM"] = "offscreen";
-    environment["LD_DEBUG"] = "files"; // the loader names every library it loads
-    ChildSpec request;
-    request.program = sandbox.executable();
-    request.environment = sandbox.environmentFor(environment);
-    request.standardInput = StreamTarget::discarded();
-    request.standardOutput = StreamTarget::discarded();
-    request.standardError = StreamTarget::to(errorFile);
-    const StartedChild window = startChild(request);
-    ::close(errorFile);
-    EXPECT_TRUE(window.started());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (readFile(errors).find("libSDL2") == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ::kill(window.pid, SIGKILL);
-    waitForExit(window.pid);
-    return readFile(errors);
-}
 
 // The lines of `text` that start with `start`.
 std::string linesStartingWith(const std::string& text, const std::string& start) {
@@ -88,8 +54,9 @@ TEST(WindowLanguage, ALanguageWithoutAFontGivesWayAndSaysSoOnce) {
         if (each.fonts != nullptr) {
             environment["FONTCONFIG_FILE"] = each.fonts;
         }
-        const std::string errors = errorsOfAWindowStart(sandbox, environment);
-        ASSERT_NE(errors.find("libSDL2"), std::string::npos) << "the window never opened";
+        // Once the window is on the screen, its language has long been chosen.
+        const std::string errors = windowStartErrors(sandbox, environment);
+        ASSERT_TRUE(windowWasShown(errors)) << "the window never opened";
         EXPECT_EQ(linesStartingWith(errors, fallbackLine), each.said);
     }
 }

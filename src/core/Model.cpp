@@ -5,6 +5,7 @@
 #include "core/SettingKeys.h"
 #include "pipeline/BuildStamp.h"
 #include "platform/ComposedText.h"
+#include "platform/FileIdentity.h"
 #include "platform/Files.h"
 #include "platform/Os.h"
 #include "platform/Paths.h"
@@ -14,6 +15,16 @@
 #include <cerrno>
 #include <thread>
 #include <unistd.h>
+
+namespace {
+
+// A line for whoever reads the launcher's standard error (a terminal, the desktop's journal).
+void sayOnStandardError(const std::string& text) {
+    const std::string line = text + "\n";
+    writeAll(STDERR_FILENO, line.data(), line.size());
+}
+
+} // namespace
 
 Model::Model(Places places)
     : places_(std::move(places)), settings_(places_.settingsFile),
@@ -102,9 +113,7 @@ void Model::lookForTheGame() {
 
 void Model::takeLibraryScan(const LibraryScan& scan, const std::string& searchedFrom) {
     for (const std::string& library : scan.unanswered) {
-        const std::string line =
-            "A Steam library did not answer in time and was left out: " + library + "\n";
-        writeAll(STDERR_FILENO, line.data(), line.size());
+        sayOnStandardError("A Steam library did not answer in time and was left out: " + library);
     }
     publish(gameSearchRunning_, false);
     // A game chosen meanwhile stands; a saved path that is gone may be on a drive that is not
@@ -140,8 +149,7 @@ void Model::noteSettingsWrite(const std::optional<Failure>& error) {
         return;
     }
     if (problem) {
-        const std::string line = *problem + "\n";
-        writeAll(STDERR_FILENO, line.data(), line.size());
+        sayOnStandardError(*problem);
     }
     publish(settingsProblem_, std::move(problem));
 }
@@ -303,8 +311,7 @@ void Model::noteLogProblem(std::string problem, LogFault fault) {
     if (logProblem_ == problem) {
         return;
     }
-    const std::string line = problem + "\n";
-    writeAll(STDERR_FILENO, line.data(), line.size());
+    sayOnStandardError(problem);
     publish(logProblem_, std::move(problem));
 }
 
@@ -378,6 +385,12 @@ std::string Model::buildLogFile() const {
     return joinPath(places_.logDir, "build.log");
 }
 
-std::optional<EarlierBuildLog> Model::lastBuildLog() const {
-    return readEarlierBuildLog(buildLogFile());
+const std::optional<EarlierBuildLog>& Model::lastBuildLog() const {
+    const std::string file = buildLogFile();
+    const auto identity = fileIdentityAt(file);
+    if (identity != lastBuildLogRead_) {
+        lastBuildLogRead_ = identity;
+        lastBuildLog_ = identity ? readEarlierBuildLog(file) : std::nullopt;
+    }
+    return lastBuildLog_;
 }

@@ -7,6 +7,7 @@
 #include "pipeline/BuildLog.h"
 #include "pipeline/BuildRun.h"
 #include "platform/Descriptor.h"
+#include "platform/FileIdentity.h"
 #include "platform/Settings.h"
 #include "steam/SteamShortcutOutcome.h"
 
@@ -57,8 +58,8 @@ class Model {
     std::optional<double> progress() const { return buildRun_.progress(); }
     const std::string& buildLog() const { return buildRun_.log(); }
     // The log of the last build as its file holds it, for a window opened after a build that ran
-    // before it (in this launcher or in another); read from the file at each call.
-    std::optional<EarlierBuildLog> lastBuildLog() const;
+    // before it (in this launcher or in another); read again only when the file has changed.
+    const std::optional<EarlierBuildLog>& lastBuildLog() const;
     bool toolsInstalled() const { return toolsInstalled_; }
     void setToolsInstalled(bool installed);
     // Runs the C compiler check beside the main thread; `toolsInstalled` follows when it is done.
@@ -190,6 +191,9 @@ class Model {
     bool toolsCheckRunning_ = false;
     std::thread toolsCheck_;
     std::optional<std::string> logProblem_;
+    // The build log's file as `lastBuildLog` last read it, and what it held.
+    mutable std::optional<FileIdentity> lastBuildLogRead_;
+    mutable std::optional<EarlierBuildLog> lastBuildLog_;
     LogFault logFault_ = LogFault::notOpened;
     std::optional<SteamShortcutOutcome> steamShortcut_;
     bool gameSearchRunning_ = false;

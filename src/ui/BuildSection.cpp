@@ -179,9 +179,10 @@ void BuildSection::refresh(bool showLog) {
 }
 
 void BuildSection::showLog() {
-    // The file is read only while the log is open and no build has run here.
-    const std::optional<EarlierBuildLog> earlier =
-        model_.buildLog().empty() ? model_.lastBuildLog() : std::nullopt;
+    // The file is looked at only while the log is open and no build has run here.
+    const std::optional<EarlierBuildLog> none;
+    const std::optional<EarlierBuildLog>& earlier =
+        model_.buildLog().empty() ? model_.lastBuildLog() : none;
     QString caption;
     if (earlier) {
         const auto seconds =

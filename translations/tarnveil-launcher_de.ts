@@ -80,7 +80,7 @@
         <translation>Neu erstellen</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The last build’s log, from %1</source>
         <translation>Das Protokoll des letzten Builds, vom %1</translation>
     </message>
@@ -357,7 +357,17 @@
         <translation>Der Build wurde angehalten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>The build was stopped from outside the launcher (%1)</source>
+        <translation>Der Build wurde von außerhalb des Launchers angehalten (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
+        <translation>Der Prozess %1, der den Build überwachte, wurde beendet (%2); die Prozesse des Builds wurden zum Beenden aufgefordert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not record the build: %1</source>
         <translation>Der Build konnte nicht vermerkt werden: %1</translation>
     </message>

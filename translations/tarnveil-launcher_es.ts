@@ -80,7 +80,7 @@
         <translation>Recompilar</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The last build’s log, from %1</source>
         <translation>El registro de la última compilación, del %1</translation>
     </message>
@@ -357,7 +357,17 @@
         <translation>Se detuvo la compilación</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>The build was stopped from outside the launcher (%1)</source>
+        <translation>La compilación se detuvo desde fuera del lanzador (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
+        <translation>El proceso %1 que supervisaba la compilación terminó (%2); se pidió a los procesos de la compilación que terminen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not record the build: %1</source>
         <translation>No se pudo registrar la compilación: %1</translation>
     </message>

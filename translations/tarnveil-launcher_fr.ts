@@ -80,7 +80,7 @@
         <translation>Recompiler</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The last build’s log, from %1</source>
         <translation>Le journal de la dernière compilation, du %1</translation>
     </message>
@@ -357,7 +357,17 @@
         <translation>La compilation a été arrêtée</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>The build was stopped from outside the launcher (%1)</source>
+        <translation>La compilation a été arrêtée depuis l’extérieur du lanceur (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
+        <translation>Le processus %1 qui surveillait la compilation a été arrêté (%2) ; les processus de la compilation ont été priés de s’arrêter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not record the build: %1</source>
         <translation>La compilation n’a pas pu être enregistrée&#xa0;: %1</translation>
     </message>

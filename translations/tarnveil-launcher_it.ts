@@ -80,7 +80,7 @@
         <translation>Ricompila</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The last build’s log, from %1</source>
         <translation>Il registro dell’ultima compilazione, del %1</translation>
     </message>
@@ -357,7 +357,17 @@
         <translation>La compilazione è stata interrotta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>The build was stopped from outside the launcher (%1)</source>
+        <translation>La compilazione è stata fermata dall’esterno del launcher (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
+        <translation>Il processo %1 che sorvegliava la compilazione è stato terminato (%2); ai processi della compilazione è stato chiesto di terminare</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not record the build: %1</source>
         <translation>Impossibile registrare la compilazione: %1</translation>
     </message>

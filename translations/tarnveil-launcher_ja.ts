@@ -80,7 +80,7 @@
         <translation>再ビルド</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The last build’s log, from %1</source>
         <translation>前回のビルドのログ（%1）</translation>
     </message>
@@ -357,7 +357,17 @@
         <translation>ビルドを停止しました</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>The build was stopped from outside the launcher (%1)</source>
+        <translation>ビルドはランチャーの外部から停止されました（%1）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
+        <translation>ビルドを監視していたプロセス %1 が終了しました（%2）。ビルドのプロセスに終了を求めました</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not record the build: %1</source>
         <translation>ビルドを記録できませんでした: %1</translation>
     </message>

@@ -80,7 +80,7 @@
         <translation>다시 빌드</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The last build’s log, from %1</source>
         <translation>마지막 빌드의 로그(%1)</translation>
     </message>
@@ -357,7 +357,17 @@
         <translation>빌드를 중지했습니다</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>The build was stopped from outside the launcher (%1)</source>
+        <translation>빌드가 런처 외부에서 중지되었습니다 (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
+        <translation>빌드를 감시하던 프로세스 %1이(가) 종료되었습니다 (%2). 빌드의 프로세스에 종료를 요청했습니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not record the build: %1</source>
         <translation>빌드를 기록할 수 없습니다: %1</translation>
     </message>

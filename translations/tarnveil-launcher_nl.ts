@@ -80,7 +80,7 @@
         <translation>Opnieuw bouwen</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The last build’s log, from %1</source>
         <translation>Het logboek van de laatste build, van %1</translation>
     </message>
@@ -357,7 +357,17 @@
         <translation>De build is gestopt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>The build was stopped from outside the launcher (%1)</source>
+        <translation>De build is van buiten de launcher gestopt (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
+        <translation>Het proces %1 dat de build bewaakte is beëindigd (%2); de processen van de build is gevraagd te stoppen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not record the build: %1</source>
         <translation>De build kon niet worden vastgelegd: %1</translation>
     </message>

@@ -80,7 +80,7 @@
         <translation>Kompiluj ponownie</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The last build’s log, from %1</source>
         <translation>Dziennik ostatniej kompilacji z %1</translation>
     </message>
@@ -357,7 +357,17 @@
         <translation>Kompilację zatrzymano</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>The build was stopped from outside the launcher (%1)</source>
+        <translation>Kompilacja została zatrzymana spoza launchera (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
+        <translation>Proces %1 nadzorujący kompilację został zakończony (%2); procesy kompilacji poproszono o zakończenie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not record the build: %1</source>
         <translation>Nie można zapisać informacji o kompilacji: %1</translation>
     </message>

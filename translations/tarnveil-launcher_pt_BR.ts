@@ -80,7 +80,7 @@
         <translation>Recompilar</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The last build’s log, from %1</source>
         <translation>O registro da última compilação, de %1</translation>
     </message>
@@ -357,7 +357,17 @@
         <translation>A compilação foi interrompida</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>The build was stopped from outside the launcher (%1)</source>
+        <translation>A compilação foi interrompida de fora do inicializador (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
+        <translation>O processo %1 que supervisionava a compilação foi encerrado (%2); os processos da compilação foram solicitados a encerrar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not record the build: %1</source>
         <translation>Não foi possível registrar a compilação: %1</translation>
     </message>

@@ -80,7 +80,7 @@
         <translation>Пересобрать</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The last build’s log, from %1</source>
         <translation>Журнал последней сборки от %1</translation>
     </message>
@@ -357,7 +357,17 @@
         <translation>Сборка остановлена</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>The build was stopped from outside the launcher (%1)</source>
+        <translation>Сборка была остановлена извне лаунчера (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
+        <translation>Процесс %1, следивший за сборкой, был завершён (%2); процессам сборки было предложено завершиться</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not record the build: %1</source>
         <translation>Не удалось записать сведения о сборке: %1</translation>
     </message>

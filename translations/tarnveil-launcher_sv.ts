@@ -80,7 +80,7 @@
         <translation>Bygg om</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The last build’s log, from %1</source>
         <translation>Loggen från det senaste bygget, %1</translation>
     </message>
@@ -357,7 +357,17 @@
         <translation>Bygget stoppades</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>The build was stopped from outside the launcher (%1)</source>
+        <translation>Bygget stoppades utanför startprogrammet (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
+        <translation>Processen %1 som övervakade bygget avslutades (%2); byggets processer ombads avslutas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not record the build: %1</source>
         <translation>Bygget kunde inte registreras: %1</translation>
     </message>

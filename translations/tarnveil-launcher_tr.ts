@@ -80,7 +80,7 @@
         <translation>Yeniden derle</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The last build’s log, from %1</source>
         <translation>Son derlemenin günlüğü (%1)</translation>
     </message>
@@ -357,7 +357,17 @@
         <translation>Derleme durduruldu</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>The build was stopped from outside the launcher (%1)</source>
+        <translation>Derleme başlatıcının dışından durduruldu (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
+        <translation>Derlemeyi gözeten %1 işlemi sonlandırıldı (%2); derlemenin işlemlerinden sonlanmaları istendi</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not record the build: %1</source>
         <translation>Derleme kaydedilemedi: %1</translation>
     </message>

@@ -80,7 +80,7 @@
         <translation>Зібрати знову</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The last build’s log, from %1</source>
         <translation>Журнал останнього збирання від %1</translation>
     </message>
@@ -357,7 +357,17 @@
         <translation>Збирання зупинено</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>The build was stopped from outside the launcher (%1)</source>
+        <translation>Збірку було зупинено ззовні лаунчера (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
+        <translation>Процес %1, що наглядав за збіркою, було завершено (%2); процесам збірки запропоновано завершитися</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not record the build: %1</source>
         <translation>Не вдалося записати відомості про збирання: %1</translation>
     </message>

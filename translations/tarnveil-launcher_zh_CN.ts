@@ -80,7 +80,7 @@
         <translation>重新构建</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>The last build’s log, from %1</source>
         <translation>上次构建的日志（%1）</translation>
     </message>
@@ -357,7 +357,17 @@
         <translation>构建已停止</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>The build was stopped from outside the launcher (%1)</source>
+        <translation>构建已从启动器外部停止（%1）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
+        <translation>监视构建的进程 %1 已被结束（%2）；已要求构建的进程结束</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not record the build: %1</source>
         <translation>无法记录此次构建：%1</translation>
     </message>

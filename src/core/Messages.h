@@ -16,9 +16,9 @@ inline constexpr const char* settingsFailed =
 
 // Every template the window shows, for it to find which one a text was made from.
 inline constexpr const char* all[] = {
-    copyFailed,     treesOverlap,  buildRunning,   buildRunningBy, gameRunning,
-    gameRunningAs,  buildFailed,   buildStopped,   stampFailed,    gameQuit,
-    buildLogFailed, gameLogFailed, settingsFailed,
+    copyFailed,    treesOverlap, buildRunning,   buildRunningBy, gameRunning,
+    gameRunningAs, buildFailed,  buildStopped,   buildStoppedBy, guardKilled,
+    stampFailed,   gameQuit,     buildLogFailed, gameLogFailed,  settingsFailed,
 };
 
 } // namespace messages

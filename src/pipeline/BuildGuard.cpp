@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <optional>
-#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,6 +76,17 @@ int waitForSignal(const sigset_t& watched, Clock::time_point until, bool childEn
     }
 }
 
+// Ends the guard by `signal`, as the signal would have ended it had it not waited for the build.
+int endBy(int signal) {
+    std::signal(signal, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::raise(signal);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    return 128 + signal;
+}
+
 void signalProcesses(const std::vector<ProcessEntry>& processes, int signal) {
     for (const ProcessEntry& process : processes) {
         ::kill(process.pid, signal);
@@ -115,23 +126,23 @@ int runBuildGuard(const std::vector<std::string>& command) {
     }
 
     std::optional<int> scriptStatus;
-    bool toldToEnd = false;
+    // The signal that told the guard to end, if one did: the guard ends by it once the build's
+    // processes are gone, so that whoever started it learns that the build was stopped.
+    int toldBy = 0;
     // Set once every process of the build has been asked to end: then what is left is killed.
     // What starts after the request (a script's clean-up) is not asked again: it has until then.
     std::optional<Clock::time_point> killAt;
     for (;;) {
         reapEnded(child.pid, scriptStatus);
         // Looked at only once the build is ending: a build's compilers come and go all the time.
-        const bool ending = toldToEnd || scriptStatus;
+        const bool ending = toldBy != 0 || scriptStatus;
         const std::vector<ProcessEntry> left =
             ending ? buildProcesses() : std::vector<ProcessEntry>{};
         if (scriptStatus && left.empty()) {
-            return *scriptStatus;
+            return toldBy != 0 ? endBy(toldBy) : *scriptStatus;
         }
         if (!killAt && ending) {
-            if (!toldToEnd) {
-                // Nothing of the build runs any more that the lock must protect.
-                ::flock(handedDescriptorNumber, LOCK_UN);
+            if (toldBy == 0) {
                 for (const ProcessEntry& process : left) {
                     say("Ending a process the build left running: " + std::to_string(process.pid) +
                         " (" + process.command + ")");
@@ -144,6 +155,10 @@ int runBuildGuard(const std::vector<std::string>& command) {
         }
         const int signal =
             waitForSignal(watched, Clock::now() + std::chrono::milliseconds(100), !ending);
-        toldToEnd = toldToEnd || signal == SIGTERM || signal == SIGINT || signal == SIGHUP;
+        if (toldBy == 0 && (signal == SIGTERM || signal == SIGINT || signal == SIGHUP)) {
+            toldBy = signal;
+            say(std::string("Asked to stop (") + ::strsignal(signal) +
+                "): ending the build's processes");
+        }
     }
 }

@@ -27,6 +27,11 @@ inline constexpr const char* buildFailed =
     QT_TRANSLATE_NOOP("TarnveilLauncher", "The build failed (see the build log)");
 inline constexpr const char* buildStopped =
     QT_TRANSLATE_NOOP("TarnveilLauncher", "The build was stopped");
+inline constexpr const char* buildStoppedBy =
+    QT_TRANSLATE_NOOP("TarnveilLauncher", "The build was stopped from outside the launcher (%1)");
+inline constexpr const char* guardKilled =
+    QT_TRANSLATE_NOOP("TarnveilLauncher", "The process %1 that watched over the build was ended "
+                                          "(%2); the build’s processes were asked to end");
 inline constexpr const char* stampFailed =
     QT_TRANSLATE_NOOP("TarnveilLauncher", "Could not record the build: %1");
 inline constexpr const char* buildLogFailed =

@@ -16,21 +16,43 @@
 #include "platform/ProcessTable.h"
 #include "platform/TrimAndCompare.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
+// The signals that tell a build's guard to end the build (pipeline/BuildGuard.h), which it then
+// ends by.
+bool endsABuild(int signal) {
+    return signal == SIGTERM || signal == SIGINT || signal == SIGHUP;
+}
+
+bool runs(const ProcessEntry& process, const char* helperOption) {
+    return process.command.find(std::string(" ") + helperOption + " ") != std::string::npos;
+}
+
 // Who keeps a build out of `folder`: of the processes that hold it open, the one with the lowest
-// id (a launcher before the build it started), or, for a game's holder, the game.
+// id, where a build holds it the first of the build's own (the script, what it started or left),
+// not its guard or the launcher that started it; for a game's holder, the game.
 std::optional<ProcessEntry> holderOf(const std::string& folder) {
     const std::vector<ProcessEntry> holders = os::processesHoldingOpen(folder);
     if (holders.empty()) {
         return std::nullopt;
     }
-    const ProcessEntry& holder = holders.front();
-    if (holder.command.find(std::string(" ") + gameHolderOption + " ") != std::string::npos) {
+    const auto startedAGuard = [&](const ProcessEntry& process) {
+        return std::any_of(holders.begin(), holders.end(), [&](const ProcessEntry& guard) {
+            return guard.parent == process.pid && runs(guard, buildGuardOption);
+        });
+    };
+    const auto buildsOwn = std::find_if(holders.begin(), holders.end(), [&](const auto& process) {
+        return !runs(process, buildGuardOption) && !startedAGuard(process);
+    });
+    const ProcessEntry& holder = buildsOwn != holders.end() ? *buildsOwn : holders.front();
+    if (runs(holder, gameHolderOption)) {
         for (const ProcessEntry& game : descendantsOf(holder.pid, os::listProcesses())) {
             if (game.parent == holder.pid) {
                 return game;
@@ -56,6 +78,7 @@ Failure refusal(const std::string& folder, const char* plain, const char* naming
 struct BuildRun::Reading {
     WeakSelf<BuildRun>::Ref run;
     std::shared_ptr<FolderLock> lock; // the build lock, held from staging to the build's end
+    Descriptor log;                   // the build log, for what the run says at the end
     bool logWhole;                    // a log is open and every write to it succeeded so far
     LineSplitter lines;               // output not yet cut into lines
 
@@ -89,20 +112,29 @@ struct BuildRun::Reading {
         }
     }
 
-    // The script has ended and all its output has been received: what follows the last line end
-    // is the last line. Releases the build lock for every process that still holds it.
+    // The guard has ended and all its output has been received: what follows the last line end
+    // is the last line. A guard that was killed could not say so itself: the run says it in the
+    // log. The build lock goes with the reading; processes of the build that still run hold it
+    // on (pipeline/BuildGuard.h).
     void end(const ExitStatus& status) {
         handOn([&](auto&& onLine) { lines.finish(onLine); });
-        if (const auto self = run.lock()) {
-            if (logWhole) {
-                (**self).events_.logWritten(std::nullopt);
-            }
-            (**self).finish(status.succeeded());
+        const auto self = run.lock();
+        if (!self) {
+            return;
         }
-        lock->releaseEverywhere();
+        if (const auto killed = (**self).guardKilled(status)) {
+            handOn([&](auto&& onLine) { onLine(*killed); });
+            const std::string line = *killed + "\n";
+            if (logWhole && !writeAll(log.get(), line.data(), line.size())) {
+                logFailed(errno);
+            }
+        }
+        if (logWhole) {
+            (**self).events_.logWritten(std::nullopt);
+        }
+        (**self).finish(status);
     }
 };
-
 BuildRun::BuildRun(BuildPlaces places, Events events)
     : places_(std::move(places)), events_(std::move(events)) {}
 
@@ -168,9 +200,8 @@ void BuildRun::startScript(const std::string& gamePath, std::shared_ptr<FolderLo
     // group a read from the terminal would stop it for good: it reads the null device instead.
     script.ownProcessGroup = true;
     script.standardInput = StreamTarget::discarded();
-    // Everything the build starts holds the lock, so that a launcher killed without a chance to
-    // stop its build leaves the build protected while its script runs; the guard gives the lock
-    // up when the script has ended, while it ends what the script left.
+    // Everything the build starts holds the lock, so that whatever of the launcher's processes is
+    // killed, no build stages over one of this build's processes while it lives.
     script.handedDescriptors = {lock->descriptor()};
     if (echo_) {
         script.environment = withUntranslatedMessages(inheritedEnvironment());
@@ -183,8 +214,8 @@ void BuildRun::startScript(const std::string& gamePath, std::shared_ptr<FolderLo
     }
 
     group_ = child.pid;
-    auto reading =
-        std::make_shared<Reading>(Reading{self_.ref(), std::move(lock), log.valid(), {}});
+    auto reading = std::make_shared<Reading>(
+        Reading{self_.ref(), std::move(lock), log.duplicate(), log.valid(), {}});
     reader.follow(child.pid, std::move(log),
                   {[reading](const std::string& text) { reading->receive(text); },
                    [reading](ExitStatus status) { reading->end(status); },
@@ -213,10 +244,26 @@ void BuildRun::take(std::string_view line) {
     appendToBuildLog(log_, logCharacters_, line);
 }
 
-void BuildRun::finish(bool exitedCleanly) {
+std::optional<std::string> BuildRun::guardKilled(const ExitStatus& status) const {
+    if (!status.bySignal || stopped_ || endsABuild(status.number)) {
+        return std::nullopt;
+    }
+    return composeText(messages::guardKilled,
+                       {std::to_string(*group_), ::strsignal(status.number)});
+}
+
+void BuildRun::finish(const ExitStatus& status) {
     if (stopped_) {
         end({Outcome::Kind::stopped, messages::buildStopped});
-    } else if (exitedCleanly && isRegularFile(places_.builtExecutable)) {
+    } else if (status.bySignal && endsABuild(status.number)) {
+        // Told to end by someone else: the guard has said so in the log.
+        end({Outcome::Kind::stopped,
+             composeText(messages::buildStoppedBy, {::strsignal(status.number)})});
+    } else if (const auto killed = guardKilled(status)) {
+        // What is left of the build's process group goes too; what left it holds the lock on.
+        endLeftovers();
+        end({Outcome::Kind::failed, *killed});
+    } else if (status.succeeded() && isRegularFile(places_.builtExecutable)) {
         // The stamp says what was built. A game chosen or sources updated meanwhile make the build
         // outdated at once. Without a stamp the next start would take the build for outdated.
         if (const auto error = writeFileAtomically(places_.stampFile, startStamp_)) {
@@ -244,12 +291,19 @@ void BuildRun::stop() {
     publish(stopped_, true);
     // The build's guard asks every process of the build to end and kills what is left after the
     // grace period, whatever group or session it moved to.
-    const pid_t guard = *group_;
-    ::kill(guard, SIGTERM);
+    ::kill(*group_, SIGTERM);
     // Should the guard itself not end, its group goes all the same.
+    endLeftovers();
+}
+
+void BuildRun::endLeftovers() {
+    const pid_t guard = *group_;
+    if (!stopped_) {
+        signalGroup(guard, SIGTERM);
+    }
     constexpr std::chrono::seconds guardsOwnEnd{2};
     self_.postAfter(buildStopGrace + guardsOwnEnd, [guard, number = number_](BuildRun& self) {
-        if (self.number_ == number && self.running_) {
+        if (self.number_ == number) {
             signalGroup(guard, SIGKILL);
         }
     });

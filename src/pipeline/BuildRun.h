@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pipeline/LineSplitter.h"
+#include "platform/ChildProcess.h"
 #include "platform/Descriptor.h"
 #include "platform/Failure.h"
 #include "platform/WeakSelf.h"
@@ -70,7 +71,9 @@ class BuildRun {
                                                std::function<std::string()> stamp);
     // Ends the running build's processes: SIGTERM to the script and everything it started now,
     // SIGKILL to whatever is left of them after the grace period. The build ends stopped, without
-    // a stamp. Nothing happens without a running build.
+    // a stamp. Nothing happens without a running build. A build whose guard is told to end by
+    // anyone else (SIGTERM, SIGINT, SIGHUP) ends stopped too, naming the signal; one whose guard
+    // is killed ends failed, saying so also in the log.
     void stop();
 
     bool running() const { return running_; }
@@ -98,7 +101,13 @@ class BuildRun {
     void startScript(const std::string& gamePath, std::shared_ptr<FolderLock> lock);
     void take(std::string_view line);
     void end(const Outcome& outcome);
-    void finish(bool exitedCleanly);
+    void finish(const ExitStatus& guardEnd);
+    // The line that says that the build's guard was killed (other than by the run's own stop or a
+    // request to end), when it was.
+    std::optional<std::string> guardKilled(const ExitStatus& guardEnd) const;
+    // Ends what is left of the build's process group: SIGTERM now (unless the run was stopped,
+    // which asked the guard), SIGKILL after the grace period unless another build has started.
+    void endLeftovers();
 
     BuildPlaces places_;
     Events events_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <unistd.h>
 
 // Owns one open file descriptor and closes it when it goes; -1 owns nothing. Moves, never copies.
@@ -25,6 +26,11 @@ class Descriptor {
     }
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
+    // A second descriptor for the same open file (sharing its offset), closing on exec; owns
+    // nothing when this owns nothing or the system has no descriptor left.
+    Descriptor duplicate() const {
+        return Descriptor(fd_ >= 0 ? ::fcntl(fd_, F_DUPFD_CLOEXEC, 0) : -1);
+    }
     int release() {
         const int fd = fd_;
         fd_ = -1;

@@ -21,10 +21,3 @@ FolderLock::FolderLock(const std::string& folder, Mode mode)
     outcome_ = errno == EWOULDBLOCK ? Outcome::taken : Outcome::unavailable;
     folder_ = Descriptor();
 }
-
-void FolderLock::releaseEverywhere() {
-    if (folder_.valid()) {
-        ::flock(folder_.get(), LOCK_UN);
-        folder_ = Descriptor();
-    }
-}

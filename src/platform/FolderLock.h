@@ -7,7 +7,7 @@
 // An advisory lock (flock) on a folder. The lock belongs to the open folder, not to the process:
 // it lasts while this object or any child handed `descriptor()` (ChildSpec::handedDescriptors)
 // holds the folder open, so it outlives a launcher that is killed while its children run. The
-// object closes its own handle when it goes; `releaseEverywhere` ends the lock for all holders.
+// object closes its own handle when it goes.
 class FolderLock {
   public:
     enum class Mode { exclusive, shared };
@@ -23,8 +23,6 @@ class FolderLock {
     // The open folder that carries the lock while it is held, lent to a child's start; -1
     // otherwise.
     int descriptor() const { return folder_.get(); }
-    // Ends the lock also for the children that hold the folder open.
-    void releaseEverywhere();
 
   private:
     Descriptor folder_;

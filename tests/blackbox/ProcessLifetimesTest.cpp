@@ -110,8 +110,9 @@ TEST(ProcessLifetimes, AHeadlessBuildToldToEndStopsItsProcessesFirst) {
         const ExitStatus ended = waitForExit(launcher.pid);
         EXPECT_TRUE(ended.bySignal);
         EXPECT_EQ(ended.number, c.signal);
-        EXPECT_TRUE(
-            readFile(output).ends_with("working\nbuild: failed(\"The build was stopped\")\n"))
+        EXPECT_TRUE(readFile(output).ends_with("working\nAsked to stop (Terminated): ending the "
+                                               "build's processes\n"
+                                               "build: failed(\"The build was stopped\")\n"))
             << readFile(output);
         EXPECT_FALSE(processRuns(script)) << "the script";
         EXPECT_FALSE(processRuns(helper)) << "what the script started";
@@ -207,25 +208,120 @@ TEST(ProcessLifetimes, WhatTheGameLeavesRunningKeepsNoBuildOut) {
     ::kill(std::stoi(helper), SIGKILL);
 }
 
-// The lock goes with the script: a second build right after the first needs no wait for what
-// the first left running, even what takes the whole grace period to end.
-TEST(ProcessLifetimes, ABuildThatHasEndedGivesUpItsLockAtOnce) {
+// What a build leaves running (also a helper it daemonised: forked twice into a session of its
+// own) is ended within the grace period, and until it has ended it keeps the working copy: a
+// second build then is refused, naming it, and stages nothing over it.
+TEST(ProcessLifetimes, WhatAnEndedBuildLeftKeepsTheWorkingCopyUntilItIsEnded) {
+    const char* const leftInTheGroup = "(trap '' TERM; exec sleep 300) &\n"
+                                       "echo $! > \"$HOME/left.pid\"\n";
+    const char* const daemonised = "setsid sh -c '(trap \"\" TERM; exec sleep 300) &\n"
+                                   "echo $! > \"$HOME/left.pid\"' &\n"
+                                   "while [ ! -s \"$HOME/left.pid\" ]; do sleep 0.01; done\n";
+    for (const char* const leaves : {leftInTheGroup, daemonised}) {
+        SCOPED_TRACE(leaves);
+        LifetimeSandbox lifetime;
+        lifetime.sandbox.useBuildScript(std::string(makesTheGame) + leaves +
+                                        "echo first > first-build\n"
+                                        ": > \"$HOME/script-ended\"\n");
+        const std::string output = lifetime.mark("output");
+        const StartedChild first = lifetime.start({"--build"}, output);
+        ASSERT_TRUE(first.started()) << first.failure->message;
+        ASSERT_TRUE(eventually([&] { return fileExists(lifetime.mark("script-ended")); }));
+        const std::string left = trimmed(readFile(lifetime.mark("left.pid")));
+        ASSERT_TRUE(processRuns(left));
+
+        const auto second = lifetime.sandbox.run({"--build"});
+        EXPECT_EQ(second.status, 1) << second.output;
+        EXPECT_TRUE(second.output.ends_with(
+            "build: failed(\"Another build is running in " + lifetime.sandbox.supportDir() +
+            "; try again once it has ended, or end process " + left + " (sleep 300)\")\n"))
+            << second.output;
+        EXPECT_EQ(readFile(lifetime.srcDir() + "/first-build"), "first\n");
+
+        EXPECT_TRUE(waitForExit(first.pid).succeeded());
+        EXPECT_FALSE(processRuns(left));
+        EXPECT_TRUE(readFile(output).ends_with("Ending a process the build left running: " + left +
+                                               " (sleep 300)\nbuild: built\n"))
+            << readFile(output);
+        const auto third = lifetime.sandbox.run({"--build"});
+        EXPECT_TRUE(third.output.ends_with("build: built\n")) << third.output;
+    }
+}
+
+// The build's guard killed outright, by itself or with the launcher: no build stages over what
+// the build still runs. A launcher still there says so in its outcome and in the build log and
+// ends the build's process group; what left the group, and everything when the launcher is gone
+// too, keeps the working copy until it has ended, and a second build names it.
+TEST(ProcessLifetimes, ABuildWhoseGuardIsKilledKeepsItsWorkingCopyUntilItsProcessesEnd) {
+    for (const bool launcherKilled : {false, true}) {
+        SCOPED_TRACE(launcherKilled ? "the launcher killed too" : "the launcher there");
+        LifetimeSandbox lifetime;
+        lifetime.sandbox.useBuildScript("setsid sleep 300 &\n"
+                                        "echo $! > \"$HOME/left.pid\"\n"
+                                        "echo $PPID > \"$HOME/guard.pid\"\n"
+                                        "echo $$ > \"$HOME/script.pid\"\n"
+                                        "while :; do sleep 0.1; done\n");
+        const std::string output = lifetime.mark("output");
+        const StartedChild launcher = lifetime.start({"--build"}, output);
+        ASSERT_TRUE(launcher.started()) << launcher.failure->message;
+        ASSERT_TRUE(eventually([&] { return fileExists(lifetime.mark("script.pid")); }));
+        const std::string guard = trimmed(readFile(lifetime.mark("guard.pid")));
+        const std::string script = trimmed(readFile(lifetime.mark("script.pid")));
+        const std::string left = trimmed(readFile(lifetime.mark("left.pid")));
+        if (launcherKilled) {
+            ::kill(launcher.pid, SIGKILL);
+            waitForExit(launcher.pid);
+        }
+        ::kill(std::stoi(guard), SIGKILL);
+
+        std::string still;
+        if (launcherKilled) {
+            still = script + " (/bin/sh " + lifetime.srcDir() + "/tools/launcher_build.sh ";
+        } else {
+            const std::string said = "The process " + guard +
+                                     " that watched over the build was ended (Killed); the "
+                                     "build’s processes were asked to end";
+            EXPECT_EQ(waitForExit(launcher.pid).number, 1);
+            EXPECT_TRUE(readFile(output).ends_with(said + "\nbuild: failed(\"" + said + "\")\n"))
+                << readFile(output);
+            EXPECT_TRUE(readFile(lifetime.sandbox.logDir() + "/build.log").ends_with(said + "\n"));
+            EXPECT_TRUE(eventually([&] { return !processRuns(script); }));
+            still = left + " (sleep 300)";
+        }
+        const auto refused = lifetime.sandbox.run({"--build"});
+        EXPECT_EQ(refused.status, 1) << refused.output;
+        EXPECT_NE(refused.output.find("try again once it has ended, or end process " + still),
+                  std::string::npos)
+            << refused.output;
+
+        ::kill(std::stoi(script), SIGKILL);
+        ::kill(std::stoi(left), SIGKILL);
+        EXPECT_TRUE(eventually([&] { return !processRuns(left) && !processRuns(script); }));
+        lifetime.sandbox.useBuildScript(makesTheGame);
+        const auto next = lifetime.sandbox.run({"--build"});
+        EXPECT_TRUE(next.output.ends_with("build: built\n")) << next.output;
+    }
+}
+
+// A guard told to end by someone other than the launcher stops the build, and both the log and
+// the outcome say why.
+TEST(ProcessLifetimes, ABuildWhoseGuardIsToldToEndEndsStoppedSayingWhy) {
     LifetimeSandbox lifetime;
-    lifetime.sandbox.useBuildScript(std::string(makesTheGame) + "(trap '' TERM; exec sleep 300) &\n"
-                                                                ": > \"$HOME/script-ended\"\n");
+    lifetime.sandbox.useBuildScript("echo $PPID > \"$HOME/guard.pid\"\n"
+                                    "while :; do sleep 0.1; done\n");
     const std::string output = lifetime.mark("output");
-    const StartedChild first = lifetime.start({"--build"}, output);
-    ASSERT_TRUE(first.started()) << first.failure->message;
-    ASSERT_TRUE(eventually([&] { return fileExists(lifetime.mark("script-ended")); }));
-    std::string second;
-    EXPECT_TRUE(eventually([&] {
-        second = lifetime.sandbox.run({"--build"}).output;
-        return second.ends_with("build: built\n") || ::kill(first.pid, 0) != 0;
-    }));
-    EXPECT_TRUE(second.ends_with("build: built\n")) << second;
-    EXPECT_EQ(::kill(first.pid, 0), 0) << "the first launcher was still ending what it left";
-    EXPECT_TRUE(waitForExit(first.pid).succeeded());
-    EXPECT_TRUE(readFile(output).ends_with("build: built\n")) << readFile(output);
+    const StartedChild launcher = lifetime.start({"--build"}, output);
+    ASSERT_TRUE(launcher.started()) << launcher.failure->message;
+    ASSERT_TRUE(eventually([&] { return fileExists(lifetime.mark("guard.pid")); }));
+    ::kill(std::stoi(trimmed(readFile(lifetime.mark("guard.pid")))), SIGTERM);
+    EXPECT_EQ(waitForExit(launcher.pid).number, 1);
+    const std::string asked = "Asked to stop (Terminated): ending the build's processes\n";
+    EXPECT_TRUE(readFile(output).ends_with(
+        asked +
+        "build: failed(\"The build was stopped from outside the launcher (Terminated)\")\n"))
+        << readFile(output);
+    EXPECT_TRUE(readFile(lifetime.sandbox.logDir() + "/build.log").ends_with(asked));
+    EXPECT_FALSE(fileExists(lifetime.sandbox.supportDir() + "/build.stamp"));
 }
 
 // Asked to stop, a build's clean-up has the whole grace period, also for what it starts.

@@ -450,7 +450,6 @@ TEST_F(PanelsTest, ARefusedBuildLeavesTheBuildAndPlayAsTheyWere) {
                                "; try again once it has ended, or end process " +
                                std::to_string(other.pid) + " (/bin/sleep 30)")))
         << refusal->text().toStdString();
-    otherBuild.releaseEverywhere();
     ::kill(other.pid, SIGKILL);
     waitForExit(other.pid);
 }

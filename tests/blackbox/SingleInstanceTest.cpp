@@ -2,7 +2,7 @@
 #include "Sandbox.h"
 
 #include "platform/ChildProcess.h"
-#include "ui/SessionBusCheck.h"
+#include "ui/desktop/SessionBusCheck.h"
 
 #include <gtest/gtest.h>
 

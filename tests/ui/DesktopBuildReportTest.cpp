@@ -2,7 +2,7 @@
 #include "ModelTestAccess.h"
 #include "PrivateBus.h"
 
-#include "ui/DesktopBuildReport.h"
+#include "ui/desktop/DesktopBuildReport.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

@@ -1,6 +1,6 @@
+#include "Eventually.h"
 #include "ModelFixture.h"
 #include "ModelTestAccess.h"
-#include "PrivateBus.h"
 
 #include "ui/desktop/DesktopBuildReport.h"
 

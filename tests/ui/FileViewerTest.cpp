@@ -1,3 +1,4 @@
+#include "Eventually.h"
 #include "PrivateBus.h"
 
 #include "ui/desktop/FileViewer.h"

@@ -12,9 +12,9 @@
 #include "core/Model.h"
 #include "core/Places.h"
 #include "platform/MainThread.h"
-#include "ui/BuildSection.h"
-#include "ui/ContentView.h"
-#include "ui/LauncherApp.h"
+#include "ui/window/BuildSection.h"
+#include "ui/window/LauncherApplication.h"
+#include "ui/window/LauncherWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,9 +69,9 @@ int main(int argc, char** argv) {
     const bool withWindow = !hasOption(argc, argv, "--no-window");
     const bool withProbe = !hasOption(argc, argv, "--no-probe");
     QApplication app(argc, argv);
-    LauncherApp scene(placesOfThisProcess());
-    Model& model = scene.model();
-    ContentView* window = withWindow ? scene.openWindow() : nullptr;
+    LauncherApplication application(placesOfThisProcess());
+    Model& model = application.model();
+    LauncherWindow* window = withWindow ? application.openWindow() : nullptr;
     if (window != nullptr) {
         window->buildSection()->logDisclosure()->click();
     }

@@ -29,7 +29,7 @@ catalogues=("$po_dir"/*.po)
 [ "${#catalogues[@]}" -gt 0 ] || { echo "no .po files in $po_dir"; exit 1; }
 
 cp -r "$source_dir/src" "$work/src"
-rm "$work/src/ui/Localized.h"
+rm "$work/src/ui/text/Localized.h"
 find "$work/src" \( -name '*.cpp' -o -name '*.h' \) -exec \
     sed -i 's/\blocalized(/QCoreApplication::translate("TarnveilLauncher", /g' {} +
 mkdir "$work/translations"

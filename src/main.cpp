@@ -6,7 +6,7 @@
 #include "pipeline/BuildStamp.h"
 #include "platform/ChildProcess.h"
 #include "platform/TerminationSignals.h"
-#include "ui/Window.h"
+#include "ui/RunWindow.h"
 
 #include <QCoreApplication>
 #include <QTimer>

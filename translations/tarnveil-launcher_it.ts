@@ -4,7 +4,7 @@
 <context>
     <name>TarnveilLauncher</name>
     <message>
-        <location filename="../src/ui/BottomRow.cpp" line="+15"/>
+        <location filename="../src/ui/window/BottomRow.cpp" line="+15"/>
         <source>Game Log</source>
         <translation>Registro del gioco</translation>
     </message>
@@ -20,8 +20,8 @@
         <translation>In esecuzione…</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildLogView.cpp" line="+52"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+106"/>
+        <location filename="../src/ui/window/BuildLogView.cpp" line="+52"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="+106"/>
         <location line="+5"/>
         <source>Build log</source>
         <translation>Registro di compilazione</translation>
@@ -32,7 +32,7 @@
         <translation>(vuoto)</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-71"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="-71"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>Non ancora compilato. La compilazione richiede qualche minuto.</translation>
     </message>
@@ -42,13 +42,13 @@
         <translation>Da ricompilare (il launcher o il gioco è stato aggiornato).</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location filename="../src/ui/DesktopBuildReport.cpp" line="+44"/>
+        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="+44"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="+6"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="+12"/>
         <location line="+88"/>
         <source>Build</source>
         <translation>Compila</translation>
@@ -85,12 +85,12 @@
         <translation>Il registro dell’ultima compilazione, del %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/ApplicationIdentity.cpp" line="+16"/>
+        <location filename="../src/ui/desktop/ApplicationIdentity.cpp" line="+16"/>
         <source>Tarnveil Zozezo</source>
         <translation>Tarnveil Zozezo</translation>
     </message>
     <message>
-        <location filename="../src/ui/ContentView.cpp" line="+68"/>
+        <location filename="../src/ui/window/LauncherWindow.cpp" line="+68"/>
         <source>Game</source>
         <translation>Gioco</translation>
     </message>
@@ -106,13 +106,13 @@
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/DesktopBuildReport.cpp" line="-9"/>
-        <location filename="../src/ui/Header.cpp" line="+13"/>
+        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="-9"/>
+        <location filename="../src/ui/window/Header.cpp" line="+13"/>
         <source>Tarnveil Remastered</source>
         <translation>Tarnveil Remastered</translation>
     </message>
     <message>
-        <location filename="../src/ui/GameSection.cpp" line="+23"/>
+        <location filename="../src/ui/window/GameSection.cpp" line="+23"/>
         <source>Looking for the game in your Steam libraries…</source>
         <translation>Ricerca del gioco nelle tue librerie di Steam…</translation>
     </message>
@@ -177,7 +177,7 @@
         <translation>Ricompilazione nativa · </translation>
     </message>
     <message>
-        <location filename="../src/ui/SettingsSection.cpp" line="+29"/>
+        <location filename="../src/ui/window/SettingsSection.cpp" line="+29"/>
         <source>Metal (recommended)</source>
         <translation>Metal (consigliato)</translation>
     </message>
@@ -251,13 +251,13 @@
         <translation>Ambiente aggiuntivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/StatusLabel.cpp" line="+35"/>
+        <location filename="../src/ui/widgets/StatusLabel.cpp" line="+35"/>
         <source>%1: %2</source>
         <extracomment>A symbol&apos;s meaning, then the text beside it, read out together.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/StopBuildQuestion.cpp" line="+13"/>
+        <location filename="../src/ui/window/StopBuildQuestion.cpp" line="+13"/>
         <source>A build is running.</source>
         <translation>È in corso una compilazione.</translation>
     </message>
@@ -277,7 +277,7 @@
         <translation>Mantieni la finestra</translation>
     </message>
     <message>
-        <location filename="../src/ui/Symbols.cpp" line="+169"/>
+        <location filename="../src/ui/widgets/Symbols.cpp" line="+169"/>
         <source>Warning</source>
         <translation>Avviso</translation>
     </message>
@@ -297,7 +297,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/ui/ToolsWarning.cpp" line="+17"/>
+        <location filename="../src/ui/window/ToolsWarning.cpp" line="+17"/>
         <source>Install…</source>
         <translation>Installa…</translation>
     </message>
@@ -392,7 +392,7 @@
         <translation>Impossibile salvare le impostazioni: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/SteamShortcutText.cpp" line="+31"/>
+        <location filename="../src/ui/window/SteamShortcutText.cpp" line="+31"/>
         <source>Added to Steam only for accounts %1. Not for %2: %3 could not be written (%4).</source>
         <translation>Aggiunto a Steam solo per gli account %1. Non per %2: impossibile scrivere %3 (%4).</translation>
     </message>

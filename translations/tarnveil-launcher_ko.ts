@@ -4,7 +4,7 @@
 <context>
     <name>TarnveilLauncher</name>
     <message>
-        <location filename="../src/ui/BottomRow.cpp" line="+15"/>
+        <location filename="../src/ui/window/BottomRow.cpp" line="+15"/>
         <source>Game Log</source>
         <translation>게임 로그</translation>
     </message>
@@ -20,8 +20,8 @@
         <translation>실행 중…</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildLogView.cpp" line="+52"/>
-        <location filename="../src/ui/BuildSection.cpp" line="+106"/>
+        <location filename="../src/ui/window/BuildLogView.cpp" line="+52"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="+106"/>
         <location line="+5"/>
         <source>Build log</source>
         <translation>빌드 로그</translation>
@@ -32,7 +32,7 @@
         <translation>(비어 있음)</translation>
     </message>
     <message>
-        <location filename="../src/ui/BuildSection.cpp" line="-71"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="-71"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>아직 빌드하지 않았습니다. 빌드에는 몇 분이 걸립니다.</translation>
     </message>
@@ -42,13 +42,13 @@
         <translation>다시 빌드해야 합니다(런처나 게임이 업데이트됨).</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location filename="../src/ui/DesktopBuildReport.cpp" line="+44"/>
+        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="+44"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="+6"/>
         <source>Ready</source>
         <translation>준비됨</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="+12"/>
         <location line="+88"/>
         <source>Build</source>
         <translation>빌드</translation>
@@ -85,12 +85,12 @@
         <translation>마지막 빌드의 로그(%1)</translation>
     </message>
     <message>
-        <location filename="../src/ui/ApplicationIdentity.cpp" line="+16"/>
+        <location filename="../src/ui/desktop/ApplicationIdentity.cpp" line="+16"/>
         <source>Tarnveil Zozezo</source>
         <translation>Tarnveil Zozezo</translation>
     </message>
     <message>
-        <location filename="../src/ui/ContentView.cpp" line="+68"/>
+        <location filename="../src/ui/window/LauncherWindow.cpp" line="+68"/>
         <source>Game</source>
         <translation>게임</translation>
     </message>
@@ -106,13 +106,13 @@
         <translation>설정</translation>
     </message>
     <message>
-        <location filename="../src/ui/DesktopBuildReport.cpp" line="-9"/>
-        <location filename="../src/ui/Header.cpp" line="+13"/>
+        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="-9"/>
+        <location filename="../src/ui/window/Header.cpp" line="+13"/>
         <source>Tarnveil Remastered</source>
         <translation>Tarnveil Remastered</translation>
     </message>
     <message>
-        <location filename="../src/ui/GameSection.cpp" line="+23"/>
+        <location filename="../src/ui/window/GameSection.cpp" line="+23"/>
         <source>Looking for the game in your Steam libraries…</source>
         <translation>Steam 라이브러리에서 게임을 찾는 중…</translation>
     </message>
@@ -177,7 +177,7 @@
         <translation>네이티브 재컴파일 · </translation>
     </message>
     <message>
-        <location filename="../src/ui/SettingsSection.cpp" line="+29"/>
+        <location filename="../src/ui/window/SettingsSection.cpp" line="+29"/>
         <source>Metal (recommended)</source>
         <translation>Metal(권장)</translation>
     </message>
@@ -251,13 +251,13 @@
         <translation>추가 환경 변수</translation>
     </message>
     <message>
-        <location filename="../src/ui/StatusLabel.cpp" line="+35"/>
+        <location filename="../src/ui/widgets/StatusLabel.cpp" line="+35"/>
         <source>%1: %2</source>
         <extracomment>A symbol&apos;s meaning, then the text beside it, read out together.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/StopBuildQuestion.cpp" line="+13"/>
+        <location filename="../src/ui/window/StopBuildQuestion.cpp" line="+13"/>
         <source>A build is running.</source>
         <translation>빌드가 진행 중입니다.</translation>
     </message>
@@ -277,7 +277,7 @@
         <translation>창 유지</translation>
     </message>
     <message>
-        <location filename="../src/ui/Symbols.cpp" line="+169"/>
+        <location filename="../src/ui/widgets/Symbols.cpp" line="+169"/>
         <source>Warning</source>
         <translation>경고</translation>
     </message>
@@ -297,7 +297,7 @@
         <translation>정상</translation>
     </message>
     <message>
-        <location filename="../src/ui/ToolsWarning.cpp" line="+17"/>
+        <location filename="../src/ui/window/ToolsWarning.cpp" line="+17"/>
         <source>Install…</source>
         <translation>설치…</translation>
     </message>
@@ -392,7 +392,7 @@
         <translation>설정을 저장할 수 없습니다: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/SteamShortcutText.cpp" line="+31"/>
+        <location filename="../src/ui/window/SteamShortcutText.cpp" line="+31"/>
         <source>Added to Steam only for accounts %1. Not for %2: %3 could not be written (%4).</source>
         <translation>계정 %1에만 Steam에 추가했습니다. %2에는 추가하지 못했습니다. %3을(를) 쓸 수 없습니다(%4).</translation>
     </message>

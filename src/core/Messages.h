@@ -7,7 +7,7 @@
 
 // The texts the launcher composes for the user (pipeline/BuildMessages.h,
 // launch/PlayMessages.h): the model and the headless run use them in English; the window shows
-// them in its language (ui/LocalizedMessage).
+// them in its language (ui/text/LocalizedMessage).
 namespace messages {
 
 // A settings write that failed: the window shows it under the settings.

@@ -160,7 +160,7 @@ BuildPlaces Model::buildPlaces() const {
             .workingCopy = places_.workingCopy,
             .buildScript = joinPath(places_.workingCopy, buildScriptRel),
             .builtExecutable = builtExe(),
-            .stampFile = stampURL()};
+            .stampFile = stampPath()};
 }
 
 SteamPlaces Model::steamPlaces() const {
@@ -248,7 +248,7 @@ void Model::updateBuildState() {
         return;
     }
     refreshVersion();
-    const std::string stamp = readUtf8File(stampURL()).value_or(std::string{});
+    const std::string stamp = readUtf8File(stampPath()).value_or(std::string{});
     if (!isRegularFile(builtExe())) {
         publish(build_, BuildState::notBuilt());
     } else if (canonicallyEqual(stamp, buildStamp(version(), gameCheck_.digest()))) {
@@ -369,7 +369,7 @@ void Model::reveal(const std::string& path) {
     }
 }
 
-std::string Model::stampURL() const {
+std::string Model::stampPath() const {
     return joinPath(places_.supportDir, "build.stamp");
 }
 

@@ -136,7 +136,7 @@ class Model {
     void removeFromSteam();
     const std::optional<SteamShortcutOutcome>& steamShortcut() const { return steamShortcut_; }
 
-    std::string stampURL() const;
+    std::string stampPath() const;
     std::string builtExe() const;
     std::string gameLog() const;
     std::string buildLogFile() const;

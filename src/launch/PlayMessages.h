@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 // The texts a game start composes for the user, with %1 for what it fills in; in English, which
-// the window shows in its language (ui/LocalizedMessage). Marked for
+// the window shows in its language (ui/text/LocalizedMessage). Marked for
 // scripts/update-translations.sh, in the window's context.
 namespace messages {
 

@@ -3,8 +3,8 @@
 #include <QtGlobal>
 
 // The texts a build composes for the user, with %1 … for what it fills in; in English, which the
-// window shows in its language (ui/LocalizedMessage). Marked for scripts/update-translations.sh,
-// in the window's context.
+// window shows in its language (ui/text/LocalizedMessage). Marked for
+// scripts/update-translations.sh, in the window's context.
 namespace messages {
 
 inline constexpr const char* copyFailed =

@@ -1,6 +1,7 @@
 // Faults the launcher must survive: each leaves nothing lost, and the next run works.
 
 #include "PrivateMount.h"
+#include "ProcessRuns.h"
 #include "Sandbox.h"
 
 #include "core/SettingKeys.h"
@@ -37,15 +38,9 @@ struct FaultSandbox {
     Sandbox sandbox;
 };
 
-StartedChild startLauncher(const Sandbox& sandbox, const std::vector<std::string>& arguments) {
-    ChildSpec request;
-    request.program = sandbox.executable();
-    request.arguments = arguments;
-    request.environment = sandbox.environmentFor();
-    request.standardInput = StreamTarget::discarded();
-    request.standardOutput = StreamTarget::discarded();
-    request.standardError = StreamTarget::discarded();
-    return startChild(request);
+StartedChild startLauncher(const Sandbox& sandbox, std::vector<std::string> arguments) {
+    return startChild(
+        quietRequest(sandbox.executable(), std::move(arguments), sandbox.environmentFor()));
 }
 
 } // namespace
@@ -76,11 +71,12 @@ TEST(Faults, ALauncherKilledDuringABuildKeepsItsBuildProtected) {
     ASSERT_EQ(::mkfifo(started.c_str(), 0600), 0);
     ASSERT_EQ(::mkfifo(hold.c_str(), 0600), 0);
     // The first build announces itself and then waits for the test; later ones find no FIFO.
-    fault.sandbox.useBuildScript(std::string("if [ -p \"$HOME/hold\" ]; then\n"
-                                             "    echo started > \"$HOME/started\"\n"
-                                             "    cat \"$HOME/hold\" > /dev/null\n"
-                                             "fi\n") +
-                                 makesTheGame);
+    const std::string announceAndHold = R"(if [ -p "$HOME/hold" ]; then
+    echo started > "$HOME/started"
+    cat "$HOME/hold" > /dev/null
+fi
+)";
+    fault.sandbox.useBuildScript(announceAndHold + makesTheGame);
     fault.makeVenv();
 
     const StartedChild first = startLauncher(fault.sandbox, {"--build"});

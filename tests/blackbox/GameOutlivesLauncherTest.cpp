@@ -1,11 +1,11 @@
 #include "BuiltGame.h"
+#include "Eventually.h"
 #include "Sandbox.h"
 
 #include "platform/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -13,28 +13,21 @@
 #include <map>
 #include <poll.h>
 #include <string>
-#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 namespace {
 
-// Long enough for any machine; a test that waits this long has failed.
-constexpr auto giveUpAfter = 60s;
-
-// Waits until `ready` holds, checking every 20 ms; false when it never did.
-template <typename Condition> bool eventually(Condition ready) {
-    const auto deadline = std::chrono::steady_clock::now() + giveUpAfter;
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
+// A game that says its process id, then runs until the test creates "go" in its home folder (a
+// minute at most) and says that it still ran.
+constexpr const char* gameThatWaitsForGo = R"(echo "pid $$"
+i=0
+while [ ! -e "$HOME/go" ] && [ $i -lt 1200 ]; do
+    sleep 0.05; i=$((i + 1))
+done
+echo still running
+)";
 
 // Appends what `fd` holds now; false once it has reached its end.
 bool readAvailable(int fd, std::string& text) {
@@ -76,12 +69,7 @@ std::map<std::string, std::string> descriptorsPassedOn() {
 TEST(GameOutlivesLauncher, TheGameOutlivesTheLauncher) {
     for (const int signal : {SIGINT, SIGHUP, SIGTERM, SIGKILL}) {
         SCOPED_TRACE(::strsignal(signal));
-        BuiltSandbox built("echo \"pid $$\"\n"
-                           "i=0\n"
-                           "while [ ! -e \"$HOME/go\" ] && [ $i -lt 1200 ]; do\n"
-                           "    sleep 0.05; i=$((i + 1))\n"
-                           "done\n"
-                           "echo still running\n");
+        BuiltSandbox built(gameThatWaitsForGo);
         const std::string go = built.sandbox.home() + "/go";
         struct Release {
             std::string go;

@@ -1,8 +1,9 @@
 #include "PrivateBus.h"
+#include "ProcessRuns.h"
 #include "Sandbox.h"
 
 #include "platform/ChildProcess.h"
-#include "ui/SessionBusCheck.h"
+#include "ui/desktop/SessionBusCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -12,43 +13,8 @@
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-namespace {
-
-const char* const applicationId = "io.github.tarnveil.Launcher";
-
-// `program` with `arguments` in `environment`, its standard streams on the null device.
-ChildSpec quietRequest(const std::string& program, std::vector<std::string> arguments,
-                       const std::vector<std::string>& environment) {
-    ChildSpec request;
-    request.program = program;
-    request.arguments = std::move(arguments);
-    request.environment = environment;
-    request.standardInput = StreamTarget::discarded();
-    request.standardOutput = StreamTarget::discarded();
-    request.standardError = StreamTarget::discarded();
-    return request;
-}
-
-// Runs `program` with `arguments` in `environment`, ended after a minute if it has not ended.
-ExitStatus runBounded(const std::string& program, std::vector<std::string> arguments,
-                      const std::vector<std::string>& environment) {
-    arguments.insert(arguments.begin(), {"--kill-after=5", "60", program});
-    const StartedChild child =
-        startChild(quietRequest("timeout", std::move(arguments), environment));
-    EXPECT_TRUE(child.started()) << child.failure->message;
-    return child.started() ? waitForExit(child.pid) : ExitStatus{-1, false};
-}
-
-bool stillRunning(pid_t pid) {
-    int status = 0;
-    return ::waitpid(pid, &status, WNOHANG) == 0;
-}
-
-} // namespace
 
 TEST(SingleInstance, ASecondWindowedStartShowsTheFirstAndEndsWhileHeadlessRunsAreNeverRefused) {
     const PrivateBus bus;
@@ -56,10 +22,7 @@ TEST(SingleInstance, ASecondWindowedStartShowsTheFirstAndEndsWhileHeadlessRunsAr
     const auto environment = sandbox.environmentFor({{"QT_QPA_PLATFORM", "offscreen"}});
     const StartedChild first = startChild(quietRequest(sandbox.executable(), {}, environment));
     ASSERT_TRUE(first.started()) << first.failure->message;
-    EXPECT_TRUE(
-        runBounded("gdbus", {"wait", "--session", "--timeout", "60", applicationId}, environment)
-            .succeeded())
-        << "the first start owns the application's id";
+    EXPECT_TRUE(launcherOwnsItsBusName(environment)) << "the first start owns the application's id";
 
     EXPECT_TRUE(runBounded(sandbox.executable(), {}, environment).succeeded())
         << "the second start ends at once";
@@ -81,9 +44,7 @@ TEST(SingleInstance, ASecondStartHandsOverToABusyFirstInstanceWithoutWaitingForI
     const auto environment = sandbox.environmentFor({{"QT_QPA_PLATFORM", "offscreen"}});
     const StartedChild first = startChild(quietRequest(sandbox.executable(), {}, environment));
     ASSERT_TRUE(first.started()) << first.failure->message;
-    ASSERT_TRUE(
-        runBounded("gdbus", {"wait", "--session", "--timeout", "60", applicationId}, environment)
-            .succeeded());
+    ASSERT_TRUE(launcherOwnsItsBusName(environment));
 
     ::kill(first.pid, SIGSTOP);
     // Well below the bus's own 25 s time-out, after which a start used to open a second instance.

@@ -197,7 +197,7 @@ TEST_F(ModelTest, BuildStateFollowsTheExecutableAndTheStamp) {
             writeFile(model.builtExe(), "built");
         }
         if (c.stamp) {
-            writeFile(model.stampURL(), *c.stamp);
+            writeFile(model.stampPath(), *c.stamp);
         }
         model.updateBuildState();
         EXPECT_EQ(model.build(), c.expected) << c.name;
@@ -251,7 +251,7 @@ TEST_F(ModelTest, LocationsFollowTheHomeFolder) {
     const auto checked = checkedModel();
     const Model& model = *checked;
     const std::string support = home() + "/.local/share/TarnveilRecomp";
-    EXPECT_EQ(model.stampURL(), support + "/build.stamp");
+    EXPECT_EQ(model.stampPath(), support + "/build.stamp");
     EXPECT_EQ(model.builtExe(),
               support + "/src/build/Tarnveil Remastered.app/Contents/MacOS/TarnveilRemastered");
     EXPECT_EQ(model.gameLog(), home() + "/.local/state/TarnveilRecomp/game.log");

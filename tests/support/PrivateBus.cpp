@@ -1,9 +1,9 @@
 #include "PrivateBus.h"
 
-#include "platform/ChildProcess.h"
-#include "platform/MainThread.h"
+#include "ProcessRuns.h"
 
-#include <chrono>
+#include "platform/ChildProcess.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 PrivateBus::PrivateBus() {
     std::string folder = (fs::temp_directory_path() / "tarnveil-bus-XXXXXX").string();
@@ -58,13 +57,8 @@ PrivateBus::~PrivateBus() {
     fs::remove_all(folder_, ignored);
 }
 
-bool eventually(const std::function<bool()>& ready) {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        waitWhileServingEvents(20ms);
-    }
-    return true;
+bool launcherOwnsItsBusName(const std::vector<std::string>& environment) {
+    return runBounded("gdbus", {"wait", "--session", "--timeout", "60", TARNVEIL_APP_ID},
+                      environment)
+        .succeeded();
 }

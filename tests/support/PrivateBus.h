@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 // Set in a run of a bus test program that has no session bus at all.
 inline constexpr const char* withoutBusMarker = "TARNVEIL_TEST_WITHOUT_BUS";
@@ -22,6 +22,6 @@ class PrivateBus {
     pid_t pid_ = -1;
 };
 
-// Serves the event loop until `ready` holds; false when it never does within a time only a fault
-// can reach.
-bool eventually(const std::function<bool()>& ready);
+// Waits until a launcher owns its application id on the session bus that `environment` (as
+// "NAME=value" entries) names, a minute at most: true once one does.
+bool launcherOwnsItsBusName(const std::vector<std::string>& environment);

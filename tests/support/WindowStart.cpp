@@ -1,15 +1,15 @@
 #include "WindowStart.h"
 
+#include "Eventually.h"
+#include "ProcessRuns.h"
 #include "Sandbox.h"
 
 #include "platform/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <fcntl.h>
-#include <thread>
 #include <unistd.h>
 
 bool windowWasShown(const std::string& errors) {
@@ -24,11 +24,7 @@ std::string windowStartErrors(const Sandbox& sandbox,
     EXPECT_GE(errorFile, 0);
     environment["QT_QPA_PLATFORM"] = "offscreen";
     environment["LD_DEBUG"] = "files";
-    ChildSpec request;
-    request.program = sandbox.executable();
-    request.environment = sandbox.environmentFor(environment);
-    request.standardInput = StreamTarget::discarded();
-    request.standardOutput = StreamTarget::discarded();
+    ChildSpec request = quietRequest(sandbox.executable(), {}, sandbox.environmentFor(environment));
     request.standardError = StreamTarget::to(errorFile);
     const StartedChild window = startChild(request);
     ::close(errorFile);
@@ -36,14 +32,11 @@ std::string windowStartErrors(const Sandbox& sandbox,
         ADD_FAILURE() << window.failure->message;
         return {};
     }
-    const auto done = [&] {
+    // A window that never shows is told by the errors returned: the wait's own answer adds nothing.
+    eventually([&] {
         const std::string written = readFile(errors);
         return windowWasShown(written) || (enough && enough(written));
-    };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    });
     ::kill(window.pid, SIGKILL);
     waitForExit(window.pid);
     return readFile(errors);

@@ -5,14 +5,14 @@
 #include "Sandbox.h"
 #include "WindowFixture.h"
 
-#include "ui/BottomRow.h"
-#include "ui/BuildSection.h"
-#include "ui/ClampedText.h"
-#include "ui/GameSection.h"
-#include "ui/Header.h"
-#include "ui/StatusLabel.h"
-#include "ui/Style.h"
-#include "ui/ToolsWarning.h"
+#include "ui/widgets/ClampedText.h"
+#include "ui/widgets/StatusLabel.h"
+#include "ui/widgets/Style.h"
+#include "ui/window/BottomRow.h"
+#include "ui/window/BuildSection.h"
+#include "ui/window/GameSection.h"
+#include "ui/window/Header.h"
+#include "ui/window/ToolsWarning.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -124,7 +124,7 @@ class AccessibilityTest : public WindowFixture {
     }
 
     // The coloured texts and symbols the window shows now, against the window's own background.
-    static void expectReadable(ContentView* window, const std::string& state) {
+    static void expectReadable(LauncherWindow* window, const std::string& state) {
         const QColor background = window->palette().color(QPalette::Window);
         const auto check = [&](const QColor& ink, const std::string& what) {
             EXPECT_GE(style::contrastRatio(ink, background), readable)
@@ -153,7 +153,7 @@ class AccessibilityTest : public WindowFixture {
     }
 
     // Every state's text and symbol against the window's own background.
-    void expectReadableStates(ContentView* window) {
+    void expectReadableStates(LauncherWindow* window) {
         const std::string game = steamFolder() + "/x.app/Contents";
         const struct {
             GameState game;
@@ -173,7 +173,7 @@ class AccessibilityTest : public WindowFixture {
     }
 
     // The accessible names of the controls that Tab reaches, from the first one on.
-    static std::vector<std::string> tabOrder(ContentView* window) {
+    static std::vector<std::string> tabOrder(LauncherWindow* window) {
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         if (QWidget* focused = QApplication::focusWidget()) {
@@ -203,7 +203,7 @@ TEST_F(AccessibilityTest, StatesKeepTheirContrastUnderTheDefaultAndADarkPalette)
 
 TEST_F(AccessibilityTest, StatesFollowTheDesktopSwitchingToADarkPaletteAndBack) {
     setCompilerOnPath(false);
-    ContentView* window = open();
+    LauncherWindow* window = open();
     ModelTestAccess::setGame(model(), steamFolder() + "/x.app/Contents", GameState::missing);
     ModelTestAccess::setBuild(model(), BuildState::failed("The build failed (see the build log)"));
     ModelTestAccess::setRunning(model(), false, "The game quit unexpectedly (status 1).");
@@ -221,7 +221,7 @@ TEST_F(AccessibilityTest, StatesFollowTheDesktopSwitchingToADarkPaletteAndBack) 
 
 TEST_F(AccessibilityTest, EveryControlAndStatusHasAName) {
     setCompilerOnPath(false);
-    ContentView* window = open();
+    LauncherWindow* window = open();
     ModelTestAccess::setGame(model(), steamFolder() + "/x.app/Contents", GameState::missing);
     ModelTestAccess::setBuild(model(), BuildState::building());
     ModelTestAccess::setStep(model(), "Compiling", 0.5);
@@ -268,7 +268,7 @@ TEST_F(AccessibilityTest, TabMovesThroughTheControlsInReadingOrder) {
     setCompilerOnPath(false);
     installDemoGame();
     writeFile(home() + "/.local/state/TarnveilRecomp/game.log", "played\n");
-    ContentView* window = open();
+    LauncherWindow* window = open();
     ModelTestAccess::setBuild(model(), BuildState::built());
     settle();
     const std::vector<std::string> settings = {"Renderer",

@@ -7,10 +7,10 @@
 #include "Sandbox.h"
 #include "ShortcutFiles.h"
 
-#include "ui/ClampedText.h"
-#include "ui/GameSection.h"
-#include "ui/PlayFromSteam.h"
-#include "ui/StatusLabel.h"
+#include "ui/widgets/ClampedText.h"
+#include "ui/widgets/StatusLabel.h"
+#include "ui/window/GameSection.h"
+#include "ui/window/PlayFromSteam.h"
 
 #include <QPushButton>
 
@@ -31,7 +31,7 @@ class AddToSteamTest : public WindowFixture {
 
     // A window whose game check found the game, built as `script` when `built`.
     GameSection* openChecked() {
-        ContentView* window = open();
+        LauncherWindow* window = open();
         settle();
         return window->gameSection();
     }

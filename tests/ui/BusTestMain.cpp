@@ -1,8 +1,5 @@
-#include "DemoSize.h"
 #include "PrivateBus.h"
-#include "UntranslatedMessages.h"
-
-#include "launch/HelperProcesses.h"
+#include "TestProgram.h"
 
 #include <QGuiApplication>
 
@@ -14,13 +11,9 @@
 // Desktop bus tests run on a private session bus of their own, or, when the marker is set, with
 // none at all.
 int main(int argc, char** argv) {
-    // The model starts the launcher's helper processes from this executable.
-    if (const auto status = runAsHelperProcess(argc, argv)) {
+    if (const auto status = beginTestProgram(argc, argv)) {
         return *status;
     }
-    testing::InitGoogleTest(&argc, argv);
-    useTheSmallDemoBuild();
-    useUntranslatedMessages();
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::unique_ptr<PrivateBus> bus;
     if (std::getenv(withoutBusMarker) != nullptr) {

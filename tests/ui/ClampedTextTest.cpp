@@ -1,4 +1,4 @@
-#include "ui/ClampedText.h"
+#include "ui/widgets/ClampedText.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

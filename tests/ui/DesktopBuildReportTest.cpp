@@ -1,8 +1,8 @@
+#include "Eventually.h"
 #include "ModelFixture.h"
 #include "ModelTestAccess.h"
-#include "PrivateBus.h"
 
-#include "ui/DesktopBuildReport.h"
+#include "ui/desktop/DesktopBuildReport.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

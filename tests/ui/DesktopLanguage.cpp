@@ -1,7 +1,7 @@
 #include "DesktopLanguage.h"
 
 #include "core/Places.h"
-#include "ui/Translations.h"
+#include "ui/text/Translations.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -1,4 +1,4 @@
-#include "ui/ElapsedTime.h"
+#include "ui/text/ElapsedTime.h"
 
 #include <gtest/gtest.h>
 

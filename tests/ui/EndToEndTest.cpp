@@ -6,12 +6,12 @@
 #include "Sandbox.h"
 
 #include "platform/Os.h"
-#include "ui/BottomRow.h"
-#include "ui/BuildLogView.h"
-#include "ui/BuildSection.h"
-#include "ui/ClampedText.h"
-#include "ui/StatusLabel.h"
-#include "ui/Style.h"
+#include "ui/widgets/ClampedText.h"
+#include "ui/widgets/StatusLabel.h"
+#include "ui/widgets/Style.h"
+#include "ui/window/BottomRow.h"
+#include "ui/window/BuildLogView.h"
+#include "ui/window/BuildSection.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -27,8 +27,8 @@ class EndToEndTest : public WindowFixture {
         installDemoGame();
     }
 
-    ContentView* openWithTheGameChecked() {
-        ContentView* window = open();
+    LauncherWindow* openWithTheGameChecked() {
+        LauncherWindow* window = open();
         settle();
         EXPECT_EQ(model().gameState(), GameState::ok);
         return window;
@@ -39,7 +39,7 @@ TEST_F(EndToEndTest, BuildsThenPlaysTheDemoGame) {
     if (!os::compilerInstalled()) {
         GTEST_SKIP() << "no C compiler on /usr/bin:/bin";
     }
-    ContentView* window = openWithTheGameChecked();
+    LauncherWindow* window = openWithTheGameChecked();
     BuildSection* build = window->buildSection();
     BottomRow* bottom = window->bottomRow();
     build->logDisclosure()->click();
@@ -87,7 +87,7 @@ TEST_F(EndToEndTest, AFailedBuildShowsTheScriptsMessageInRed) {
     if (!os::compilerInstalled()) {
         GTEST_SKIP() << "no C compiler on /usr/bin:/bin";
     }
-    ContentView* window = openWithTheGameChecked();
+    LauncherWindow* window = openWithTheGameChecked();
     // The compiler goes away after the launcher looked for it.
     const std::string noCompiler = home() + "/no-compiler";
     makeFolders(noCompiler);

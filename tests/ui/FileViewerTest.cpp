@@ -1,6 +1,7 @@
+#include "Eventually.h"
 #include "PrivateBus.h"
 
-#include "ui/FileViewer.h"
+#include "ui/desktop/FileViewer.h"
 
 #include "platform/ChildProcess.h"
 #include "platform/MainThread.h"

@@ -7,12 +7,12 @@
 #include "WindowFixture.h"
 
 #include "core/SettingKeys.h"
-#include "ui/BottomRow.h"
-#include "ui/BuildLogView.h"
-#include "ui/BuildSection.h"
-#include "ui/ControllerSupport.h"
-#include "ui/SettingsSection.h"
-#include "ui/StateColours.h"
+#include "ui/controller/ControllerSupport.h"
+#include "ui/widgets/StateColours.h"
+#include "ui/window/BottomRow.h"
+#include "ui/window/BuildLogView.h"
+#include "ui/window/BuildSection.h"
+#include "ui/window/SettingsSection.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,8 +72,8 @@ class GamepadTest : public WindowFixture {
   protected:
     // The window open and active, with the launcher's controller support, as a windowed start
     // has them.
-    ContentView* openDriven() {
-        ContentView* window = open();
+    LauncherWindow* openDriven() {
+        LauncherWindow* window = open();
         window->activateWindow();
         controllers_ = std::make_unique<ControllerSupport>();
         settle();
@@ -106,7 +106,7 @@ class GamepadTest : public WindowFixture {
 };
 
 TEST_F(GamepadTest, TheDpadAndTheStickMoveTheFocusInTabOrder) {
-    ContentView* window = openDriven();
+    LauncherWindow* window = openDriven();
     window->buildSection()->logDisclosure()->click();
     settle();
     VirtualController& pad = plugIn();
@@ -194,7 +194,7 @@ TEST_F(GamepadTest, AHeldDirectionRepeatsAndAStickInsideTheDeadZoneStaysPut) {
 
 TEST_F(GamepadTest, APressesTheFocusedBuildAndPlayButtons) {
     installDemoGame();
-    ContentView* window = openDriven();
+    LauncherWindow* window = openDriven();
     ModelTestAccess::setBuild(model(), BuildState::built());
     settle();
     VirtualController& pad = plugIn();
@@ -232,7 +232,7 @@ TEST_F(GamepadTest, APressesTheFocusedBuildAndPlayButtons) {
 }
 
 TEST_F(GamepadTest, BFoldsTheLogAwayAndClosesTheStopBuildQuestion) {
-    ContentView* window = openDriven();
+    LauncherWindow* window = openDriven();
     VirtualController& pad = plugIn();
     BuildSection* build = window->buildSection();
     build->logDisclosure()->click();
@@ -270,7 +270,7 @@ TEST_F(GamepadTest, TheFocusRingShowsWhileAControllerIsPluggedInOnLightAndDarkWi
         if (dark) {
             QApplication::setPalette(darkPalette());
         }
-        ContentView* window = openDriven();
+        LauncherWindow* window = openDriven();
         window->buildSection()->logDisclosure()->click();
         settle();
         EXPECT_EQ(controllers_->focusRing().frame(), nullptr);
@@ -298,7 +298,7 @@ TEST_F(GamepadTest, TheFocusRingShowsWhileAControllerIsPluggedInOnLightAndDarkWi
 }
 
 TEST_F(GamepadTest, ControllersPluggedInAndOutWhileTheWindowIsOpenJustWork) {
-    ContentView* window = openDriven();
+    LauncherWindow* window = openDriven();
     const QImage unchanged = window->grab().toImage();
     serveFor(2 * Gamepads::idlePoll);
     EXPECT_FALSE(controllers_->attached());
@@ -325,7 +325,7 @@ TEST_F(GamepadTest, ControllersPluggedInAndOutWhileTheWindowIsOpenJustWork) {
 }
 
 TEST_F(GamepadTest, AControllerDoesNotReachAWindowThatIsNotActive) {
-    ContentView* window = openDriven();
+    LauncherWindow* window = openDriven();
     VirtualController& pad = plugIn();
     QToolButton* disclosure = window->buildSection()->logDisclosure();
     disclosure->setFocus();
@@ -338,7 +338,7 @@ TEST_F(GamepadTest, AControllerDoesNotReachAWindowThatIsNotActive) {
 }
 
 TEST_F(GamepadTest, AMenuOpensWithAAndItsListIsWalkedWithTheDpad) {
-    ContentView* window = openDriven();
+    LauncherWindow* window = openDriven();
     VirtualController& pad = plugIn();
     QComboBox* renderer = window->settingsSection()->rendererMenu();
     const QString first = renderer->currentText();

@@ -5,9 +5,9 @@
 #include "DesktopLanguage.h"
 #include "WindowFixture.h"
 
-#include "ui/BuildSection.h"
-#include "ui/PadNavigation.h"
-#include "ui/ScreenFit.h"
+#include "ui/controller/PadNavigation.h"
+#include "ui/widgets/ScreenFit.h"
+#include "ui/window/BuildSection.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -34,7 +34,7 @@ class HandheldScreenTest : public WindowFixture {};
 TEST_F(HandheldScreenTest, WithTheBuildLogOpenTheWindowKeepsItsSizeInEveryLanguage) {
     for (const std::string& language : everyLanguage()) {
         const DesktopLanguage desktop(language.c_str(), "C.UTF-8");
-        ContentView* window = open();
+        LauncherWindow* window = open();
         ASSERT_EQ(window->screen()->geometry().size(), QSize(1280, 800));
         ModelTestAccess::setGame(model(), home() + "/game/Contents", GameState::ok);
         ModelTestAccess::setBuild(model(), BuildState::building());
@@ -54,7 +54,7 @@ TEST_F(HandheldScreenTest, AtItsTallestEveryControlAControllerReachesComesIntoSi
     for (const std::string& language : everyLanguage()) {
         const DesktopLanguage desktop(language.c_str(), "C.UTF-8");
         setCompilerOnPath(false);
-        ContentView* window = open();
+        LauncherWindow* window = open();
         window->activateWindow();
         ModelTestAccess::setGame(model(), home() + "/game/Contents", GameState::ok);
         ModelTestAccess::setBuild(

@@ -1,4 +1,4 @@
-#include "ui/LogUpdate.h"
+#include "ui/window/LogUpdate.h"
 
 #include <gtest/gtest.h>
 

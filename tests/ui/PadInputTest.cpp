@@ -1,4 +1,4 @@
-#include "ui/PadInput.h"
+#include "ui/controller/PadInput.h"
 
 #include <gtest/gtest.h>
 

@@ -5,14 +5,14 @@
 #include "core/DesktopServices.h"
 #include "platform/ChildProcess.h"
 #include "platform/FolderLock.h"
-#include "ui/BottomRow.h"
-#include "ui/BuildLogView.h"
-#include "ui/BuildSection.h"
-#include "ui/ClampedText.h"
-#include "ui/GameSection.h"
-#include "ui/Spinner.h"
-#include "ui/StatusLabel.h"
-#include "ui/Style.h"
+#include "ui/widgets/ClampedText.h"
+#include "ui/widgets/Spinner.h"
+#include "ui/widgets/StatusLabel.h"
+#include "ui/widgets/Style.h"
+#include "ui/window/BottomRow.h"
+#include "ui/window/BuildLogView.h"
+#include "ui/window/BuildSection.h"
+#include "ui/window/GameSection.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -73,7 +73,7 @@ class ChooserStub : public DesktopServices {
 class PanelsTest : public WindowFixture {};
 
 TEST_F(PanelsTest, GameRowShowsEachGameState) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     GameSection* game = window->gameSection();
     const QColor orange = style::colour(style::Tint::orange);
     const QColor red = style::colour(style::Tint::red);
@@ -110,7 +110,7 @@ TEST_F(PanelsTest, GameRowShowsEachGameState) {
 }
 
 TEST_F(PanelsTest, PathLineShowsTheBundleOnOneLineCutInTheMiddle) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     ClampedText* path = window->gameSection()->pathLine();
     ASSERT_EQ(model().gamePath(), "");
     EXPECT_FALSE(shown(path));
@@ -136,7 +136,7 @@ TEST_F(PanelsTest, PathLineShowsTheBundleOnOneLineCutInTheMiddle) {
 }
 
 TEST_F(PanelsTest, BuildRowShowsEachBuildState) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     BuildSection* build = window->buildSection();
     const QColor orange = style::colour(style::Tint::orange);
     const QColor red = style::colour(style::Tint::red);
@@ -175,7 +175,7 @@ TEST_F(PanelsTest, BuildRowShowsEachBuildState) {
 }
 
 TEST_F(PanelsTest, FailureMessageShowsAtMostThreeLines) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     ModelTestAccess::setBuild(model(), BuildState::failed("one\ntwo\nthree\nfour\nfive"));
     settle();
     const QStringList lines = window->buildSection()->status()->titleView()->shownLines();
@@ -191,7 +191,7 @@ TEST_F(PanelsTest, FailureMessageShowsAtMostThreeLines) {
 // A build's own texts may be any length; the window stays within the screen, and a screen reader
 // still gets the whole text.
 TEST_F(PanelsTest, AnEnormousStepTitleKeepsTheWindowWithinTheScreen) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     QString title;
     for (int word = 0; word < 10000; ++word) {
         title += QStringLiteral("stage ");
@@ -209,7 +209,7 @@ TEST_F(PanelsTest, AnEnormousStepTitleKeepsTheWindowWithinTheScreen) {
 }
 
 TEST_F(PanelsTest, BuildButtonFollowsItsRuleInOrder) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     QPushButton* button = window->buildSection()->buildButton();
     struct Case {
         GameState game;
@@ -243,7 +243,7 @@ TEST_F(PanelsTest, BuildButtonFollowsItsRuleInOrder) {
 }
 
 TEST_F(PanelsTest, BuildButtonChecksItsRuleAgainWhenClickedBeforeARefresh) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     QPushButton* button = window->buildSection()->buildButton();
     ModelTestAccess::setGame(model(), "/g/Contents", GameState::ok);
     ModelTestAccess::setBuild(model(), BuildState::notBuilt());
@@ -258,7 +258,7 @@ TEST_F(PanelsTest, BuildButtonChecksItsRuleAgainWhenClickedBeforeARefresh) {
 }
 
 TEST_F(PanelsTest, ProgressBarShowsOnlyWhileBuilding) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     QProgressBar* bar = window->buildSection()->progressBar();
     EXPECT_FALSE(shown(bar));
     const int idle = window->height();
@@ -290,7 +290,7 @@ TEST_F(PanelsTest, ProgressBarShowsOnlyWhileBuilding) {
 }
 
 TEST_F(PanelsTest, BuildLogOpensClosedAndShowsTheLogOrEmpty) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     BuildSection* build = window->buildSection();
     QToolButton* disclosure = build->logDisclosure();
     BuildLogView* log = build->logView();
@@ -327,7 +327,7 @@ TEST_F(PanelsTest, BuildLogOpensClosedAndShowsTheLogOrEmpty) {
 }
 
 TEST_F(PanelsTest, NewOutputLeavesTheScrollPositionAlone) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     window->buildSection()->logDisclosure()->click();
     std::string text;
     for (int i = 0; i < 500; ++i) {
@@ -362,7 +362,7 @@ TEST_F(PanelsTest, NewOutputLeavesTheScrollPositionAlone) {
 }
 
 TEST_F(PanelsTest, ALogScrolledToItsEndFollowsNewLinesUntilScrolledUp) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     window->buildSection()->logDisclosure()->click();
     std::string text;
     const auto addLines = [&](int from, int to) {
@@ -390,7 +390,7 @@ TEST_F(PanelsTest, ALogScrolledToItsEndFollowsNewLinesUntilScrolledUp) {
 // The state shows at most three lines of a failure; the whole message, an install command at its
 // end included, is behind the details, to read, select and copy.
 TEST_F(PanelsTest, AFailureShowsItsWholeMessageBehindDetails) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     BuildSection* build = window->buildSection();
     EXPECT_FALSE(shown(build->detailsDisclosure()));
     const std::string message =
@@ -421,7 +421,7 @@ TEST_F(PanelsTest, AFailureShowsItsWholeMessageBehindDetails) {
 // and the refusal says who holds the lock.
 TEST_F(PanelsTest, ARefusedBuildLeavesTheBuildAndPlayAsTheyWere) {
     installDemoGame();
-    ContentView* window = open();
+    LauncherWindow* window = open();
     serveUntil([&] { return model().gameState() == GameState::ok; });
     ModelTestAccess::setBuild(model(), BuildState::built());
     settle();
@@ -455,7 +455,7 @@ TEST_F(PanelsTest, ARefusedBuildLeavesTheBuildAndPlayAsTheyWere) {
 }
 
 TEST_F(PanelsTest, TheLogFollowsOutputHoldingCarriageReturnsThroughACap) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     window->buildSection()->logDisclosure()->click();
     BuildLogView* log = window->buildSection()->logView();
     // What a view showing the whole text at once shows.
@@ -485,7 +485,7 @@ TEST_F(PanelsTest, TheLogFollowsOutputHoldingCarriageReturnsThroughACap) {
 }
 
 TEST_F(PanelsTest, ChooseRunsTheFolderChooserAndChecksTheChoice) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     ChooserStub chooser;
     model().setDesktopServices(&chooser);
     ASSERT_EQ(model().gameState(), GameState::missing);
@@ -515,7 +515,7 @@ TEST_F(PanelsTest, ChooseRunsTheFolderChooserAndChecksTheChoice) {
 TEST_F(PanelsTest, FolderChooserOpensWithTheMessageWhereTheGameIs) {
     const std::string contents = installDemoGame();
     const std::string bundle = fs::path(contents).parent_path().string();
-    ContentView* window = open();
+    LauncherWindow* window = open();
     ASSERT_EQ(model().gamePath(), contents);
 
     // Answers the dialog once it runs. Whatever else stands there is closed, so that a fault
@@ -549,7 +549,7 @@ TEST_F(PanelsTest, TheLogOfTheLastBuildShowsUntilABuildRunsHere) {
     const timespec times[2] = {{0, UTIME_OMIT}, {written.toSecsSinceEpoch(), 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
 
-    ContentView* window = open();
+    LauncherWindow* window = open();
     BuildSection* build = window->buildSection();
     EXPECT_FALSE(shown(build->earlierLogCaption())) << "the log is closed";
     build->logDisclosure()->click();

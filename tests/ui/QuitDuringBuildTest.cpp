@@ -5,7 +5,7 @@
 #include "Sandbox.h"
 #include "ScopedVariable.h"
 
-#include "ui/BuildSection.h"
+#include "ui/window/BuildSection.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -28,14 +28,14 @@ class QuitDuringBuildTest : public WindowFixture {
     }
 
     // Starts a build from the window whose compiler waits until it is stopped, noting its end.
-    void startSlowBuild(ContentView* window) {
+    void startSlowBuild(LauncherWindow* window) {
         const ScopedVariable marksFile("TEST_MARKS", marks());
         startBuildWithCompiler(window, fixture("compilers/stoppable-cc"));
         serveUntil([&] { return fs::exists(marks() + ".started"); });
     }
 
     // Starts a build from the window whose compiler is `compiler`.
-    static void startBuildWithCompiler(ContentView* window, const std::string& compiler) {
+    static void startBuildWithCompiler(LauncherWindow* window, const std::string& compiler) {
         ::setenv("PATH", "/usr/bin:/bin", 1);
         ::setenv("CC", compiler.c_str(), 1);
         window->buildSection()->buildButton()->click();
@@ -47,13 +47,13 @@ class QuitDuringBuildTest : public WindowFixture {
 
 TEST_F(QuitDuringBuildTest, ClosingTheLastWindowDuringABuildAsksFirst) {
     installDemoGame();
-    ContentView* window = open();
+    LauncherWindow* window = open();
     settle();
     ASSERT_EQ(model().gameState(), GameState::ok);
     startSlowBuild(window);
     int asked = 0;
     bool quitAndStop = false;
-    scene().setStopQuestion([&](QWidget* over) {
+    application().setStopQuestion([&](QWidget* over) {
         EXPECT_EQ(over, window);
         ++asked;
         return quitAndStop;
@@ -66,7 +66,7 @@ TEST_F(QuitDuringBuildTest, ClosingTheLastWindowDuringABuildAsksFirst) {
     EXPECT_TRUE(model().build().is(BuildState::Kind::building));
 
     // Closing one of two windows closes it without a question.
-    ContentView* second = scene().openWindow();
+    LauncherWindow* second = application().openWindow();
     EXPECT_TRUE(second->close());
     EXPECT_EQ(asked, 1);
 
@@ -82,10 +82,10 @@ TEST_F(QuitDuringBuildTest, ClosingTheLastWindowDuringABuildAsksFirst) {
 }
 
 TEST_F(QuitDuringBuildTest, WithoutABuildTheWindowClosesWithoutAQuestionAlsoWhileTheGameRuns) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     ModelTestAccess::setRunning(model(), true, std::nullopt);
     int asked = 0;
-    scene().setStopQuestion([&](QWidget*) {
+    application().setStopQuestion([&](QWidget*) {
         ++asked;
         return false;
     });
@@ -101,14 +101,14 @@ class AnswerAfterTheBuildEnded : public QuitDuringBuildTest,
 TEST_P(AnswerAfterTheBuildEnded, IsCarriedOutAtOnce) {
     const bool quitAndStop = GetParam();
     installDemoGame();
-    ContentView* window = open();
+    LauncherWindow* window = open();
     settle();
     // The compiler waits for the test's word, then fails.
     const GatedCompiler compiler(home() + "/compiler", {"any"}, "false");
     startBuildWithCompiler(window, GatedCompiler::path());
     serveUntil([&] { return compiler.reached("any"); });
 
-    scene().setStopQuestion([&](QWidget*) {
+    application().setStopQuestion([&](QWidget*) {
         compiler.open("any");
         serveUntil([&] { return !model().build().is(BuildState::Kind::building); });
         return quitAndStop;
@@ -117,7 +117,7 @@ TEST_P(AnswerAfterTheBuildEnded, IsCarriedOutAtOnce) {
     EXPECT_EQ(window->isVisible(), !quitAndStop);
     if (!quitAndStop) {
         // A working window: no build runs, so the next close needs no question.
-        scene().setStopQuestion([](QWidget*) {
+        application().setStopQuestion([](QWidget*) {
             ADD_FAILURE() << "asked without a build";
             return false;
         });
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(QuitDuringBuildTest, AnswerAfterTheBuildEnded, ::testin
 // taken shows beside it while it runs.
 TEST_F(QuitDuringBuildTest, StopEndsTheBuildWithoutAStamp) {
     installDemoGame();
-    ContentView* window = open();
+    LauncherWindow* window = open();
     settle();
     BuildSection* build = window->buildSection();
     EXPECT_FALSE(build->stopButton()->isVisible());

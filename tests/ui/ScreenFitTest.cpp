@@ -5,9 +5,9 @@
 #include "DesktopLanguage.h"
 #include "WindowFixture.h"
 
-#include "ui/BottomRow.h"
-#include "ui/BuildSection.h"
-#include "ui/ScreenFit.h"
+#include "ui/widgets/ScreenFit.h"
+#include "ui/window/BottomRow.h"
+#include "ui/window/BuildSection.h"
 
 #include <QGuiApplication>
 #include <QPushButton>

@@ -13,12 +13,12 @@
 #include "ModelTestAccess.h"
 
 #include "core/Places.h"
-#include "ui/BuildSection.h"
-#include "ui/ContentView.h"
-#include "ui/FocusRing.h"
-#include "ui/LauncherApp.h"
-#include "ui/SettingsSection.h"
-#include "ui/StopBuildQuestion.h"
+#include "ui/widgets/FocusRing.h"
+#include "ui/window/BuildSection.h"
+#include "ui/window/LauncherApplication.h"
+#include "ui/window/LauncherWindow.h"
+#include "ui/window/SettingsSection.h"
+#include "ui/window/StopBuildQuestion.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -62,7 +62,7 @@ void savePicture(QWidget* widget, const QString& folder, const QString& prefix, 
     std::printf("%s (%dx%d)\n", qPrintable(path), widget->width(), widget->height());
 }
 
-void save(ContentView* window, const QString& folder, const QString& prefix, const char* name) {
+void save(LauncherWindow* window, const QString& folder, const QString& prefix, const char* name) {
     window->refresh();
     settle();
     savePicture(window, folder, prefix, name);
@@ -71,7 +71,7 @@ void save(ContentView* window, const QString& folder, const QString& prefix, con
 // `window` moved onto the screen of 1280×800 and back, pictured as that screen shows it: the
 // window at the screen's top, centred, within the screen's height, its content scrolling where
 // it needs more.
-void saveOnSmallScreen(ContentView* window, const QString& folder, const QString& prefix,
+void saveOnSmallScreen(LauncherWindow* window, const QString& folder, const QString& prefix,
                        const char* name) {
     QScreen* small = nullptr;
     for (QScreen* screen : QGuiApplication::screens()) {
@@ -109,7 +109,7 @@ void saveOnSmallScreen(ContentView* window, const QString& folder, const QString
 
 // The question over `window` whether to quit and stop a running build, pictured, then answered
 // "keep the window".
-void saveStopQuestion(ContentView* window, const QString& folder, const QString& prefix) {
+void saveStopQuestion(LauncherWindow* window, const QString& folder, const QString& prefix) {
     QTimer::singleShot(100, window, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) {
@@ -154,9 +154,9 @@ std::string buildLog(int lines) {
 
 // Renders the main states into `folder`, each file name starting with `prefix`.
 void renderStates(const QString& folder, const std::string& home, const QString& prefix) {
-    LauncherApp scene(placesOfThisProcess());
-    Model& model = scene.model();
-    ContentView* window = scene.openWindow();
+    LauncherApplication application(placesOfThisProcess());
+    Model& model = application.model();
+    LauncherWindow* window = application.openWindow();
     settle();
     save(window, folder, prefix, "1-first-start-tools-missing");
 

@@ -1,4 +1,4 @@
-#include "ui/SessionBusCheck.h"
+#include "ui/desktop/SessionBusCheck.h"
 
 #include "PrivateBus.h"
 

@@ -4,9 +4,9 @@
 #include "Sandbox.h"
 
 #include "core/SettingKeys.h"
-#include "ui/ClampedText.h"
-#include "ui/SettingsSection.h"
-#include "ui/Style.h"
+#include "ui/widgets/ClampedText.h"
+#include "ui/widgets/Style.h"
+#include "ui/window/SettingsSection.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -67,7 +67,7 @@ class SettingsTest : public WindowFixture {
 };
 
 TEST_F(SettingsTest, ShowsTheDefaultsAndRefreshingWritesNothing) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     SettingsSection* settings = window->settingsSection();
     EXPECT_EQ(labelOf(settings->rendererMenu()).toStdString(), "Renderer");
     EXPECT_EQ(labelOf(settings->displayMenu()).toStdString(), "Display");
@@ -117,7 +117,7 @@ TEST_F(SettingsTest, ShowsTheDefaultsAndRefreshingWritesNothing) {
 }
 
 TEST_F(SettingsTest, ChoicesStoreTheirValuesAndUpscalingFollowsTheRenderer) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     SettingsSection* settings = window->settingsSection();
     const SettingsStore& store = model().settings();
 
@@ -153,7 +153,7 @@ TEST_F(SettingsTest, ChoicesStoreTheirValuesAndUpscalingFollowsTheRenderer) {
 }
 
 TEST_F(SettingsTest, TogglesAndTextAreStoredAsTheUserLeavesThem) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     SettingsSection* settings = window->settingsSection();
 
     settings->noVsyncBox()->click();
@@ -182,7 +182,7 @@ TEST_F(SettingsTest, TogglesAndTextAreStoredAsTheUserLeavesThem) {
 // A screen reader changes controls through the accessibility interface, which never "clicks"
 // or "edits" them; what it changes is stored all the same.
 TEST_F(SettingsTest, ChangesMadeThroughTheAccessibilityInterfaceAreStored) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     SettingsSection* settings = window->settingsSection();
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(settings->noVsyncBox());
     ASSERT_NE(box, nullptr);
@@ -208,7 +208,7 @@ TEST_F(SettingsTest, ChangesMadeThroughTheAccessibilityInterfaceAreStored) {
 TEST_F(SettingsTest, StoredValuesMatchingNoOptionShowNoSelectionAndStay) {
     writeFile(settingsFile(), "[General]\nrenderer=Metal\nscreen=Unplugged Display\n"
                               "upscaler=fsr\n");
-    ContentView* window = open();
+    LauncherWindow* window = open();
     SettingsSection* settings = window->settingsSection();
     settle();
     EXPECT_EQ(settings->rendererMenu()->currentIndex(), -1);
@@ -230,7 +230,7 @@ TEST_F(SettingsTest, StoredValuesMatchingNoOptionShowNoSelectionAndStay) {
 }
 
 TEST_F(SettingsTest, DisplayOptionsFollowTheAttachedScreens) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     QComboBox* display = window->settingsSection()->displayMenu();
     QStringList expected{QStringLiteral("Main display")};
     for (const QScreen* screen : QGuiApplication::screens()) {
@@ -249,8 +249,8 @@ TEST_F(SettingsTest, DisplayOptionsFollowTheAttachedScreens) {
 }
 
 TEST_F(SettingsTest, AChangeInOneWindowShowsInTheOther) {
-    ContentView* first = open();
-    ContentView* second = scene().openWindow();
+    LauncherWindow* first = open();
+    LauncherWindow* second = application().openWindow();
     settle();
     choose(first->settingsSection()->rendererMenu(), QStringLiteral("OpenGL"));
     first->settingsSection()->fillScreenBox()->click();
@@ -266,7 +266,7 @@ TEST_F(SettingsTest, AChangeThatCannotBeSavedIsShownUntilOneIsSaved) {
     const std::string folder = fs::path(settingsFile()).parent_path().string();
     writeFile(folder, "a file where the settings' folder belongs");
     const DesktopLanguage desktop("de", "C.UTF-8");
-    ContentView* window = open();
+    LauncherWindow* window = open();
     SettingsSection* settings = window->settingsSection();
 
     settings->noVsyncBox()->click();

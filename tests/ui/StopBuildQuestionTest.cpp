@@ -1,4 +1,4 @@
-#include "ui/StopBuildQuestion.h"
+#include "ui/window/StopBuildQuestion.h"
 
 #include <QAbstractButton>
 #include <QApplication>

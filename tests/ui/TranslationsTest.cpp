@@ -7,16 +7,16 @@
 #include "WindowTranslation.h"
 
 #include "core/Places.h"
-#include "ui/BottomRow.h"
-#include "ui/BuildSection.h"
-#include "ui/ClampedText.h"
-#include "ui/GameSection.h"
-#include "ui/Header.h"
-#include "ui/SettingsSection.h"
-#include "ui/StatusLabel.h"
-#include "ui/StopBuildQuestion.h"
-#include "ui/ToolsWarning.h"
-#include "ui/Translations.h"
+#include "ui/text/Translations.h"
+#include "ui/widgets/ClampedText.h"
+#include "ui/widgets/StatusLabel.h"
+#include "ui/window/BottomRow.h"
+#include "ui/window/BuildSection.h"
+#include "ui/window/GameSection.h"
+#include "ui/window/Header.h"
+#include "ui/window/SettingsSection.h"
+#include "ui/window/StopBuildQuestion.h"
+#include "ui/window/ToolsWarning.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -160,7 +160,7 @@ class TranslationsTest : public WindowFixture {
     // could not be written. `look` is called in each.
     void visitEveryState(const std::function<void(const char* state)>& look) {
         setCompilerOnPath(false);
-        ContentView* window = open();
+        LauncherWindow* window = open();
         settle();
         look("tools missing, game missing");
 
@@ -252,7 +252,7 @@ TEST_F(TranslationsTest, AGermanDesktopGetsTheWindowInGerman) {
     const DesktopLanguage desktop("de", "de_DE.UTF-8");
     ASSERT_EQ(desktop.translation(), "de");
     setCompilerOnPath(false);
-    ContentView* window = open();
+    LauncherWindow* window = open();
     settle();
 
     EXPECT_EQ(window->windowTitle().toStdString(), "Tarnveil Zozezo");

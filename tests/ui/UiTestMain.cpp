@@ -1,7 +1,5 @@
-#include "DemoSize.h"
-#include "UntranslatedMessages.h"
 
-#include "launch/HelperProcesses.h"
+#include "TestProgram.h"
 
 #include <QApplication>
 
@@ -13,13 +11,9 @@
 // Listing the tests needs no display, so it happens without one. Nothing reaches the user's
 // desktop over the session bus: the builds the tests run would show there.
 int main(int argc, char** argv) {
-    // The model starts the launcher's helper processes from this executable.
-    if (const auto status = runAsHelperProcess(argc, argv)) {
+    if (const auto status = beginTestProgram(argc, argv)) {
         return *status;
     }
-    testing::InitGoogleTest(&argc, argv);
-    useTheSmallDemoBuild();
-    useUntranslatedMessages();
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tarnveil-test-bus", 1);
     if (GTEST_FLAG_GET(list_tests)) {
         return RUN_ALL_TESTS();

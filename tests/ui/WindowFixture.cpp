@@ -19,12 +19,12 @@ void WindowFixture::SetUp() {
 }
 
 void WindowFixture::TearDown() {
-    scene_.reset();
+    application_.reset();
     settle();
 }
 
 void WindowFixture::startInANewHome() {
-    scene_.reset();
+    application_.reset();
     settle();
     ModelFixture::startInANewHome();
 }
@@ -39,9 +39,9 @@ void WindowFixture::setCompilerOnPath(bool present) const {
     ::setenv("PATH", tools.c_str(), 1);
 }
 
-ContentView* WindowFixture::open() {
-    scene_ = std::make_unique<LauncherApp>(places());
-    window_ = scene_->openWindow();
+LauncherWindow* WindowFixture::open() {
+    application_ = std::make_unique<LauncherApplication>(places());
+    window_ = application_->openWindow();
     serveUntil([this] {
         return !model().toolsCheckRunning() && model().gameState() != GameState::checking;
     });

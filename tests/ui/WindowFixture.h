@@ -3,8 +3,8 @@
 #include "ModelFixture.h"
 #include "ModelTestAccess.h"
 
-#include "ui/ContentView.h"
-#include "ui/LauncherApp.h"
+#include "ui/window/LauncherApplication.h"
+#include "ui/window/LauncherWindow.h"
 
 #include <QColor>
 
@@ -13,23 +13,23 @@
 
 class QWidget;
 
-// A launcher scene with one open window, on a home folder of its own. The window's refreshes run
-// when the test lets the event loop turn (`settle`).
+// A launcher application with one open window, on a home folder of its own. The window's refreshes
+// run when the test lets the event loop turn (`settle`).
 class WindowFixture : public ModelFixture {
   protected:
     void SetUp() override;
     void TearDown() override;
-    // The scene and its model go before their home folder does.
+    // The application and its model go before their home folder does.
     void startInANewHome() override;
 
     // Whether a C compiler is on PATH for the tools check from now on.
     void setCompilerOnPath(bool present) const;
 
-    // Creates the scene (and so the model) and opens its first window once the model's first
+    // Creates the application (and so the model) and opens its first window once the model's first
     // compiler check and game check have ended, so that neither lands in the middle of a test.
-    ContentView* open();
-    Model& model() { return scene_->model(); }
-    LauncherApp& scene() { return *scene_; }
+    LauncherWindow* open();
+    Model& model() { return application_->model(); }
+    LauncherApplication& application() { return *application_; }
 
     // Lets queued refreshes and layout changes happen.
     static void settle();
@@ -40,10 +40,10 @@ class WindowFixture : public ModelFixture {
     // Whether `widget` is shown when its window is.
     bool shown(const QWidget* widget) const;
 
-    ContentView* window_ = nullptr;
+    LauncherWindow* window_ = nullptr;
 
   private:
-    std::unique_ptr<LauncherApp> scene_;
+    std::unique_ptr<LauncherApplication> application_;
 };
 
 // The colour of the first clearly visible pixel of a widget's picture: what a symbol is tinted

@@ -6,16 +6,16 @@
 #include "core/DesktopServices.h"
 #include "pipeline/CompilerInstall.h"
 
-#include "ui/BottomRow.h"
-#include "ui/BuildLogView.h"
-#include "ui/BuildSection.h"
-#include "ui/ClampedText.h"
-#include "ui/GameSection.h"
-#include "ui/Header.h"
-#include "ui/SettingsSection.h"
-#include "ui/StatusLabel.h"
-#include "ui/Style.h"
-#include "ui/ToolsWarning.h"
+#include "ui/widgets/ClampedText.h"
+#include "ui/widgets/StatusLabel.h"
+#include "ui/widgets/Style.h"
+#include "ui/window/BottomRow.h"
+#include "ui/window/BuildLogView.h"
+#include "ui/window/BuildSection.h"
+#include "ui/window/GameSection.h"
+#include "ui/window/Header.h"
+#include "ui/window/SettingsSection.h"
+#include "ui/window/ToolsWarning.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -71,7 +71,7 @@ class FileViewerStub : public DesktopServices {
 class WindowTest : public WindowFixture {};
 
 TEST_F(WindowTest, ShowsTheTitleHeaderAndAFixedWidthColumn) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     EXPECT_EQ(window->windowTitle().toStdString(), "Tarnveil Zozezo");
     EXPECT_EQ(window->width(), 580);
     // The window takes its size from its content and cannot be resized by hand.
@@ -93,7 +93,7 @@ TEST_F(WindowTest, ShowsTheTitleHeaderAndAFixedWidthColumn) {
 
 TEST_F(WindowTest, ToolsWarningStandsBetweenHeaderAndGameUntilCheckAgainFindsTheTools) {
     setCompilerOnPath(false);
-    ContentView* window = open();
+    LauncherWindow* window = open();
     ToolsWarning* warning = window->toolsWarning();
     ASSERT_TRUE(shown(warning));
     EXPECT_LT(topOf(window->header()), topOf(warning));
@@ -133,7 +133,7 @@ TEST_F(WindowTest, ToolsWarningStandsBetweenHeaderAndGameUntilCheckAgainFindsThe
 // run instead, selectable so that it can be copied into a terminal.
 TEST_F(WindowTest, InstallWithoutAnInstallerSaysWhichCommandInstallsACompiler) {
     setCompilerOnPath(false);
-    ContentView* window = open();
+    LauncherWindow* window = open();
     ToolsWarning* warning = window->toolsWarning();
     EXPECT_FALSE(shown(warning->installHint()));
     warning->installButton()->click();
@@ -158,7 +158,7 @@ TEST_F(WindowTest, InstallWithoutAnInstallerSaysWhichCommandInstallsACompiler) {
 }
 
 TEST_F(WindowTest, GameLogIsEnabledOnceTheLogFileExistsAndShowsIt) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     FileViewerStub viewer;
     model().setDesktopServices(&viewer);
     QPushButton* gameLog = window->bottomRow()->gameLogButton();
@@ -175,7 +175,7 @@ TEST_F(WindowTest, GameLogIsEnabledOnceTheLogFileExistsAndShowsIt) {
 }
 
 TEST_F(WindowTest, LastExitShowsInRedBetweenGameLogAndPlay) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     BottomRow* row = window->bottomRow();
     EXPECT_FALSE(shown(row->lastExitView()));
 
@@ -197,7 +197,7 @@ TEST_F(WindowTest, LastExitShowsInRedBetweenGameLogAndPlay) {
 }
 
 TEST_F(WindowTest, PlayIsEnabledOnlyWhenBuiltAndNotRunning) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     QPushButton* play = window->bottomRow()->playButton();
     EXPECT_TRUE(play->isDefault());
     struct Case {
@@ -228,7 +228,7 @@ TEST_F(WindowTest, PlayIsEnabledOnlyWhenBuiltAndNotRunning) {
 }
 
 TEST_F(WindowTest, ReturnPressesPlayOnlyWhileItIsEnabled) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     QPushButton* play = window->bottomRow()->playButton();
     int presses = 0;
     QObject::connect(play, &QPushButton::clicked, [&presses] { ++presses; });
@@ -248,15 +248,15 @@ TEST_F(WindowTest, ReturnPressesPlayOnlyWhileItIsEnabled) {
 }
 
 TEST_F(WindowTest, WindowsShareTheModelButKeepTheirOwnBuildLogState) {
-    ContentView* first = open();
+    LauncherWindow* first = open();
     // The desktop's "new window" command.
     QApplication::setActiveWindow(first);
     QTest::keyClick(first, Qt::Key_N, Qt::ControlModifier);
     settle();
     const auto windows = QApplication::topLevelWidgets();
-    ContentView* second = nullptr;
+    LauncherWindow* second = nullptr;
     for (QWidget* widget : windows) {
-        if (auto* window = dynamic_cast<ContentView*>(widget);
+        if (auto* window = dynamic_cast<LauncherWindow*>(widget);
             window != nullptr && window != first) {
             second = window;
         }
@@ -270,7 +270,7 @@ TEST_F(WindowTest, WindowsShareTheModelButKeepTheirOwnBuildLogState) {
     EXPECT_FALSE(second->showLog());
     EXPECT_TRUE(shown(first->buildSection()->logView()));
     EXPECT_FALSE(second->buildSection()->logView()->isVisibleTo(second));
-    for (ContentView* window : {first, second}) {
+    for (LauncherWindow* window : {first, second}) {
         EXPECT_EQ(window->bottomRow()->playButton()->isEnabled(), true);
         EXPECT_EQ(window->buildSection()->buildButton()->text().toStdString(), "Rebuild");
     }
@@ -283,7 +283,7 @@ TEST_F(WindowTest, WindowsShareTheModelButKeepTheirOwnBuildLogState) {
 
 TEST_F(WindowTest, EveryControlIsNamedByItsVisibleText) {
     setCompilerOnPath(false);
-    ContentView* window = open();
+    LauncherWindow* window = open();
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         EXPECT_FALSE(button->text().isEmpty());
         EXPECT_EQ(button->accessibleName(), button->text());
@@ -302,7 +302,7 @@ TEST_F(WindowTest, FixedAndComposedTextsAreLookedUpAndTheBuildsAndTheSystemsAreN
     const MarkingTranslator translator;
     const auto marked = [](const std::string& text) { return MarkingTranslator::marked(text); };
     setCompilerOnPath(false);
-    ContentView* window = open();
+    LauncherWindow* window = open();
     const std::string exitText = "The game quit unexpectedly (status 1). The log has details.";
     const std::string refusal =
         "Another build is running in /home/me/TarnveilRecomp; try again once it has ended";
@@ -349,11 +349,11 @@ TEST_F(WindowTest, FixedAndComposedTextsAreLookedUpAndTheBuildsAndTheSystemsAreN
 
 // A second start asks the first to show itself: a minimised window comes back.
 TEST_F(WindowTest, ASecondStartRestoresAMinimisedWindow) {
-    ContentView* window = open();
+    LauncherWindow* window = open();
     window->setWindowState(Qt::WindowMinimized);
     settle();
     ASSERT_TRUE(window->windowState() & Qt::WindowMinimized);
-    scene().showWindows();
+    application().showWindows();
     settle();
     EXPECT_FALSE(window->windowState() & Qt::WindowMinimized);
     EXPECT_TRUE(window->isVisible());

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/controller/Gamepads.h"
+#include "ui/widgets/FocusRing.h"
+
+// What lets a game controller drive the application's windows from the couch: the controllers'
+// actions are carried out in the active window (`carryOut`), and while one is attached the focus
+// shows as a ring, a control having it from the moment the controller comes. Without a controller
+// (or without SDL) the windows are as they would be without it. Main thread only; needs the
+// QApplication.
+class ControllerSupport {
+  public:
+    ControllerSupport();
+
+    bool attached() const { return gamepads_.attached(); }
+    const FocusRing& focusRing() const { return ring_; }
+
+  private:
+    FocusRing ring_;
+    Gamepads gamepads_;
+};

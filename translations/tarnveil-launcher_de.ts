@@ -357,12 +357,12 @@
         <translation>Der Build wurde angehalten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The build was stopped from outside the launcher (%1)</source>
         <translation>Der Build wurde von außerhalb des Launchers angehalten (%1)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Der Prozess %1, der den Build überwachte, wurde beendet (%2); die Prozesse des Builds wurden zum Beenden aufgefordert</translation>
     </message>
@@ -377,12 +377,22 @@
         <translation>Das Spiel wurde unerwartet beendet (Status %1). Einzelheiten stehen im Protokoll.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
+        <translation>Der Launcher verfolgt das Spiel nicht mehr (Prozess %1: %2); „Spielen“ und „Erstellen“ sind wieder möglich, sobald es beendet ist</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game (process %1) has ended; the launcher no longer followed it and cannot tell how</source>
+        <translation>Das Spiel (Prozess %1) ist beendet; der Launcher hat es nicht mehr verfolgt und kann nicht sagen, wie</translation>
+    </message>
+    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>Das Buildprotokoll konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+4"/>
         <source>Could not write the game log: %1</source>
         <translation>Das Spielprotokoll konnte nicht geschrieben werden: %1</translation>
     </message>

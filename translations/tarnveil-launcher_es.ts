@@ -357,12 +357,12 @@
         <translation>Se detuvo la compilación</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The build was stopped from outside the launcher (%1)</source>
         <translation>La compilación se detuvo desde fuera del lanzador (%1)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>El proceso %1 que supervisaba la compilación terminó (%2); se pidió a los procesos de la compilación que terminen</translation>
     </message>
@@ -377,12 +377,22 @@
         <translation>El juego se cerró inesperadamente (estado %1). El registro tiene los detalles.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
+        <translation>El lanzador ya no sigue el juego (proceso %1: %2); Jugar y Compilar vuelven cuando haya terminado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game (process %1) has ended; the launcher no longer followed it and cannot tell how</source>
+        <translation>El juego (proceso %1) ha terminado; el lanzador ya no lo seguía y no puede saber cómo</translation>
+    </message>
+    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>No se pudo escribir el registro de compilación: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+4"/>
         <source>Could not write the game log: %1</source>
         <translation>No se pudo escribir el registro del juego: %1</translation>
     </message>

@@ -357,14 +357,14 @@
         <translation>La compilation a été arrêtée</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The build was stopped from outside the launcher (%1)</source>
         <translation>La compilation a été arrêtée depuis l’extérieur du lanceur (%1)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
-        <translation>Le processus %1 qui surveillait la compilation a été arrêté (%2) ; les processus de la compilation ont été priés de s’arrêter</translation>
+        <translation>Le processus %1 qui surveillait la compilation a été arrêté (%2)&#x202f;; les processus de la compilation ont été priés de s’arrêter</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -377,12 +377,22 @@
         <translation>Le jeu s’est arrêté de manière inattendue (état %1). Le journal contient les détails.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
+        <translation>Le lanceur ne suit plus le jeu (processus %1 : %2) ; « Jouer » et « Compiler » reviennent une fois qu’il est terminé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game (process %1) has ended; the launcher no longer followed it and cannot tell how</source>
+        <translation>Le jeu (processus %1) est terminé ; le lanceur ne le suivait plus et ne peut pas dire comment</translation>
+    </message>
+    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>Le journal de compilation n’a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+4"/>
         <source>Could not write the game log: %1</source>
         <translation>Le journal du jeu n’a pas pu être écrit&#xa0;: %1</translation>
     </message>

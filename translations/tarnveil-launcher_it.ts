@@ -357,12 +357,12 @@
         <translation>La compilazione è stata interrotta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The build was stopped from outside the launcher (%1)</source>
         <translation>La compilazione è stata fermata dall’esterno del launcher (%1)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Il processo %1 che sorvegliava la compilazione è stato terminato (%2); ai processi della compilazione è stato chiesto di terminare</translation>
     </message>
@@ -377,12 +377,22 @@
         <translation>Il gioco si è chiuso in modo imprevisto (stato %1). Il registro contiene i dettagli.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
+        <translation>Il launcher non segue più il gioco (processo %1: %2); Gioca e Compila tornano quando sarà terminato</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game (process %1) has ended; the launcher no longer followed it and cannot tell how</source>
+        <translation>Il gioco (processo %1) è terminato; il launcher non lo seguiva più e non può dire come</translation>
+    </message>
+    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>Impossibile scrivere il registro di compilazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+4"/>
         <source>Could not write the game log: %1</source>
         <translation>Impossibile scrivere il registro del gioco: %1</translation>
     </message>

@@ -357,12 +357,12 @@
         <translation>ビルドを停止しました</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The build was stopped from outside the launcher (%1)</source>
         <translation>ビルドはランチャーの外部から停止されました（%1）</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>ビルドを監視していたプロセス %1 が終了しました（%2）。ビルドのプロセスに終了を求めました</translation>
     </message>
@@ -377,12 +377,22 @@
         <translation>ゲームが予期せず終了しました（ステータス %1）。詳細はログにあります。</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
+        <translation>ランチャーはゲームを追跡していません（プロセス %1: %2）。ゲームが終了するとプレイとビルドが再び使えます</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game (process %1) has ended; the launcher no longer followed it and cannot tell how</source>
+        <translation>ゲーム（プロセス %1）は終了しました。ランチャーは追跡していなかったため、終了の仕方はわかりません</translation>
+    </message>
+    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>ビルドログを書き込めませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+4"/>
         <source>Could not write the game log: %1</source>
         <translation>ゲームログを書き込めませんでした: %1</translation>
     </message>

@@ -357,12 +357,12 @@
         <translation>빌드를 중지했습니다</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The build was stopped from outside the launcher (%1)</source>
         <translation>빌드가 런처 외부에서 중지되었습니다 (%1)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>빌드를 감시하던 프로세스 %1이(가) 종료되었습니다 (%2). 빌드의 프로세스에 종료를 요청했습니다</translation>
     </message>
@@ -377,12 +377,22 @@
         <translation>게임이 예기치 않게 종료되었습니다(상태 %1). 자세한 내용은 로그에 있습니다.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
+        <translation>런처가 더 이상 게임을 추적하지 않습니다 (프로세스 %1: %2). 게임이 끝나면 플레이와 빌드를 다시 사용할 수 있습니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game (process %1) has ended; the launcher no longer followed it and cannot tell how</source>
+        <translation>게임(프로세스 %1)이 종료되었습니다. 런처가 더 이상 추적하지 않아 어떻게 끝났는지 알 수 없습니다</translation>
+    </message>
+    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>빌드 로그를 쓸 수 없습니다: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+4"/>
         <source>Could not write the game log: %1</source>
         <translation>게임 로그를 쓸 수 없습니다: %1</translation>
     </message>

@@ -357,12 +357,12 @@
         <translation>De build is gestopt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The build was stopped from outside the launcher (%1)</source>
         <translation>De build is van buiten de launcher gestopt (%1)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Het proces %1 dat de build bewaakte is beëindigd (%2); de processen van de build is gevraagd te stoppen</translation>
     </message>
@@ -377,12 +377,22 @@
         <translation>Het spel is onverwacht gestopt (status %1). Het logboek bevat de details.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
+        <translation>De launcher volgt het spel niet meer (proces %1: %2); Spelen en Bouwen komen terug zodra het is afgelopen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game (process %1) has ended; the launcher no longer followed it and cannot tell how</source>
+        <translation>Het spel (proces %1) is afgelopen; de launcher volgde het niet meer en kan niet zeggen hoe</translation>
+    </message>
+    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>Het buildlogboek kon niet worden geschreven: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+4"/>
         <source>Could not write the game log: %1</source>
         <translation>Het spellogboek kon niet worden geschreven: %1</translation>
     </message>

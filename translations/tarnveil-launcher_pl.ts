@@ -357,12 +357,12 @@
         <translation>Kompilację zatrzymano</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The build was stopped from outside the launcher (%1)</source>
         <translation>Kompilacja została zatrzymana spoza launchera (%1)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Proces %1 nadzorujący kompilację został zakończony (%2); procesy kompilacji poproszono o zakończenie</translation>
     </message>
@@ -377,12 +377,22 @@
         <translation>Gra nieoczekiwanie się zamknęła (status %1). Szczegóły są w dzienniku.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
+        <translation>Launcher nie śledzi już gry (proces %1: %2); Graj i Kompiluj wrócą, gdy gra się zakończy</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game (process %1) has ended; the launcher no longer followed it and cannot tell how</source>
+        <translation>Gra (proces %1) zakończyła się; launcher już jej nie śledził i nie wie, jak</translation>
+    </message>
+    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>Nie można zapisać dziennika kompilacji: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+4"/>
         <source>Could not write the game log: %1</source>
         <translation>Nie można zapisać dziennika gry: %1</translation>
     </message>

@@ -357,12 +357,12 @@
         <translation>A compilação foi interrompida</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The build was stopped from outside the launcher (%1)</source>
         <translation>A compilação foi interrompida de fora do inicializador (%1)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>O processo %1 que supervisionava a compilação foi encerrado (%2); os processos da compilação foram solicitados a encerrar</translation>
     </message>
@@ -377,12 +377,22 @@
         <translation>O jogo fechou inesperadamente (status %1). O registro tem os detalhes.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
+        <translation>O inicializador não acompanha mais o jogo (processo %1: %2); Jogar e Compilar voltam quando ele terminar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game (process %1) has ended; the launcher no longer followed it and cannot tell how</source>
+        <translation>O jogo (processo %1) terminou; o inicializador não o acompanhava mais e não sabe dizer como</translation>
+    </message>
+    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>Não foi possível gravar o registro da compilação: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+4"/>
         <source>Could not write the game log: %1</source>
         <translation>Não foi possível gravar o registro do jogo: %1</translation>
     </message>

@@ -357,12 +357,12 @@
         <translation>Сборка остановлена</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The build was stopped from outside the launcher (%1)</source>
         <translation>Сборка была остановлена извне лаунчера (%1)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Процесс %1, следивший за сборкой, был завершён (%2); процессам сборки было предложено завершиться</translation>
     </message>
@@ -377,12 +377,22 @@
         <translation>Игра неожиданно завершилась (код %1). Подробности — в журнале.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
+        <translation>Лаунчер больше не следит за игрой (процесс %1: %2); «Играть» и «Собрать» вернутся, когда она завершится</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game (process %1) has ended; the launcher no longer followed it and cannot tell how</source>
+        <translation>Игра (процесс %1) завершилась; лаунчер больше не следил за ней и не может сказать как</translation>
+    </message>
+    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>Не удалось записать журнал сборки: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+4"/>
         <source>Could not write the game log: %1</source>
         <translation>Не удалось записать журнал игры: %1</translation>
     </message>

@@ -357,12 +357,12 @@
         <translation>Bygget stoppades</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The build was stopped from outside the launcher (%1)</source>
         <translation>Bygget stoppades utanför startprogrammet (%1)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Processen %1 som övervakade bygget avslutades (%2); byggets processer ombads avslutas</translation>
     </message>
@@ -377,12 +377,22 @@
         <translation>Spelet avslutades oväntat (status %1). Loggen har detaljerna.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
+        <translation>Startprogrammet följer inte längre spelet (process %1: %2); Spela och Bygg kommer tillbaka när det har avslutats</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game (process %1) has ended; the launcher no longer followed it and cannot tell how</source>
+        <translation>Spelet (process %1) har avslutats; startprogrammet följde det inte längre och kan inte säga hur</translation>
+    </message>
+    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>Byggloggen kunde inte skrivas: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+4"/>
         <source>Could not write the game log: %1</source>
         <translation>Spelloggen kunde inte skrivas: %1</translation>
     </message>

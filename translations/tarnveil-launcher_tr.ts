@@ -357,12 +357,12 @@
         <translation>Derleme durduruldu</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The build was stopped from outside the launcher (%1)</source>
         <translation>Derleme başlatıcının dışından durduruldu (%1)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Derlemeyi gözeten %1 işlemi sonlandırıldı (%2); derlemenin işlemlerinden sonlanmaları istendi</translation>
     </message>
@@ -377,12 +377,22 @@
         <translation>Oyun beklenmedik biçimde kapandı (durum %1). Ayrıntılar günlükte.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
+        <translation>Başlatıcı artık oyunu izlemiyor (işlem %1: %2); Oyna ve Derle, oyun sona erince geri gelir</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game (process %1) has ended; the launcher no longer followed it and cannot tell how</source>
+        <translation>Oyun (işlem %1) sona erdi; başlatıcı artık onu izlemiyordu ve nasıl sona erdiğini söyleyemez</translation>
+    </message>
+    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>Derleme günlüğü yazılamadı: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+4"/>
         <source>Could not write the game log: %1</source>
         <translation>Oyun günlüğü yazılamadı: %1</translation>
     </message>

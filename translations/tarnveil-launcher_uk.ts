@@ -357,12 +357,12 @@
         <translation>Збирання зупинено</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The build was stopped from outside the launcher (%1)</source>
         <translation>Збірку було зупинено ззовні лаунчера (%1)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Процес %1, що наглядав за збіркою, було завершено (%2); процесам збірки запропоновано завершитися</translation>
     </message>
@@ -377,12 +377,22 @@
         <translation>Гра несподівано завершилася (код %1). Подробиці — в журналі.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
+        <translation>Лаунчер більше не стежить за грою (процес %1: %2); «Грати» і «Зібрати» повернуться, щойно вона завершиться</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game (process %1) has ended; the launcher no longer followed it and cannot tell how</source>
+        <translation>Гра (процес %1) завершилася; лаунчер більше не стежив за нею і не може сказати як</translation>
+    </message>
+    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>Не вдалося записати журнал збирання: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+4"/>
         <source>Could not write the game log: %1</source>
         <translation>Не вдалося записати журнал гри: %1</translation>
     </message>

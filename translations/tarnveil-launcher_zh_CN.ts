@@ -357,12 +357,12 @@
         <translation>构建已停止</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The build was stopped from outside the launcher (%1)</source>
         <translation>构建已从启动器外部停止（%1）</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>监视构建的进程 %1 已被结束（%2）；已要求构建的进程结束</translation>
     </message>
@@ -377,12 +377,22 @@
         <translation>游戏意外退出（状态 %1）。详细信息见日志。</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
+        <translation>启动器不再跟踪游戏（进程 %1：%2）；游戏结束后即可再次游玩和构建</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game (process %1) has ended; the launcher no longer followed it and cannot tell how</source>
+        <translation>游戏（进程 %1）已结束；启动器已不再跟踪它，无法得知其结束方式</translation>
+    </message>
+    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>无法写入构建日志：%1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+4"/>
         <source>Could not write the game log: %1</source>
         <translation>无法写入游戏日志：%1</translation>
     </message>

@@ -17,9 +17,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Each line is out at once, also into a file or a pipe: whoever follows the run (a script
+// waiting for "playing", a log being tailed) sees it when it is said.
 void printLine(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
+    std::fflush(stdout);
 }
 
 [[noreturn]] void endProcess(int status) {
@@ -128,9 +131,15 @@ void runSteamStage(Model& model, const HeadlessRequest& request) {
     } else {
         printLine("could not start: " + model.lastExit().value_or(std::string{}));
     }
+    // What is said while the game runs (the launcher no longer follows it) is said at once.
+    std::optional<std::string> said;
     while (model.running()) {
         endIfToldTo(); // the game plays on in its own session
         waitWhileServingEvents(500ms);
+        if (model.running() && model.lastExit() && model.lastExit() != said) {
+            said = model.lastExit();
+            printLine(*said);
+        }
     }
     if (!model.lastExit()) {
         endProcess(0);

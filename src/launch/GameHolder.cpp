@@ -68,6 +68,8 @@ int runGameHolder(const std::vector<std::string>& command) {
         writeAll(startReport.get(), child.failure->message.data(), child.failure->message.size());
         return 127;
     }
+    const std::string started = startedGameReport + std::to_string(child.pid);
+    writeAll(startReport.get(), started.data(), started.size());
     startReport = Descriptor();
     runningGame.store(child.pid);
     unblockPassedOn();

@@ -1,20 +1,54 @@
 #include "launch/GamePlay.h"
 
 #include "launch/GameExit.h"
+#include "launch/GameHolder.h"
+#include "launch/PlayMessages.h"
 #include "platform/ChildProcess.h"
+#include "platform/ComposedText.h"
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
+#include "platform/FollowedProcess.h"
 #include "platform/HelperOptions.h"
 #include "platform/Os.h"
 #include "platform/Paths.h"
 
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 extern char** environ;
+
+namespace {
+
+// The game's process id from the holder's start report (launch/GameHolder.h); nothing when the
+// report tells why the game could not start.
+std::optional<pid_t> startedGame(std::string_view report) {
+    if (!report.starts_with(startedGameReport)) {
+        return std::nullopt;
+    }
+    const std::string_view number = report.substr(std::string_view(startedGameReport).size());
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), pid);
+    if (error != std::errc{} || end != number.data() + number.size() || pid <= 0) {
+        return std::nullopt;
+    }
+    return pid;
+}
+
+// How process lists show the process `pid`; empty when it has gone.
+std::string commandOf(pid_t pid) {
+    for (const ProcessEntry& process : os::listProcesses()) {
+        if (process.pid == pid) {
+            return process.command;
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 GamePlay::GamePlay(PlayPlaces places, Events events)
     : places_(std::move(places)), events_(std::move(events)) {}
@@ -65,22 +99,27 @@ void GamePlay::start(const LaunchOptions& options) {
     // started reaches it while it is still in the launcher's process group: it stays pending, and
     // the holder drops it (launch/GameHolder.h) instead of dying before the game starts.
     request.blockedSignals = {SIGHUP, SIGINT, SIGTERM};
-    const FolderLock gameRuns(places_.workingCopy, FolderLock::Mode::shared);
+    // The launcher holds the lock too while it follows the game, so that a game whose holder is
+    // killed keeps builds out while this launcher knows it runs.
+    auto gameRuns = std::make_shared<FolderLock>(places_.workingCopy, FolderLock::Mode::shared);
     // Without a lock (a file system that has none) the holder gets the null device in its place.
-    request.handedDescriptors = {gameRuns.descriptor(), startReportEnd.get()};
+    request.handedDescriptors = {gameRuns->descriptor(), startReportEnd.get()};
     StartedChild child = startChild(request);
     startReportEnd = Descriptor();
+    std::optional<pid_t> game;
     if (child.started()) {
-        // Empty once the game has started; else why it could not. The holder then ends at once.
-        std::string failure;
+        // The game's process id once the game has started; else why it could not. The holder
+        // then ends at once.
+        std::string report;
         char buffer[512];
         long got = 0;
         while ((got = readSome(startReport.get(), buffer, sizeof buffer)) > 0) {
-            failure.append(buffer, static_cast<std::size_t>(got));
+            report.append(buffer, static_cast<std::size_t>(got));
         }
-        if (!failure.empty()) {
+        game = startedGame(report);
+        if (!game) {
             whenExited(child.pid, [](ExitStatus) {});
-            child = {-1, Failure{std::move(failure)}};
+            child = {-1, Failure{report.empty() ? std::strerror(ECHILD) : std::move(report)}};
         }
     }
     if (!child.started()) {
@@ -89,11 +128,31 @@ void GamePlay::start(const LaunchOptions& options) {
     }
     publish(running_, true);
     publish(lastExit_, std::optional<std::string>());
-    whenExited(child.pid, [play = self_.ref()](ExitStatus status) {
-        WeakSelf<GamePlay>::post(play, [status](GamePlay& self) {
-            self.publish(self.running_, false);
-            self.publish(self.lastExit_, gameExitMessage(status));
-            self.events_.ended();
-        });
+    held_ = std::move(gameRuns);
+    // Known while the holder runs: the game is its child until then.
+    auto followed = std::make_shared<const FollowedProcess>(*game);
+    whenExited(child.pid, [play = self_.ref(), followed](ExitStatus status) {
+        if (status.bySignal && followed->runs()) {
+            // The holder was killed: the game runs on without it.
+            WeakSelf<GamePlay>::post(play, [pid = followed->pid()](GamePlay& self) {
+                self.publish(self.lastExit_,
+                             std::optional<std::string>(composeText(
+                                 messages::gameUnfollowed, {std::to_string(pid), commandOf(pid)})));
+            });
+            followed->waitForEnd();
+            WeakSelf<GamePlay>::post(play, [pid = followed->pid()](GamePlay& self) {
+                self.ended(composeText(messages::unfollowedGameEnded, {std::to_string(pid)}));
+            });
+            return;
+        }
+        WeakSelf<GamePlay>::post(play,
+                                 [status](GamePlay& self) { self.ended(gameExitMessage(status)); });
     });
+}
+
+void GamePlay::ended(std::optional<std::string> exit) {
+    held_.reset();
+    publish(running_, false);
+    publish(lastExit_, std::move(exit));
+    events_.ended();
 }

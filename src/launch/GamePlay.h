@@ -4,7 +4,10 @@
 #include "platform/Descriptor.h"
 #include "platform/WeakSelf.h"
 
+class FolderLock;
+
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +22,10 @@ struct PlayPlaces {
 // game runs in a session of its own and holds nothing of the launcher's but its standard input:
 // neither the launcher's end nor a terminal's interrupt reaches it, and the launcher never stops
 // it. Main thread only: its exit comes back there and finds the play gone once it has ended.
+//
+// Its holder stands for the game. Should the holder be killed while the game runs, the play says
+// that it no longer follows the game, stays running until the game has ended, keeping builds out
+// meanwhile, and then says that how it ended is not known.
 class GamePlay {
   public:
     struct Events {
@@ -58,8 +65,13 @@ class GamePlay {
         field = std::move(value);
     }
 
+    // The game started here has ended, as `exit` tells.
+    void ended(std::optional<std::string> exit);
+
     PlayPlaces places_;
     Events events_;
+    // This launcher's share of the working copy's lock while the game runs.
+    std::shared_ptr<FolderLock> held_;
     bool running_ = false;
     std::optional<std::string> lastExit_;
     WeakSelf<GamePlay> self_{this};

@@ -9,6 +9,12 @@ namespace messages {
 
 inline constexpr const char* gameQuit = QT_TRANSLATE_NOOP(
     "TarnveilLauncher", "The game quit unexpectedly (status %1). The log has details.");
+inline constexpr const char* gameUnfollowed = QT_TRANSLATE_NOOP(
+    "TarnveilLauncher", "The launcher no longer follows the game (process %1: %2); Play and Build "
+                        "return once it has ended");
+inline constexpr const char* unfollowedGameEnded = QT_TRANSLATE_NOOP(
+    "TarnveilLauncher",
+    "The game (process %1) has ended; the launcher no longer followed it and cannot tell how");
 inline constexpr const char* gameLogFailed =
     QT_TRANSLATE_NOOP("TarnveilLauncher", "Could not write the game log: %1");
 

@@ -35,13 +35,22 @@ bool runs(const ProcessEntry& process, const char* helperOption) {
     return process.command.find(std::string(" ") + helperOption + " ") != std::string::npos;
 }
 
-// Who keeps a build out of `folder`: of the processes that hold it open, the one with the lowest
-// id, where a build holds it the first of the build's own (the script, what it started or left),
-// not its guard or the launcher that started it; for a game's holder, the game.
+// Who keeps a build out of `folder`: a game's holder's game; else, of the processes that hold it
+// open, the one with the lowest id, where a build holds it the first of the build's own (the
+// script, what it started or left), not its guard or the launcher that started it.
 std::optional<ProcessEntry> holderOf(const std::string& folder) {
     const std::vector<ProcessEntry> holders = os::processesHoldingOpen(folder);
     if (holders.empty()) {
         return std::nullopt;
+    }
+    for (const ProcessEntry& holder : holders) {
+        if (runs(holder, gameHolderOption)) {
+            for (const ProcessEntry& game : descendantsOf(holder.pid, os::listProcesses())) {
+                if (game.parent == holder.pid) {
+                    return game;
+                }
+            }
+        }
     }
     const auto startedAGuard = [&](const ProcessEntry& process) {
         return std::any_of(holders.begin(), holders.end(), [&](const ProcessEntry& guard) {
@@ -51,15 +60,7 @@ std::optional<ProcessEntry> holderOf(const std::string& folder) {
     const auto buildsOwn = std::find_if(holders.begin(), holders.end(), [&](const auto& process) {
         return !runs(process, buildGuardOption) && !startedAGuard(process);
     });
-    const ProcessEntry& holder = buildsOwn != holders.end() ? *buildsOwn : holders.front();
-    if (runs(holder, gameHolderOption)) {
-        for (const ProcessEntry& game : descendantsOf(holder.pid, os::listProcesses())) {
-            if (game.parent == holder.pid) {
-                return game;
-            }
-        }
-    }
-    return holder;
+    return buildsOwn != holders.end() ? *buildsOwn : holders.front();
 }
 
 // Why a build may not take `folder` now, naming the process that holds it where it is known.

@@ -63,6 +63,12 @@ int addCloseFrom(posix_spawn_file_actions_t& actions, int first);
 // the system's first process, and only one still in the caller's process group can be found.
 bool adoptOrphans();
 
+// A handle that knows the process `pid`, which need not be a child of this one, as long as the
+// handle is open, also once the process has ended and its number is taken by another. Linux: a
+// pidfd, which polls readable once the process has ended. POSIX: nothing: the number alone
+// tells the process (platform/FollowedProcess.h).
+Descriptor openProcessHandle(pid_t pid);
+
 // Keeps this process from leaving a core dump when a signal ends it. Linux: not dumpable, which
 // a crash collector the kernel pipes cores to respects too, and a core size limit of 0. POSIX:
 // the core size limit of 0 alone.

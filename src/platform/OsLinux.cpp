@@ -13,6 +13,7 @@
 #include <optional>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace os {
@@ -68,6 +69,10 @@ int openPipe(Descriptor& readEnd, Descriptor& writeEnd) {
 
 int addCloseFrom(posix_spawn_file_actions_t& actions, int first) {
     return ::posix_spawn_file_actions_addclosefrom_np(&actions, first);
+}
+
+Descriptor openProcessHandle(pid_t pid) {
+    return Descriptor(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
 }
 
 bool adoptOrphans() {

@@ -206,6 +206,10 @@ int addCloseFrom(posix_spawn_file_actions_t& actions, int first) {
     return 0;
 }
 
+Descriptor openProcessHandle(pid_t) {
+    return Descriptor();
+}
+
 bool adoptOrphans() {
     return false;
 }

@@ -2,6 +2,7 @@
 // files away: whatever ends the launcher, and whichever launcher asks.
 
 #include "BuiltGame.h"
+#include "Eventually.h"
 #include "ProcessRuns.h"
 #include "Sandbox.h"
 
@@ -23,23 +24,24 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Waits until `ready` holds, checking every 20 ms; false after a minute.
-template <typename Condition> bool eventually(Condition ready) {
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
-
 std::string trimmed(std::string text) {
     while (!text.empty() && text.back() == '\n') {
         text.pop_back();
     }
     return text;
+}
+
+// Starts the launcher of `sandbox` with its standard output into `output`.
+StartedChild startLauncher(const Sandbox& sandbox, const std::vector<std::string>& arguments,
+                           const std::string& output,
+                           StreamTarget input = StreamTarget::discarded()) {
+    const int file = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ChildSpec request = quietRequest(sandbox.executable(), arguments, sandbox.environmentFor());
+    request.standardInput = input;
+    request.standardOutput = StreamTarget::to(file);
+    const StartedChild started = startChild(request);
+    ::close(file);
+    return started;
 }
 
 struct LifetimeSandbox {
@@ -48,20 +50,9 @@ struct LifetimeSandbox {
     // A file the build script writes or waits for in the home folder, as "$HOME/name".
     std::string mark(const char* name) const { return sandbox.home() + "/" + name; }
 
-    // Starts the launcher with its standard output into `output`.
     StartedChild start(const std::vector<std::string>& arguments, const std::string& output,
                        StreamTarget input = StreamTarget::discarded()) const {
-        const int file = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        ChildSpec request;
-        request.program = sandbox.executable();
-        request.arguments = arguments;
-        request.environment = sandbox.environmentFor();
-        request.standardInput = input;
-        request.standardOutput = StreamTarget::to(file);
-        request.standardError = StreamTarget::discarded();
-        const StartedChild started = startChild(request);
-        ::close(file);
-        return started;
+        return startLauncher(sandbox, arguments, output, input);
     }
 
     Sandbox sandbox;
@@ -171,6 +162,48 @@ TEST(ProcessLifetimes, ABuildRefusesWhileAGameRunsFromTheWorkingCopy) {
             return after.ends_with("build: built\n");
         })) << after;
     }
+}
+
+// The game's holder killed outright: the launcher says that it no longer follows the game, keeps
+// builds out (also another launcher's) while the game runs, and ends once the game has, saying
+// that it cannot tell how; then a build may start.
+TEST(ProcessLifetimes, AGameWhoseHolderIsKilledKeepsBuildsOutUntilItEnds) {
+    BuiltSandbox built("echo \"$$ $PPID\"\n"
+                       "while [ ! -e \"$HOME/go\" ]; do sleep 0.05; done\n"
+                       "echo ended\n");
+    built.sandbox.useBuildScript(makesTheGame);
+    const std::string output = built.sandbox.home() + "/output";
+    const StartedChild player = startLauncher(built.sandbox, {"--play"}, output);
+    ASSERT_TRUE(player.started()) << player.failure->message;
+    ASSERT_TRUE(eventually([&] { return readFile(built.gameLog()).ends_with("\n"); }));
+    const std::string log = readFile(built.gameLog());
+    const std::string ids = log.substr(0, log.find('\n'));
+    const std::string game = ids.substr(0, ids.find(' '));
+    const std::string holder = trimmed(ids.substr(ids.find(' ') + 1));
+    ::kill(std::stoi(holder), SIGKILL);
+
+    const std::string unfollowed = "The launcher no longer follows the game (process " + game +
+                                   ": /bin/sh " + built.executable +
+                                   "); Play and Build return once it has ended\n";
+    EXPECT_TRUE(eventually([&] { return readFile(output).ends_with(unfollowed); }))
+        << readFile(output);
+    EXPECT_TRUE(stillRunning(player.pid));
+    const auto refused = built.sandbox.run({"--build"});
+    EXPECT_EQ(refused.status, 1) << refused.output;
+    EXPECT_NE(refused.output.find("build: failed(\"The game is running from " +
+                                  built.sandbox.supportDir() + "/src; quit it (process "),
+              std::string::npos)
+        << refused.output;
+
+    writeFile(built.sandbox.home() + "/go", "");
+    EXPECT_EQ(waitForExit(player.pid).number, 1);
+    EXPECT_TRUE(readFile(output).ends_with(unfollowed + "The game (process " + game +
+                                           ") has ended; the launcher no longer followed it and "
+                                           "cannot tell how\n"))
+        << readFile(output);
+    EXPECT_TRUE(readFile(built.gameLog()).ends_with("ended\n"));
+    const auto build = built.sandbox.run({"--build"});
+    EXPECT_TRUE(build.output.ends_with("build: built\n")) << build.output;
 }
 
 // The build runs in a process group of its own, outside the terminal's foreground group: it reads

@@ -48,19 +48,23 @@ void GameCheck::check() {
         return;
     }
     // An executable hashed before and unchanged since is not read again: the check is over
-    // before the caller goes on.
-    if (const auto digest = cachedDigest(places_.digestCache, *identity)) {
+    // before the caller goes on. Only where the file system keeps change times itself does an
+    // unchanged identity tell an unchanged executable: elsewhere it is read at every check, and
+    // its digest is neither looked up nor kept.
+    const bool keptDigests = keepsChangeTimesAt(executable);
+    if (const auto digest =
+            keptDigests ? cachedDigest(places_.digestCache, *identity) : std::nullopt) {
         finishHashing(path_, FileDigest{.digest = *digest, .readError = {}, .identity = {}},
                       expectedDigest());
         return;
     }
     publish(state_, GameState::checking);
     std::thread([check = self_.ref(), checkedPath = path_, executable = std::move(executable),
-                 expected = expectedDigest(), cacheFile = places_.digestCache] {
+                 expected = expectedDigest(), cacheFile = places_.digestCache, keptDigests] {
         FileDigest result = sha256OfFile(executable);
         // A digest the cache cannot keep is only computed again at the next check: the check
         // itself stands, and nothing is said.
-        if (result.identity) {
+        if (result.identity && keptDigests) {
             static_cast<void>(keepDigest(
                 cacheFile, CachedDigest{.digest = result.digest, .identity = *result.identity}));
         }

@@ -49,8 +49,9 @@ class GameCheck {
     // Makes `path` the game's folder, unchecked.
     void setPath(std::string path);
     // Checks the game at `path`: missing at once when its executable is not there; else its
-    // digest, from the digest cache at once when the executable is unchanged since it was hashed,
-    // otherwise from a hashing on a thread of its own, meanwhile `checking`.
+    // digest, from the digest cache at once when the executable is unchanged since it was hashed
+    // on a file system that keeps change times itself (platform/FileIdentity.h), otherwise from
+    // a hashing on a thread of its own, meanwhile `checking`.
     void check();
     // Asks for the game's bundle, starting beside the current game, else in the games folder of
     // the first Steam root that has one, else in the home folder. True when one was chosen: its

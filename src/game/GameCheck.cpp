@@ -39,6 +39,9 @@ std::string GameCheck::expectedDigest() const {
 }
 
 void GameCheck::check() {
+    // Nothing is known of the copy until its check has its verdict: no build made for another
+    // copy counts as its own meanwhile, nor when it is missing.
+    digest_.clear();
     std::string executable = joinPath(path_, gameExecutableRel);
     const std::optional<FileIdentity> identity =
         path_.empty() ? std::nullopt : fileIdentityAt(executable);

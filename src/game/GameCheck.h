@@ -43,7 +43,8 @@ class GameCheck {
     GameState state() const { return state_; }
     // Why the game could not be read, while `state` is unreadable.
     const std::string& readError() const { return readError_; }
-    // The executable's digest as the last check found it; empty while nothing is known of it.
+    // The executable's digest as the last check found it; empty while nothing is known of it:
+    // while it is checked, and when it is missing or could not be read.
     const std::string& digest() const { return digest_; }
 
     // Makes `path` the game's folder, unchecked.

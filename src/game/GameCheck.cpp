@@ -91,8 +91,11 @@ void GameCheck::finishHashing(const std::string& checkedPath, const FileDigest& 
         publish(readError_, result.readError->message);
         publish(state_, GameState::unreadable);
     } else {
+        // An executable that could not be opened has no digest: it is never the supported one,
+        // also when the expected digest could not be read either.
         digest_ = result.digest;
-        publish(state_, result.digest == expected ? GameState::ok : GameState::unsupported);
+        const bool supported = !result.digest.empty() && result.digest == expected;
+        publish(state_, supported ? GameState::ok : GameState::unsupported);
     }
     events_.checked();
 }

@@ -99,6 +99,11 @@ GameCheck::Events Model::gameEvents() {
 void Model::checkGame() {
     changeSetting(settingKeys::gamePath, gameCheck_.path());
     gameCheck_.check();
+    // While the game is checked nothing is known of it: a build made from the copy checked before
+    // is not ready for this one meanwhile.
+    if (gameCheck_.state() == GameState::checking && build_.is(BuildState::Kind::built)) {
+        updateBuildState();
+    }
 }
 
 void Model::lookForTheGame() {
@@ -251,7 +256,8 @@ void Model::updateBuildState() {
     const std::string stamp = readUtf8File(stampPath()).value_or(std::string{});
     if (!isRegularFile(builtExe())) {
         publish(build_, BuildState::notBuilt());
-    } else if (canonicallyEqual(stamp, buildStamp(version(), gameCheck_.digest()))) {
+    } else if (!gameCheck_.digest().empty() &&
+               canonicallyEqual(stamp, buildStamp(version(), gameCheck_.digest()))) {
         publish(build_, BuildState::built());
     } else {
         publish(build_, BuildState::outdated());

@@ -104,6 +104,9 @@ class Model {
     // The shipped sources' version, read at start and again where it may have changed: when the
     // build state is updated, when a build starts and when it ends.
     const std::string& version() const { return version_; }
+    // The build state as the built executable and the stamp tell it: built only when the stamp
+    // names this version and the digest the game's check found; never while nothing is known of
+    // the game (it is checked, missing or could not be read).
     void updateBuildState();
     // Whether the user may start a build now: the game is ok, a C compiler is installed, no build
     // runs and the game does not run. When not, `whyNot` (if given) receives the reason.

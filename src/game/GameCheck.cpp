@@ -39,6 +39,9 @@ std::string GameCheck::expectedDigest() const {
 }
 
 void GameCheck::check() {
+    // Nothing is known of the copy until its check has its verdict: no build made for another
+    // copy counts as its own meanwhile, nor when it is missing.
+    digest_.clear();
     std::string executable = joinPath(path_, gameExecutableRel);
     const std::optional<FileIdentity> identity =
         path_.empty() ? std::nullopt : fileIdentityAt(executable);
@@ -48,19 +51,23 @@ void GameCheck::check() {
         return;
     }
     // An executable hashed before and unchanged since is not read again: the check is over
-    // before the caller goes on.
-    if (const auto digest = cachedDigest(places_.digestCache, *identity)) {
+    // before the caller goes on. Only where the file system keeps change times itself does an
+    // unchanged identity tell an unchanged executable: elsewhere it is read at every check, and
+    // its digest is neither looked up nor kept.
+    const bool keptDigests = keepsChangeTimesAt(executable);
+    if (const auto digest =
+            keptDigests ? cachedDigest(places_.digestCache, *identity) : std::nullopt) {
         finishHashing(path_, FileDigest{.digest = *digest, .readError = {}, .identity = {}},
                       expectedDigest());
         return;
     }
     publish(state_, GameState::checking);
     std::thread([check = self_.ref(), checkedPath = path_, executable = std::move(executable),
-                 expected = expectedDigest(), cacheFile = places_.digestCache] {
+                 expected = expectedDigest(), cacheFile = places_.digestCache, keptDigests] {
         FileDigest result = sha256OfFile(executable);
         // A digest the cache cannot keep is only computed again at the next check: the check
         // itself stands, and nothing is said.
-        if (result.identity) {
+        if (result.identity && keptDigests) {
             static_cast<void>(keepDigest(
                 cacheFile, CachedDigest{.digest = result.digest, .identity = *result.identity}));
         }
@@ -84,8 +91,11 @@ void GameCheck::finishHashing(const std::string& checkedPath, const FileDigest& 
         publish(readError_, result.readError->message);
         publish(state_, GameState::unreadable);
     } else {
+        // An executable that could not be opened has no digest: it is never the supported one,
+        // also when the expected digest could not be read either.
         digest_ = result.digest;
-        publish(state_, result.digest == expected ? GameState::ok : GameState::unsupported);
+        const bool supported = !result.digest.empty() && result.digest == expected;
+        publish(state_, supported ? GameState::ok : GameState::unsupported);
     }
     events_.checked();
 }

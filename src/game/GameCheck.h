@@ -43,14 +43,16 @@ class GameCheck {
     GameState state() const { return state_; }
     // Why the game could not be read, while `state` is unreadable.
     const std::string& readError() const { return readError_; }
-    // The executable's digest as the last check found it; empty while nothing is known of it.
+    // The executable's digest as the last check found it; empty while nothing is known of it:
+    // while it is checked, and when it is missing or could not be read.
     const std::string& digest() const { return digest_; }
 
     // Makes `path` the game's folder, unchecked.
     void setPath(std::string path);
     // Checks the game at `path`: missing at once when its executable is not there; else its
-    // digest, from the digest cache at once when the executable is unchanged since it was hashed,
-    // otherwise from a hashing on a thread of its own, meanwhile `checking`.
+    // digest, from the digest cache at once when the executable is unchanged since it was hashed
+    // on a file system that keeps change times itself (platform/FileIdentity.h), otherwise from
+    // a hashing on a thread of its own, meanwhile `checking`.
     void check();
     // Asks for the game's bundle, starting beside the current game, else in the games folder of
     // the first Steam root that has one, else in the home folder. True when one was chosen: its

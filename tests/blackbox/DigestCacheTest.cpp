@@ -1,11 +1,13 @@
 #include "FileReads.h"
 #include "Sandbox.h"
+#include "SlowMount.h"
 #include "platform/FileIdentity.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <fcntl.h>
@@ -58,6 +60,44 @@ timespec modificationTime(const std::string& path) {
     ::stat(path.c_str(), &info);
     return info.st_mtim;
 }
+
+// The demo game on a drive the tests' file system (tests/slowfs) serves without delay, as the
+// launcher's saved game: the game's files are in `source`, the launcher sees them in the mount.
+struct GameOnADrive {
+    // `changeTimeIsModificationTime`: the drive shows every file's modification time as its change
+    // time, as sshfs does.
+    explicit GameOnADrive(bool changeTimeIsModificationTime) {
+        const std::string sourceContents = sandbox.installDemoGame(source);
+        sourceExecutable = sourceContents + "/MacOS/TarnveilRemastered";
+        contents = mountPoint + sourceContents.substr(source.size());
+        executable = contents + "/MacOS/TarnveilRemastered";
+        writeFile(sandbox.settingsFile(), "[General]\ngamePath=" + contents + "\n");
+        makeFolders(mountPoint);
+        mount = std::make_unique<SlowMount>(
+            source, mountPoint, std::chrono::milliseconds(0),
+            SlowMount::Options{.changeTimeIsModificationTime = changeTimeIsModificationTime,
+                               .failReadsWhile = failing});
+    }
+
+    std::string gameLine() const {
+        const std::string output = sandbox.run({"--play"}).output;
+        return output.substr(0, output.find('\n'));
+    }
+    std::string expectedLine(const std::string& state) const {
+        return "game: " + contents + " (" + state + ")";
+    }
+
+    Sandbox sandbox;
+    std::string source = sandbox.root() + "/drive";
+    std::string mountPoint = sandbox.root() + "/mounted drive";
+    // While a file is here, every read from the drive fails, as a failing disk's does.
+    std::string failing = sandbox.root() + "/the drive fails";
+    std::string cacheFile = fs::path(sandbox.settingsFile()).parent_path() / "digest-cache";
+    std::string sourceExecutable; // the executable on the drive itself
+    std::string contents;         // the game's Contents folder as the launcher sees it
+    std::string executable;       // the executable as the launcher sees it
+    std::unique_ptr<SlowMount> mount;
+};
 
 } // namespace
 
@@ -191,4 +231,58 @@ TEST(DigestCache, WithoutACacheEveryStartHashes) {
         }
         EXPECT_FALSE(fs::is_regular_file(game.cacheFile)) << cases[i].name;
     }
+}
+
+// sshfs and the other file systems a program serves show a change time the kernel does not keep,
+// here the modification time again: an executable changed in place whose times are given back
+// (as `touch -r` gives them) shows the identity it had. Its digest is never kept: every start
+// reads it.
+TEST(DigestCache, OnAFileSystemThatDoesNotKeepChangeTimesEveryStartHashes) {
+    GameOnADrive game(true);
+    if (!game.mount->whyNot().empty()) {
+        GTEST_SKIP() << game.mount->whyNot();
+    }
+    waitUntilSettled(game.sourceExecutable);
+    FileReads reads(game.executable);
+    for (int start = 1; start <= 2; ++start) {
+        EXPECT_EQ(game.gameLine(), game.expectedLine("ok")) << "start " << start;
+        EXPECT_TRUE(reads.seenSinceLastAsked()) << "start " << start;
+    }
+
+    const timespec kept = modificationTime(game.sourceExecutable);
+    std::string bytes = readFile(game.sourceExecutable);
+    bytes.back() = static_cast<char>(bytes.back() ^ 1);
+    writeFile(game.sourceExecutable, bytes);
+    setModificationTime(game.sourceExecutable, kept);
+    const struct stat before = [&] {
+        struct stat info {};
+        ::stat(game.executable.c_str(), &info);
+        return info;
+    }();
+    ASSERT_EQ(before.st_ctim.tv_sec, kept.tv_sec) << "the drive shows the modification time";
+    ASSERT_EQ(before.st_ctim.tv_nsec, kept.tv_nsec) << "the drive shows the modification time";
+
+    EXPECT_EQ(game.gameLine(), game.expectedLine("unsupported"));
+    EXPECT_TRUE(reads.seenSinceLastAsked());
+    EXPECT_FALSE(fileExists(game.cacheFile)) << "a digest was kept";
+}
+
+// A game that was checked and built, whose drive fails to read it at the next start, is not
+// taken for the copy the build was made from: nothing is known of it.
+TEST(DigestCache, ABuiltGameThatCannotBeReadAtItsNextStartIsNotReady) {
+    GameOnADrive game(false);
+    if (!game.mount->whyNot().empty()) {
+        GTEST_SKIP() << game.mount->whyNot();
+    }
+    waitUntilSettled(game.sourceExecutable);
+    game.sandbox.useBuildScript(makesTheGame);
+    const auto build = game.sandbox.run({"--build"});
+    ASSERT_EQ(build.output, game.expectedLine("ok") + "\nbuild: built\n");
+
+    writeFile(game.failing, "");
+    const auto play = game.sandbox.run({"--play"});
+    EXPECT_EQ(play.output,
+              game.expectedLine("could not be read: " + systemError(EIO, game.executable)) +
+                  "\ncould not start: not built\n");
+    EXPECT_EQ(play.status, 0);
 }

@@ -174,6 +174,18 @@ TEST(Startup, ReadsTheExpectedDigestAsItsFirstSpaceSeparatedWord) {
     }
 }
 
+// An executable that could not be read has no digest, which is no match for a digest file that
+// holds none either.
+TEST(Startup, AnExecutableThatCannotBeOpenedIsNeverOk) {
+    Sandbox sandbox;
+    const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());
+    const std::string executable = contents + "/MacOS/TarnveilRemastered";
+    std::remove(executable.c_str());
+    makeFolders(executable);
+    writeFile(sandbox.shippedTree() + "/tools/orig.sha256", "");
+    EXPECT_EQ(firstLine(sandbox.run({"--play"}).output), "game: " + contents + " (unsupported)");
+}
+
 TEST(Startup, RunsWithoutItsResourceFolder) {
     Sandbox sandbox;
     const std::string contents = sandbox.installDemoGame(sandbox.steamFolder());

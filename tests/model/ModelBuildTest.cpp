@@ -270,8 +270,9 @@ TEST_F(ModelBuild, NothingButTheBuildItselfEndsBuilding) {
     EXPECT_EQ(model->gameState(), GameState::missing);
     EXPECT_EQ(model->build(), BuildState::building());
 
+    // The build then ends, outdated: it was made from a copy that is not the game now.
     serveUntil([&] { return model->build() != BuildState::building(); });
-    EXPECT_EQ(model->build(), BuildState::built());
+    EXPECT_EQ(model->build(), BuildState::outdated());
 }
 
 // The stamp says what was built: a copy chosen while the build runs does not count as built.

@@ -1,8 +1,10 @@
+#include "BuiltGame.h"
 #include "FileReads.h"
 #include "Fixtures.h"
 #include "ModelFixture.h"
 #include "ModelTestAccess.h"
 #include "Sandbox.h"
+#include "SlowMount.h"
 
 #include "core/DesktopServices.h"
 #include "core/SettingKeys.h"
@@ -175,21 +177,25 @@ TEST_F(ModelTest, AnnouncesEveryAssignmentBeforeStoringIt) {
 }
 
 TEST_F(ModelTest, BuildStateFollowsTheExecutableAndTheStamp) {
+    const std::string game = installDemoGame(steamFolder());
     Model model(places());
     serveUntil([&] { return model.gameState() != GameState::checking; });
+    ASSERT_EQ(model.gameState(), GameState::ok);
     const std::string version = model.version();
+    const std::string digest = sha256OfFile(game + "/MacOS/TarnveilRemastered").digest;
     const struct {
         const char* name;
         bool executable;
         std::optional<std::string> stamp;
         BuildState expected;
     } cases[] = {
-        {"no executable, matching stamp", false, version + " ", BuildState::notBuilt()},
-        {"matching stamp", true, version + " ", BuildState::built()},
-        {"stamp with a line feed", true, version + " \n", BuildState::outdated()},
+        {"no executable, matching stamp", false, version + " " + digest, BuildState::notBuilt()},
+        {"matching stamp", true, version + " " + digest, BuildState::built()},
+        {"stamp without a digest", true, version + " ", BuildState::outdated()},
+        {"stamp with a line feed", true, version + " " + digest + "\n", BuildState::outdated()},
         {"no stamp", true, std::nullopt, BuildState::outdated()},
-        {"stamp of another version", true, "0.0.0 ", BuildState::outdated()},
-        {"stamp that is not UTF-8", true, std::string("\xFF "), BuildState::outdated()},
+        {"stamp of another version", true, "0.0.0 " + digest, BuildState::outdated()},
+        {"stamp that is not UTF-8", true, "\xFF " + digest, BuildState::outdated()},
     };
     for (const auto& c : cases) {
         fs::remove_all(home() + "/.local/share/TarnveilRecomp");
@@ -361,4 +367,58 @@ TEST_F(ModelTest, AStaleHashingNeverGivesItsVerdictToTheNewGame) {
     EXPECT_EQ(announcements, 0);
     EXPECT_EQ(model.gameState(), GameState::ok);
     EXPECT_EQ(model.gamePath(), chosen);
+}
+
+// A build made from one copy of the game is not the build of another copy chosen after it: it is
+// not ready while the other copy is checked, nor once the check finds the other copy gone or
+// cannot read it.
+TEST_F(ModelTest, AnotherCopyChosenIsNeverReadyWithTheFirstCopysBuild) {
+    const std::string first = installDemoGame(home() + "/first");
+    writeFile(places().settingsFile, "[General]\ngamePath=" + first + "\n");
+    // A copy on a drive that fails every read (tests/slowfs), as a failing disk does.
+    const std::string drive = home() + "/drive";
+    const std::string mounted = home() + "/mounted drive";
+    const std::string failing = home() + "/the drive fails";
+    const std::string onTheDrive = installDemoGame(drive);
+    makeFolders(mounted);
+    writeFile(failing, "");
+    const SlowMount mount(drive, mounted, std::chrono::milliseconds(0),
+                          {.changeTimeIsModificationTime = false, .failReadsWhile = failing});
+    if (!mount.whyNot().empty()) {
+        GTEST_SKIP() << mount.whyNot();
+    }
+    ChooserStub chooser;
+    Model model(places());
+    model.setDesktopServices(&chooser);
+    serveUntil([&] { return model.gameState() != GameState::checking; });
+    ASSERT_EQ(model.gameState(), GameState::ok);
+    installBuiltGame(places().supportDir, places().shippedTree, "exit 0\n");
+
+    const struct {
+        const char* name;
+        std::string contents;
+        GameState state;
+    } cases[] = {
+        {"a copy that is not there", home() + "/nowhere/Tarnveil Remastered.app/Contents",
+         GameState::missing},
+        {"a copy that cannot be read", mounted + onTheDrive.substr(drive.size()),
+         GameState::unreadable},
+    };
+    for (const auto& c : cases) {
+        chooser.chosen = fs::path(first).parent_path().string();
+        model.chooseGame();
+        serveUntil([&] { return model.gameState() != GameState::checking; });
+        ASSERT_EQ(model.gameState(), GameState::ok) << c.name;
+        ASSERT_EQ(buildStateText(model.build()), "built") << c.name;
+
+        chooser.chosen = fs::path(c.contents).parent_path().string();
+        model.chooseGame();
+        ASSERT_EQ(model.gamePath(), c.contents) << c.name;
+        EXPECT_NE(buildStateText(model.build()), "built") << c.name << ", while checked";
+        EXPECT_FALSE(model.canPlay()) << c.name << ", while checked";
+        serveUntil([&] { return model.gameState() != GameState::checking; });
+        EXPECT_EQ(model.gameState(), c.state) << c.name;
+        EXPECT_EQ(buildStateText(model.build()), "outdated") << c.name;
+        EXPECT_FALSE(model.canPlay()) << c.name;
+    }
 }

@@ -33,7 +33,7 @@ bool mounted(const std::string& mountPoint) {
 } // namespace
 
 SlowMount::SlowMount(const std::string& source, const std::string& mountPoint,
-                     std::chrono::milliseconds delay)
+                     std::chrono::milliseconds delay, const Options& options)
     : mountPoint_(mountPoint) {
     const std::string server = TARNVEIL_SLOWFS;
     if (server.empty()) {
@@ -54,6 +54,13 @@ SlowMount::SlowMount(const std::string& source, const std::string& mountPoint,
     } else {
         request.arguments.insert(request.arguments.end(),
                                  {"--delay", std::to_string(delay.count())});
+    }
+    if (options.changeTimeIsModificationTime) {
+        request.arguments.emplace_back("--ctime-is-mtime");
+    }
+    if (!options.failReadsWhile.empty()) {
+        request.arguments.insert(request.arguments.end(),
+                                 {"--fail-reads-while", options.failReadsWhile});
     }
     request.standardInput = StreamTarget::discarded();
     request.standardOutput = StreamTarget::discarded();

@@ -10,9 +10,20 @@
 // `whyNot` says why and the test skips with it.
 class SlowMount {
   public:
+    // What else the file system does (tests/slowfs).
+    struct Options {
+        // Every file's change time is its modification time, as sshfs shows it.
+        bool changeTimeIsModificationTime = false;
+        // While a file is at this path, every read of a file fails with EIO; empty: never.
+        std::string failReadsWhile;
+    };
+
     // Lookups answer after `delay`; a negative delay: never.
     SlowMount(const std::string& source, const std::string& mountPoint,
-              std::chrono::milliseconds delay);
+              std::chrono::milliseconds delay, const Options& options);
+    SlowMount(const std::string& source, const std::string& mountPoint,
+              std::chrono::milliseconds delay)
+        : SlowMount(source, mountPoint, delay, Options{}) {}
     ~SlowMount();
     SlowMount(const SlowMount&) = delete;
     SlowMount& operator=(const SlowMount&) = delete;

@@ -2,11 +2,13 @@
 
 #include "platform/Os.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <poll.h>
 #include <thread>
+#include <vector>
 
 FollowedProcess::FollowedProcess(pid_t pid) : pid_(pid), handle_(os::openProcessHandle(pid)) {}
 
@@ -15,7 +17,14 @@ bool FollowedProcess::runs() const {
         pollfd ended{handle_.get(), POLLIN, 0};
         return ::poll(&ended, 1, 0) == 0;
     }
-    return ::kill(pid_, 0) == 0 || errno == EPERM;
+    // A process that has ended waits as a zombie until it is reaped, which an orphan's reaper
+    // (in a container, perhaps nobody) may never do: the process table leaves zombies out.
+    if (::kill(pid_, 0) != 0 && errno != EPERM) {
+        return false;
+    }
+    const std::vector<ProcessEntry> table = os::listProcesses();
+    return std::any_of(table.begin(), table.end(),
+                       [&](const ProcessEntry& entry) { return entry.pid == pid_; });
 }
 
 void FollowedProcess::waitForEnd() const {

@@ -7,8 +7,8 @@
 // A process this one follows without being its parent (a game whose holder is gone): whether it
 // still runs, and a wait for its end. Made while the process is known to run: where the system
 // offers a handle on it (`os::openProcessHandle`), the answers are the process's own; else they
-// are the number's, and a process that takes the number once the followed one has ended is taken
-// for it.
+// are the number's, read from the process table, and a process that takes the number once the
+// followed one has ended is taken for it.
 class FollowedProcess {
   public:
     explicit FollowedProcess(pid_t pid);

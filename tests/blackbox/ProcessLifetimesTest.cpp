@@ -272,10 +272,18 @@ TEST(ProcessLifetimes, WhatAnEndedBuildLeftKeepsTheWorkingCopyUntilItIsEnded) {
         EXPECT_EQ(readFile(lifetime.srcDir() + "/first-build"), "first\n");
 
         EXPECT_TRUE(waitForExit(first.pid).succeeded());
-        EXPECT_FALSE(processRuns(left));
-        EXPECT_TRUE(readFile(output).ends_with("Ending a process the build left running: " + left +
-                                               " (sleep 300)\nbuild: built\n"))
-            << readFile(output);
+        if (leaves == daemonised && !TARNVEIL_GUARD_ADOPTS_ORPHANS) {
+            // Without the orphans handed to it, the guard cannot find a daemon: it keeps the
+            // working copy until it ends.
+            EXPECT_EQ(lifetime.sandbox.run({"--build"}).status, 1);
+            ::kill(std::stoi(left), SIGKILL);
+            EXPECT_TRUE(eventually([&] { return !processRuns(left); }));
+        } else {
+            EXPECT_FALSE(processRuns(left));
+            EXPECT_TRUE(readFile(output).ends_with("Ending a process the build left running: " +
+                                                   left + " (sleep 300)\nbuild: built\n"))
+                << readFile(output);
+        }
         const auto third = lifetime.sandbox.run({"--build"});
         EXPECT_TRUE(third.output.ends_with("build: built\n")) << third.output;
     }

@@ -4,13 +4,13 @@
 <context>
     <name>TarnveilLauncher</name>
     <message>
-        <location filename="../src/ui/window/BottomRow.cpp" line="+15"/>
+        <location filename="../src/ui/window/BottomRow.cpp" line="+18"/>
         <source>Game Log</source>
         <translation>Registro del juego</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+18"/>
+        <location line="+11"/>
+        <location line="+24"/>
         <source>Play</source>
         <translation>Jugar</translation>
     </message>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <location filename="../src/ui/window/BuildLogView.cpp" line="+52"/>
-        <location filename="../src/ui/window/BuildSection.cpp" line="+106"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="+114"/>
         <location line="+5"/>
         <source>Build log</source>
         <translation>Registro de compilación</translation>
@@ -32,7 +32,7 @@
         <translation>(vacío)</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/BuildSection.cpp" line="-71"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="-77"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>Aún no se ha compilado. La compilación tarda unos minutos.</translation>
     </message>
@@ -42,24 +42,29 @@
         <translation>Hay que volver a compilar (se ha actualizado el lanzador o el juego).</translation>
     </message>
     <message>
-        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="+44"/>
+        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="+45"/>
         <location filename="../src/ui/window/BuildSection.cpp" line="+6"/>
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/BuildSection.cpp" line="+12"/>
-        <location line="+88"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="+6"/>
+        <source>Stopped</source>
+        <translation>Detenida</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+90"/>
         <source>Build</source>
         <translation>Compilar</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <location line="+5"/>
         <source>Details</source>
         <translation>Detalles</translation>
@@ -80,7 +85,7 @@
         <translation>Recompilar</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The last build’s log, from %1</source>
         <translation>El registro de la última compilación, del %1</translation>
     </message>
@@ -106,13 +111,13 @@
         <translation>Configuración</translation>
     </message>
     <message>
-        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="-9"/>
+        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="-10"/>
         <location filename="../src/ui/window/Header.cpp" line="+13"/>
         <source>Tarnveil Remastered</source>
         <translation>Tarnveil Remastered</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/GameSection.cpp" line="+23"/>
+        <location filename="../src/ui/window/GameSection.cpp" line="+26"/>
         <source>Looking for the game in your Steam libraries…</source>
         <translation>Buscando el juego en sus bibliotecas de Steam…</translation>
     </message>
@@ -251,7 +256,7 @@
         <translation>Entorno adicional</translation>
     </message>
     <message>
-        <location filename="../src/ui/widgets/StatusLabel.cpp" line="+35"/>
+        <location filename="../src/ui/widgets/StatusLabel.cpp" line="+46"/>
         <source>%1: %2</source>
         <extracomment>A symbol&apos;s meaning, then the text beside it, read out together.</extracomment>
         <translation>%1: %2</translation>
@@ -387,6 +392,16 @@
         <translation>El juego (proceso %1) ha terminado; el lanzador ya no lo seguía y no puede saber cómo</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>not built</source>
+        <translation>no compilado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the game is running</source>
+        <translation>el juego se está ejecutando</translation>
+    </message>
+    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>No se pudo escribir el registro de compilación: %1</translation>
@@ -400,6 +415,51 @@
         <location filename="../src/core/Messages.h" line="+15"/>
         <source>Could not save the settings: %1</source>
         <translation>No se pudo guardar la configuración: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The game is still being checked</source>
+        <translation>El juego aún se está comprobando</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game was not found</source>
+        <translation>No se ha encontrado el juego</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This copy of the game is not supported</source>
+        <translation>Esta copia del juego no es compatible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game could not be read</source>
+        <translation>No se pudo leer el juego</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Building needs a C compiler</source>
+        <translation>Compilar requiere un compilador de C</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A build is running</source>
+        <translation>Hay una compilación en curso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game is running</source>
+        <translation>El juego se está ejecutando</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game is not built yet</source>
+        <translation>El juego aún no se ha compilado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no game log yet; the game writes one when it runs</source>
+        <translation>Aún no hay registro del juego; el juego escribe uno cuando se ejecuta</translation>
     </message>
     <message>
         <location filename="../src/ui/window/SteamShortcutText.cpp" line="+31"/>

@@ -4,13 +4,13 @@
 <context>
     <name>TarnveilLauncher</name>
     <message>
-        <location filename="../src/ui/window/BottomRow.cpp" line="+15"/>
+        <location filename="../src/ui/window/BottomRow.cpp" line="+18"/>
         <source>Game Log</source>
         <translation>게임 로그</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+18"/>
+        <location line="+11"/>
+        <location line="+24"/>
         <source>Play</source>
         <translation>플레이</translation>
     </message>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <location filename="../src/ui/window/BuildLogView.cpp" line="+52"/>
-        <location filename="../src/ui/window/BuildSection.cpp" line="+106"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="+114"/>
         <location line="+5"/>
         <source>Build log</source>
         <translation>빌드 로그</translation>
@@ -32,7 +32,7 @@
         <translation>(비어 있음)</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/BuildSection.cpp" line="-71"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="-77"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>아직 빌드하지 않았습니다. 빌드에는 몇 분이 걸립니다.</translation>
     </message>
@@ -42,24 +42,29 @@
         <translation>다시 빌드해야 합니다(런처나 게임이 업데이트됨).</translation>
     </message>
     <message>
-        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="+44"/>
+        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="+45"/>
         <location filename="../src/ui/window/BuildSection.cpp" line="+6"/>
         <source>Ready</source>
         <translation>준비됨</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/BuildSection.cpp" line="+12"/>
-        <location line="+88"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="+6"/>
+        <source>Stopped</source>
+        <translation>중지됨</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+90"/>
         <source>Build</source>
         <translation>빌드</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
         <source>Stop</source>
         <translation>중지</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <location line="+5"/>
         <source>Details</source>
         <translation>자세히</translation>
@@ -80,7 +85,7 @@
         <translation>다시 빌드</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The last build’s log, from %1</source>
         <translation>마지막 빌드의 로그(%1)</translation>
     </message>
@@ -106,13 +111,13 @@
         <translation>설정</translation>
     </message>
     <message>
-        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="-9"/>
+        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="-10"/>
         <location filename="../src/ui/window/Header.cpp" line="+13"/>
         <source>Tarnveil Remastered</source>
         <translation>Tarnveil Remastered</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/GameSection.cpp" line="+23"/>
+        <location filename="../src/ui/window/GameSection.cpp" line="+26"/>
         <source>Looking for the game in your Steam libraries…</source>
         <translation>Steam 라이브러리에서 게임을 찾는 중…</translation>
     </message>
@@ -251,7 +256,7 @@
         <translation>추가 환경 변수</translation>
     </message>
     <message>
-        <location filename="../src/ui/widgets/StatusLabel.cpp" line="+35"/>
+        <location filename="../src/ui/widgets/StatusLabel.cpp" line="+46"/>
         <source>%1: %2</source>
         <extracomment>A symbol&apos;s meaning, then the text beside it, read out together.</extracomment>
         <translation>%1: %2</translation>
@@ -387,6 +392,16 @@
         <translation>게임(프로세스 %1)이 종료되었습니다. 런처가 더 이상 추적하지 않아 어떻게 끝났는지 알 수 없습니다</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>not built</source>
+        <translation>빌드되지 않음</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the game is running</source>
+        <translation>게임이 실행 중입니다</translation>
+    </message>
+    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>빌드 로그를 쓸 수 없습니다: %1</translation>
@@ -400,6 +415,51 @@
         <location filename="../src/core/Messages.h" line="+15"/>
         <source>Could not save the settings: %1</source>
         <translation>설정을 저장할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The game is still being checked</source>
+        <translation>게임을 아직 확인하는 중입니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game was not found</source>
+        <translation>게임을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This copy of the game is not supported</source>
+        <translation>이 게임 사본은 지원되지 않습니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game could not be read</source>
+        <translation>게임을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Building needs a C compiler</source>
+        <translation>빌드하려면 C 컴파일러가 필요합니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A build is running</source>
+        <translation>빌드가 실행 중입니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game is running</source>
+        <translation>게임을 실행 중입니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game is not built yet</source>
+        <translation>게임을 아직 빌드하지 않았습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no game log yet; the game writes one when it runs</source>
+        <translation>아직 게임 로그가 없습니다. 게임이 실행될 때 기록됩니다</translation>
     </message>
     <message>
         <location filename="../src/ui/window/SteamShortcutText.cpp" line="+31"/>

@@ -4,13 +4,13 @@
 <context>
     <name>TarnveilLauncher</name>
     <message>
-        <location filename="../src/ui/window/BottomRow.cpp" line="+15"/>
+        <location filename="../src/ui/window/BottomRow.cpp" line="+18"/>
         <source>Game Log</source>
         <translation>Spellogboek</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+18"/>
+        <location line="+11"/>
+        <location line="+24"/>
         <source>Play</source>
         <translation>Spelen</translation>
     </message>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <location filename="../src/ui/window/BuildLogView.cpp" line="+52"/>
-        <location filename="../src/ui/window/BuildSection.cpp" line="+106"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="+114"/>
         <location line="+5"/>
         <source>Build log</source>
         <translation>Buildlogboek</translation>
@@ -32,7 +32,7 @@
         <translation>(leeg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/BuildSection.cpp" line="-71"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="-77"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>Nog niet gebouwd. Het bouwen duurt enkele minuten.</translation>
     </message>
@@ -42,24 +42,29 @@
         <translation>Moet opnieuw worden gebouwd (de launcher of het spel is bijgewerkt).</translation>
     </message>
     <message>
-        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="+44"/>
+        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="+45"/>
         <location filename="../src/ui/window/BuildSection.cpp" line="+6"/>
         <source>Ready</source>
         <translation>Klaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/BuildSection.cpp" line="+12"/>
-        <location line="+88"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="+6"/>
+        <source>Stopped</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+90"/>
         <source>Build</source>
         <translation>Bouwen</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
         <source>Stop</source>
         <translation>Stoppen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <location line="+5"/>
         <source>Details</source>
         <translation>Details</translation>
@@ -80,7 +85,7 @@
         <translation>Opnieuw bouwen</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The last build’s log, from %1</source>
         <translation>Het logboek van de laatste build, van %1</translation>
     </message>
@@ -106,13 +111,13 @@
         <translation>Instellingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="-9"/>
+        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="-10"/>
         <location filename="../src/ui/window/Header.cpp" line="+13"/>
         <source>Tarnveil Remastered</source>
         <translation>Tarnveil Remastered</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/GameSection.cpp" line="+23"/>
+        <location filename="../src/ui/window/GameSection.cpp" line="+26"/>
         <source>Looking for the game in your Steam libraries…</source>
         <translation>Het spel wordt gezocht in je Steam-bibliotheken…</translation>
     </message>
@@ -251,7 +256,7 @@
         <translation>Extra omgeving</translation>
     </message>
     <message>
-        <location filename="../src/ui/widgets/StatusLabel.cpp" line="+35"/>
+        <location filename="../src/ui/widgets/StatusLabel.cpp" line="+46"/>
         <source>%1: %2</source>
         <extracomment>A symbol&apos;s meaning, then the text beside it, read out together.</extracomment>
         <translation>%1: %2</translation>
@@ -387,6 +392,16 @@
         <translation>Het spel (proces %1) is afgelopen; de launcher volgde het niet meer en kan niet zeggen hoe</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>not built</source>
+        <translation>niet gebouwd</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the game is running</source>
+        <translation>het spel draait</translation>
+    </message>
+    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>Het buildlogboek kon niet worden geschreven: %1</translation>
@@ -400,6 +415,51 @@
         <location filename="../src/core/Messages.h" line="+15"/>
         <source>Could not save the settings: %1</source>
         <translation>De instellingen konden niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The game is still being checked</source>
+        <translation>Het spel wordt nog gecontroleerd</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game was not found</source>
+        <translation>Het spel is niet gevonden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This copy of the game is not supported</source>
+        <translation>Deze kopie van het spel wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game could not be read</source>
+        <translation>Het spel kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Building needs a C compiler</source>
+        <translation>Voor het bouwen is een C-compiler nodig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A build is running</source>
+        <translation>Er loopt een build</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game is running</source>
+        <translation>Het spel draait</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game is not built yet</source>
+        <translation>Het spel is nog niet gebouwd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no game log yet; the game writes one when it runs</source>
+        <translation>Er is nog geen spellogboek; het spel schrijft er een wanneer het draait</translation>
     </message>
     <message>
         <location filename="../src/ui/window/SteamShortcutText.cpp" line="+31"/>

@@ -4,13 +4,13 @@
 <context>
     <name>TarnveilLauncher</name>
     <message>
-        <location filename="../src/ui/window/BottomRow.cpp" line="+15"/>
+        <location filename="../src/ui/window/BottomRow.cpp" line="+18"/>
         <source>Game Log</source>
         <translation>Dziennik gry</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+18"/>
+        <location line="+11"/>
+        <location line="+24"/>
         <source>Play</source>
         <translation>Graj</translation>
     </message>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <location filename="../src/ui/window/BuildLogView.cpp" line="+52"/>
-        <location filename="../src/ui/window/BuildSection.cpp" line="+106"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="+114"/>
         <location line="+5"/>
         <source>Build log</source>
         <translation>Dziennik kompilacji</translation>
@@ -32,7 +32,7 @@
         <translation>(pusty)</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/BuildSection.cpp" line="-71"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="-77"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>Jeszcze nie skompilowano. Kompilacja trwa kilka minut.</translation>
     </message>
@@ -42,24 +42,29 @@
         <translation>Wymaga ponownej kompilacji (zaktualizowano program uruchamiający lub grę).</translation>
     </message>
     <message>
-        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="+44"/>
+        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="+45"/>
         <location filename="../src/ui/window/BuildSection.cpp" line="+6"/>
         <source>Ready</source>
         <translation>Gotowe</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/BuildSection.cpp" line="+12"/>
-        <location line="+88"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="+6"/>
+        <source>Stopped</source>
+        <translation>Zatrzymano</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+90"/>
         <source>Build</source>
         <translation>Kompiluj</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
         <source>Stop</source>
         <translation>Zatrzymaj</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <location line="+5"/>
         <source>Details</source>
         <translation>Szczegóły</translation>
@@ -80,7 +85,7 @@
         <translation>Kompiluj ponownie</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The last build’s log, from %1</source>
         <translation>Dziennik ostatniej kompilacji z %1</translation>
     </message>
@@ -106,13 +111,13 @@
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="-9"/>
+        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="-10"/>
         <location filename="../src/ui/window/Header.cpp" line="+13"/>
         <source>Tarnveil Remastered</source>
         <translation>Tarnveil Remastered</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/GameSection.cpp" line="+23"/>
+        <location filename="../src/ui/window/GameSection.cpp" line="+26"/>
         <source>Looking for the game in your Steam libraries…</source>
         <translation>Szukanie gry w bibliotekach Steam…</translation>
     </message>
@@ -251,7 +256,7 @@
         <translation>Dodatkowe środowisko</translation>
     </message>
     <message>
-        <location filename="../src/ui/widgets/StatusLabel.cpp" line="+35"/>
+        <location filename="../src/ui/widgets/StatusLabel.cpp" line="+46"/>
         <source>%1: %2</source>
         <extracomment>A symbol&apos;s meaning, then the text beside it, read out together.</extracomment>
         <translation>%1: %2</translation>
@@ -387,6 +392,16 @@
         <translation>Gra (proces %1) zakończyła się; launcher już jej nie śledził i nie wie, jak</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>not built</source>
+        <translation>nie skompilowano</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the game is running</source>
+        <translation>gra jest uruchomiona</translation>
+    </message>
+    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>Nie można zapisać dziennika kompilacji: %1</translation>
@@ -400,6 +415,51 @@
         <location filename="../src/core/Messages.h" line="+15"/>
         <source>Could not save the settings: %1</source>
         <translation>Nie można zapisać ustawień: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The game is still being checked</source>
+        <translation>Gra jest jeszcze sprawdzana</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game was not found</source>
+        <translation>Nie znaleziono gry</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This copy of the game is not supported</source>
+        <translation>Ta kopia gry nie jest obsługiwana</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game could not be read</source>
+        <translation>Nie można odczytać gry</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Building needs a C compiler</source>
+        <translation>Do kompilacji potrzebny jest kompilator języka C</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A build is running</source>
+        <translation>Trwa kompilacja</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game is running</source>
+        <translation>Gra jest uruchomiona</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game is not built yet</source>
+        <translation>Gra nie została jeszcze skompilowana</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no game log yet; the game writes one when it runs</source>
+        <translation>Nie ma jeszcze dziennika gry; gra zapisuje go podczas działania</translation>
     </message>
     <message>
         <location filename="../src/ui/window/SteamShortcutText.cpp" line="+31"/>

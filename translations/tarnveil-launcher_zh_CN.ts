@@ -4,13 +4,13 @@
 <context>
     <name>TarnveilLauncher</name>
     <message>
-        <location filename="../src/ui/window/BottomRow.cpp" line="+15"/>
+        <location filename="../src/ui/window/BottomRow.cpp" line="+18"/>
         <source>Game Log</source>
         <translation>游戏日志</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+18"/>
+        <location line="+11"/>
+        <location line="+24"/>
         <source>Play</source>
         <translation>开始游戏</translation>
     </message>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <location filename="../src/ui/window/BuildLogView.cpp" line="+52"/>
-        <location filename="../src/ui/window/BuildSection.cpp" line="+106"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="+114"/>
         <location line="+5"/>
         <source>Build log</source>
         <translation>构建日志</translation>
@@ -32,7 +32,7 @@
         <translation>（空）</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/BuildSection.cpp" line="-71"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="-77"/>
         <source>Not built yet. Building takes a few minutes.</source>
         <translation>尚未构建。构建需要几分钟。</translation>
     </message>
@@ -42,24 +42,29 @@
         <translation>需要重新构建（启动器或游戏已更新）。</translation>
     </message>
     <message>
-        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="+44"/>
+        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="+45"/>
         <location filename="../src/ui/window/BuildSection.cpp" line="+6"/>
         <source>Ready</source>
         <translation>就绪</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/BuildSection.cpp" line="+12"/>
-        <location line="+88"/>
+        <location filename="../src/ui/window/BuildSection.cpp" line="+6"/>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+90"/>
         <source>Build</source>
         <translation>构建</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <location line="+5"/>
         <source>Details</source>
         <translation>详细信息</translation>
@@ -80,7 +85,7 @@
         <translation>重新构建</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The last build’s log, from %1</source>
         <translation>上次构建的日志（%1）</translation>
     </message>
@@ -106,13 +111,13 @@
         <translation>设置</translation>
     </message>
     <message>
-        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="-9"/>
+        <location filename="../src/ui/desktop/DesktopBuildReport.cpp" line="-10"/>
         <location filename="../src/ui/window/Header.cpp" line="+13"/>
         <source>Tarnveil Remastered</source>
         <translation>Tarnveil Remastered</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/GameSection.cpp" line="+23"/>
+        <location filename="../src/ui/window/GameSection.cpp" line="+26"/>
         <source>Looking for the game in your Steam libraries…</source>
         <translation>正在你的 Steam 库中查找游戏…</translation>
     </message>
@@ -251,7 +256,7 @@
         <translation>额外环境变量</translation>
     </message>
     <message>
-        <location filename="../src/ui/widgets/StatusLabel.cpp" line="+35"/>
+        <location filename="../src/ui/widgets/StatusLabel.cpp" line="+46"/>
         <source>%1: %2</source>
         <extracomment>A symbol&apos;s meaning, then the text beside it, read out together.</extracomment>
         <translation>%1：%2</translation>
@@ -387,6 +392,16 @@
         <translation>游戏（进程 %1）已结束；启动器已不再跟踪它，无法得知其结束方式</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>not built</source>
+        <translation>尚未构建</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the game is running</source>
+        <translation>游戏正在运行</translation>
+    </message>
+    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
         <source>Could not write the build log: %1</source>
         <translation>无法写入构建日志：%1</translation>
@@ -400,6 +415,51 @@
         <location filename="../src/core/Messages.h" line="+15"/>
         <source>Could not save the settings: %1</source>
         <translation>无法保存设置：%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The game is still being checked</source>
+        <translation>仍在检查游戏</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game was not found</source>
+        <translation>未找到游戏</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This copy of the game is not supported</source>
+        <translation>不支持此游戏副本</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game could not be read</source>
+        <translation>无法读取游戏</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Building needs a C compiler</source>
+        <translation>构建需要 C 编译器</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A build is running</source>
+        <translation>正在构建</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game is running</source>
+        <translation>游戏正在运行中</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game is not built yet</source>
+        <translation>游戏尚未构建</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no game log yet; the game writes one when it runs</source>
+        <translation>尚无游戏日志；游戏运行时会写入日志</translation>
     </message>
     <message>
         <location filename="../src/ui/window/SteamShortcutText.cpp" line="+31"/>

@@ -197,8 +197,10 @@ BuildRun::Events Model::buildEvents() {
                         publish(build_, BuildState::outdated());
                         break;
                     case BuildRun::Outcome::Kind::failed:
-                    case BuildRun::Outcome::Kind::stopped:
                         publish(build_, BuildState::failed(outcome.text));
+                        break;
+                    case BuildRun::Outcome::Kind::stopped:
+                        publish(build_, BuildState::stopped(outcome.text));
                         break;
                     }
                 },
@@ -334,13 +336,13 @@ bool refuse(std::string* whyNot, const char* reason) {
 const char* whyNotBuildable(GameState state) {
     switch (state) {
     case GameState::checking:
-        return "The game is still being checked";
+        return messages::gameBeingChecked;
     case GameState::missing:
-        return "The game was not found";
+        return messages::gameNotFound;
     case GameState::unsupported:
-        return "This copy of the game is not supported";
+        return messages::gameNotSupported;
     case GameState::unreadable:
-        return "The game could not be read";
+        return messages::gameNotRead;
     case GameState::ok:
         break;
     }
@@ -354,19 +356,27 @@ bool Model::canStartBuild(std::string* whyNot) const {
         return refuse(whyNot, whyNotBuildable(gameCheck_.state()));
     }
     if (!toolsInstalled_) {
-        return refuse(whyNot, "Building needs a C compiler");
+        return refuse(whyNot, messages::compilerNeeded);
     }
     if (build_.is(BuildState::Kind::building)) {
-        return refuse(whyNot, "A build is running");
+        return refuse(whyNot, messages::buildUnderWay);
     }
     if (gamePlay_.running()) {
-        return refuse(whyNot, "The game is running");
+        return refuse(whyNot, messages::gameRunsNow);
     }
     return true;
 }
 
 bool Model::canPlay(std::string* whyNot) const {
     return gamePlay_.canPlay(build_.is(BuildState::Kind::built), whyNot);
+}
+
+bool Model::canAddToSteam(std::string* whyNot) const {
+    return build_.is(BuildState::Kind::built) || refuse(whyNot, messages::gameNotBuiltYet);
+}
+
+bool Model::canShowGameLog(std::string* whyNot) const {
+    return pathExists(gameLog()) || refuse(whyNot, messages::noGameLogYet);
 }
 
 void Model::reveal(const std::string& path) {

@@ -115,7 +115,7 @@ class Model {
     void startBuild();
     // Ends the running build's processes: SIGTERM to the script and everything it started now,
     // SIGKILL to whatever is left of them after the grace period (pipeline/BuildGuard.h). The
-    // build ends failed, without a stamp. Nothing happens without a running build.
+    // build ends stopped, without a stamp. Nothing happens without a running build.
     void stopBuild();
     // Whether a process of the last build is still alive (also after the script has ended).
     bool buildProcessesRemain() const { return buildRun_.processesRemain(); }
@@ -132,12 +132,20 @@ class Model {
     void play();
     void reveal(const std::string& path);
 
+    // Whether the game log can be shown: the game has written one (here or in another launcher).
+    // When not, `whyNot` (if given) receives the reason.
+    bool canShowGameLog(std::string* whyNot = nullptr) const;
+
     // Steam. Adds the shortcut that starts the launcher to every account of the Steam whose
     // libraries hold the game (the first Steam with an account when none does), or removes the
     // launcher's shortcuts from every Steam; `steamShortcut` is then what it came to.
     void addToSteam();
     void removeFromSteam();
     const std::optional<SteamShortcutOutcome>& steamShortcut() const { return steamShortcut_; }
+    // Whether the window offers to add the shortcut: once the game is built, so that the shortcut
+    // starts a game that plays. A headless run adds it whenever it is asked to. When not,
+    // `whyNot` (if given) receives the reason.
+    bool canAddToSteam(std::string* whyNot = nullptr) const;
 
     std::string stampPath() const;
     std::string builtExe() const;

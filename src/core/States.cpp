@@ -19,6 +19,7 @@ std::string gameStateText(GameState state) {
 std::string buildStateText(const BuildState& state) {
     switch (state.kind()) {
     case BuildState::Kind::failed:
+    case BuildState::Kind::stopped:
         return "failed(" + quotedText(state.message()) + ")";
     case BuildState::Kind::notBuilt:
         return "notBuilt";

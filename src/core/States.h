@@ -5,12 +5,15 @@
 #include <string>
 
 // The state of the recompiled build. Two values are equal when they are the same case and, for
-// `failed`, carry the same message.
+// `failed` and `stopped`, carry the same message.
 class BuildState {
   public:
-    enum class Kind { failed, notBuilt, outdated, building, built };
+    enum class Kind { failed, stopped, notBuilt, outdated, building, built };
 
     static BuildState failed(std::string message) { return {Kind::failed, std::move(message)}; }
+    // The last build was asked to stop (or was ended from outside): nothing is built, as after a
+    // failure, but nothing went wrong. The message says what stopped it.
+    static BuildState stopped(std::string message) { return {Kind::stopped, std::move(message)}; }
     static BuildState notBuilt() { return {Kind::notBuilt, {}}; }
     static BuildState outdated() { return {Kind::outdated, {}}; }
     static BuildState building() { return {Kind::building, {}}; }
@@ -18,7 +21,7 @@ class BuildState {
 
     Kind kind() const { return kind_; }
     bool is(Kind kind) const { return kind_ == kind; }
-    // The failure message; empty for every other case.
+    // The failure's or the stop's message; empty for every other case.
     const std::string& message() const { return message_; }
 
     bool operator==(const BuildState& other) const = default;
@@ -30,7 +33,8 @@ class BuildState {
     std::string message_;
 };
 
-// The texts the headless run prints for these values.
+// The texts the headless run prints for these values. A stopped build reads as a failed one, so
+// that scripts need to know one case only.
 std::string gameStateText(GameState state);
 std::string buildStateText(const BuildState& state);
 

@@ -54,7 +54,9 @@ GamePlay::GamePlay(PlayPlaces places, Events events)
     : places_(std::move(places)), events_(std::move(events)) {}
 
 bool GamePlay::canPlay(bool built, std::string* whyNot) const {
-    const char* reason = !built ? "not built" : running_ ? "the game is running" : nullptr;
+    const char* reason = !built     ? messages::notBuilt
+                         : running_ ? messages::gameStillRunning
+                                    : nullptr;
     if (reason != nullptr && whyNot != nullptr) {
         *whyNot = reason;
     }

@@ -15,6 +15,11 @@ inline constexpr const char* gameUnfollowed = QT_TRANSLATE_NOOP(
 inline constexpr const char* unfollowedGameEnded = QT_TRANSLATE_NOOP(
     "TarnveilLauncher",
     "The game (process %1) has ended; the launcher no longer followed it and cannot tell how");
+// Why the game cannot start now (GamePlay::canPlay); the headless run prints them after
+// "could not start: ".
+inline constexpr const char* notBuilt = QT_TRANSLATE_NOOP("TarnveilLauncher", "not built");
+inline constexpr const char* gameStillRunning =
+    QT_TRANSLATE_NOOP("TarnveilLauncher", "the game is running");
 inline constexpr const char* gameLogFailed =
     QT_TRANSLATE_NOOP("TarnveilLauncher", "Could not write the game log: %1");
 

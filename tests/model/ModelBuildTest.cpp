@@ -240,7 +240,7 @@ TEST_F(ModelBuild, ANewBuildClearsTheLastBuildsProgressBeforeItsFirstStep) {
     installDemoGame();
     const auto model = checkedModel();
     ASSERT_EQ(model->gameState(), GameState::ok);
-    ModelTestAccess::setBuild(*model, BuildState::failed("The build was stopped"));
+    ModelTestAccess::setBuild(*model, BuildState::stopped("The build was stopped"));
     ModelTestAccess::setStep(*model, "Linking", 0.75);
     ModelTestAccess::setBuildLog(*model, "STEP Linking\nPROGRESS 0.75\n");
 
@@ -315,7 +315,7 @@ TEST_F(ModelBuild, StoppingEndsTheWholeBuildWithoutAStamp) {
 
     model->stopBuild();
     serveUntil([&] { return model->build() != BuildState::building(); });
-    EXPECT_EQ(model->build(), BuildState::failed("The build was stopped"));
+    EXPECT_EQ(model->build(), BuildState::stopped("The build was stopped"));
     EXPECT_FALSE(fs::exists(places().supportDir + "/build.stamp"));
     // The helper may still be on its way out; the compiler's own mark is there.
     serveUntil([&] { return readFile(marks).size() == std::string("compiler\nhelper\n").size(); });
@@ -326,7 +326,7 @@ TEST_F(ModelBuild, StoppingEndsTheWholeBuildWithoutAStamp) {
     EXPECT_EQ(seen, expected);
 
     model->stopBuild(); // nothing runs any more: nothing happens
-    EXPECT_EQ(model->build(), BuildState::failed("The build was stopped"));
+    EXPECT_EQ(model->build(), BuildState::stopped("The build was stopped"));
 }
 
 // A full disk under the logs costs only the build log: each build on it still counts, and the log

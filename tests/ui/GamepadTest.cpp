@@ -8,6 +8,7 @@
 
 #include "core/SettingKeys.h"
 #include "ui/controller/ControllerSupport.h"
+#include "ui/widgets/ReasonNote.h"
 #include "ui/widgets/StateColours.h"
 #include "ui/window/BottomRow.h"
 #include "ui/window/BuildLogView.h"
@@ -295,6 +296,37 @@ TEST_F(GamepadTest, TheFocusRingShowsWhileAControllerIsPluggedInOnLightAndDarkWi
         pads_.clear();
         QApplication::setPalette(before);
     }
+}
+
+// A controller cannot hover, and its focus never lands on a disabled control: while one is
+// attached, why each disabled control cannot be used shows beside it.
+TEST_F(GamepadTest, WhileAControllerIsAttachedDisabledControlsShowWhy) {
+    LauncherWindow* window = openDriven();
+    ModelTestAccess::setGame(model(), "/games/Tarnveil.app/Contents", GameState::unsupported);
+    settle();
+    const ReasonNote* build = window->buildSection()->buildReason();
+    const ReasonNote* play = window->bottomRow()->playReason();
+    ASSERT_FALSE(window->bottomRow()->playButton()->isEnabled());
+    EXPECT_FALSE(shown(build)) << "without a controller the tooltip tells it";
+    EXPECT_FALSE(shown(play));
+
+    plugIn();
+    EXPECT_TRUE(shown(build));
+    EXPECT_EQ(build->text().toStdString(), "This copy of the game is not supported");
+    EXPECT_TRUE(shown(play));
+    EXPECT_EQ(play->text().toStdString(), "not built");
+    const QRect note(play->mapTo(window, QPoint(0, 0)), play->size());
+    EXPECT_TRUE(window->rect().contains(note)) << "within the window";
+
+    ModelTestAccess::setBuild(model(), BuildState::built());
+    settle();
+    ASSERT_TRUE(window->bottomRow()->playButton()->isEnabled());
+    EXPECT_FALSE(shown(play)) << "a control that can be used has nothing to say";
+    EXPECT_TRUE(shown(build));
+
+    pads_.back()->unplug();
+    serveUntil([this] { return !controllers_->attached(); }, 5s);
+    EXPECT_FALSE(shown(build));
 }
 
 TEST_F(GamepadTest, ControllersPluggedInAndOutWhileTheWindowIsOpenJustWork) {

@@ -5,6 +5,9 @@
 #include "Sandbox.h"
 #include "ScopedVariable.h"
 
+#include "ui/widgets/ClampedText.h"
+#include "ui/widgets/StatusLabel.h"
+#include "ui/window/BottomRow.h"
 #include "ui/window/BuildSection.h"
 
 #include <QLabel>
@@ -76,7 +79,7 @@ TEST_F(QuitDuringBuildTest, ClosingTheLastWindowDuringABuildAsksFirst) {
     EXPECT_EQ(asked, 2);
     EXPECT_FALSE(window->isVisible());
     serveUntil([&] { return !model().build().is(BuildState::Kind::building); });
-    EXPECT_EQ(model().build(), BuildState::failed("The build was stopped"));
+    EXPECT_EQ(model().build(), BuildState::stopped("The build was stopped"));
     EXPECT_FALSE(fs::exists(places().supportDir + "/build.stamp"));
     serveUntil([&] { return compilerAndHelperEnded(); });
 }
@@ -131,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(QuitDuringBuildTest, AnswerAfterTheBuildEnded, ::testin
                          [](const auto& info) { return info.param ? "Quit" : "Keep"; });
 
 // "Stop" beside the progress bar ends the build the way quitting does, and the time the build has
-// taken shows beside it while it runs.
-TEST_F(QuitDuringBuildTest, StopEndsTheBuildWithoutAStamp) {
+// taken shows beside it while it runs. The build then shows as stopped, not as a failure.
+TEST_F(QuitDuringBuildTest, StopEndsTheBuildWithoutAStampAndShowsItStopped) {
     installDemoGame();
     LauncherWindow* window = open();
     settle();
@@ -152,11 +155,21 @@ TEST_F(QuitDuringBuildTest, StopEndsTheBuildWithoutAStamp) {
     settle();
     EXPECT_FALSE(build->stopButton()->isEnabled()) << "asked once";
     serveUntil([&] { return !model().build().is(BuildState::Kind::building); });
-    EXPECT_EQ(model().build(), BuildState::failed("The build was stopped"));
+    EXPECT_EQ(model().build(), BuildState::stopped("The build was stopped"));
     EXPECT_FALSE(fs::exists(places().supportDir + "/build.stamp"));
     serveUntil([&] { return compilerAndHelperEnded(); });
     settle();
     EXPECT_FALSE(build->stopButton()->isVisible());
     EXPECT_FALSE(build->elapsedTime()->isVisible());
     EXPECT_TRUE(window->isVisible());
+
+    const StatusLabel* status = build->status();
+    EXPECT_EQ(status->look().title.toStdString(), "Stopped");
+    EXPECT_EQ(status->look().detail.toStdString(), "The build was stopped");
+    EXPECT_NE(status->look().tint, style::Tint::red);
+    EXPECT_NE(status->look().symbol, Symbol::crossOctagon);
+    EXPECT_TRUE(shown(status->detailView()));
+    EXPECT_EQ(status->accessibleName().toStdString(), "Stopped");
+    EXPECT_EQ(status->accessibleDescription().toStdString(), "The build was stopped");
+    EXPECT_FALSE(window->bottomRow()->playButton()->isEnabled()) << "as after a failure";
 }

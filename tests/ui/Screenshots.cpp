@@ -2,9 +2,9 @@
 // Usage: ui_screenshots <output folder>, on screens that include one of 1280×800 (Qt's offscreen
 // platform with tests/ui/screens.json). Each state is drawn with the default palette and again
 // with a dark one ("dark-" files), then in each translation ("de-" files and so on), with the
-// question asked when the last window is closed during a build, and the focus ring a game
-// controller shows; the tallest states also as the 1280×800 screen shows them ("-1280x800"
-// files). Runs against a throwaway home folder and a
+// question asked when the last window is closed during a build, and the focus ring and the
+// reasons of disabled controls that a game controller shows; the tallest states also as the
+// 1280×800 screen shows them ("-1280x800" files). Runs against a throwaway home folder and a
 // PATH without a C compiler, so the first picture shows a first start with the build tools
 // missing.
 
@@ -14,6 +14,7 @@
 
 #include "core/Places.h"
 #include "ui/widgets/FocusRing.h"
+#include "ui/widgets/ReasonNote.h"
 #include "ui/window/BuildSection.h"
 #include "ui/window/LauncherApplication.h"
 #include "ui/window/LauncherWindow.h"
@@ -204,6 +205,9 @@ void renderStates(const QString& folder, const std::string& home, const QString&
     window->buildSection()->detailsDisclosure()->click();
     save(window, folder, prefix, "5-failed-details-open");
     window->buildSection()->detailsDisclosure()->click();
+    ModelTestAccess::setBuild(
+        model, BuildState::stopped("The build was stopped from outside the launcher (Terminated)"));
+    save(window, folder, prefix, "5-stopped");
 
     ModelTestAccess::setBuild(model, BuildState::built());
     ModelTestAccess::setBuildRefusal(
@@ -260,6 +264,12 @@ void renderStates(const QString& folder, const std::string& home, const QString&
     window->settingsSection()->testProfileBox()->setFocus();
     save(window, folder, prefix, "10-controller-focus");
     saveOnSmallScreen(window, folder, prefix, "10-controller-focus-1280x800");
+    // Without hovering, the controls that cannot be used say why beside them.
+    ReasonNote::setControllerAttached(true);
+    ModelTestAccess::setBuild(model, BuildState::stopped("The build was stopped"));
+    save(window, folder, prefix, "10a-controller-reasons");
+    saveOnSmallScreen(window, folder, prefix, "10a-controller-reasons-1280x800");
+    ReasonNote::setControllerAttached(false);
 }
 
 } // namespace

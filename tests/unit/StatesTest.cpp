@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
-TEST(BuildStateEquality, ComparesCaseAndFailureMessage) {
+TEST(BuildStateEquality, ComparesCaseAndMessage) {
     EXPECT_EQ(BuildState::failed("x"), BuildState::failed("x"));
     EXPECT_NE(BuildState::failed("x"), BuildState::failed("y"));
+    EXPECT_NE(BuildState::stopped("x"), BuildState::stopped("y"));
     EXPECT_NE(BuildState::failed(""), BuildState::notBuilt());
-    const BuildState all[] = {BuildState::notBuilt(), BuildState::outdated(),
-                              BuildState::building(), BuildState::built(), BuildState::failed("")};
+    const BuildState all[] = {BuildState::notBuilt(),  BuildState::outdated(),
+                              BuildState::building(),  BuildState::built(),
+                              BuildState::failed("x"), BuildState::stopped("x")};
     for (std::size_t i = 0; i < std::size(all); ++i) {
         for (std::size_t j = 0; j < std::size(all); ++j) {
             EXPECT_EQ(all[i] == all[j], i == j) << i << " " << j;
@@ -27,6 +29,9 @@ TEST(PrintedStates, NameTheCaseAndQuoteFailures) {
     EXPECT_EQ(buildStateText(BuildState::failed("The build failed (see the build log)")),
               "failed(\"The build failed (see the build log)\")");
     EXPECT_EQ(buildStateText(BuildState::failed("")), "failed(\"\")");
+    // Scripts read a stopped build as they read a failed one.
+    EXPECT_EQ(buildStateText(BuildState::stopped("The build was stopped")),
+              "failed(\"The build was stopped\")");
 }
 
 TEST(PrintedStates, EscapeQuotesBackslashesAndControlCharacters) {

@@ -38,12 +38,13 @@ void notify(const QString& body) {
     QDBusConnection::sessionBus().send(call);
 }
 
-// What a notification says about a finished build; nothing for a build that did not finish.
+// What a notification says about a build that has ended: that it is ready, or what failed or
+// stopped it; nothing for any other end.
 std::optional<QString> outcomeOf(const BuildState& build) {
     if (build.is(BuildState::Kind::built)) {
         return localized("Ready");
     }
-    if (build.is(BuildState::Kind::failed)) {
+    if (build.is(BuildState::Kind::failed) || build.is(BuildState::Kind::stopped)) {
         return localizedMessage(build.message());
     }
     return std::nullopt;

@@ -6,13 +6,22 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QVBoxLayout>
 
 StatusLabel::StatusLabel(QWidget* parent)
-    : QWidget(parent), symbol_(new QLabel(this)), title_(new ClampedText(0, TextCut::end, this)) {
+    : QWidget(parent), symbol_(new QLabel(this)), title_(new ClampedText(0, TextCut::end, this)),
+      detail_(new ClampedText(0, TextCut::end, this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(symbol_, 0, Qt::AlignTop);
-    row->addWidget(title_, 1);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(title_);
+    detail_->setFont(style::calloutFont());
+    style::makeSecondary(detail_);
+    detail_->hide();
+    texts->addWidget(detail_);
+    row->addLayout(texts, 1);
     QSizePolicy policy = sizePolicy();
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -27,6 +36,8 @@ void StatusLabel::setLook(const Look& look) {
     look_ = look;
     title_->setMaxLines(look.maxLines);
     title_->setText(look.title);
+    detail_->setText(look.detail);
+    detail_->setVisible(!look.detail.isEmpty());
     tint();
     if (look.symbol && look.tint) {
         symbol_->setAccessibleName(symbolMeaning(*look.symbol));
@@ -38,7 +49,9 @@ void StatusLabel::setLook(const Look& look) {
         setAccessibleName(look.title);
     }
     // A title cut to its lines is read whole.
-    setAccessibleDescription(look.maxLines > 0 ? look.title : QString());
+    setAccessibleDescription(!look.detail.isEmpty() ? look.detail
+                             : look.maxLines > 0    ? look.title
+                                                    : QString());
 }
 
 void StatusLabel::tint() {

@@ -1,21 +1,27 @@
 #include "ui/window/BottomRow.h"
 
 #include "core/Model.h"
-#include "platform/Files.h"
 #include "ui/text/Localized.h"
 #include "ui/text/QtText.h"
 #include "ui/widgets/ClampedText.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ProblemText.h"
+#include "ui/widgets/ReasonNote.h"
 #include "ui/widgets/Style.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <string>
 
 BottomRow::BottomRow(Model& model, QWidget* parent)
     : QWidget(parent), model_(model), gameLog_(makeButton(localized("Game Log"), this)),
-      lastExit_(makeProblemText(0, this)), play_(new LargeButton(this)) {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+      lastExit_(makeProblemText(0, this)), play_(new LargeButton(this)),
+      gameLogReason_(new ReasonNote(gameLog_, this)), playReason_(new ReasonNote(play_, this)) {
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
+    stack->addLayout(row);
     row->addWidget(gameLog_);
     lastExit_->setFont(style::calloutFont());
     row->addWidget(lastExit_, 0, Qt::AlignVCenter);
@@ -23,6 +29,11 @@ BottomRow::BottomRow(Model& model, QWidget* parent)
     setTitle(play_, localized("Play"));
     play_->setDefault(true);
     row->addWidget(play_);
+    auto* reasons = new QHBoxLayout;
+    stack->addLayout(reasons);
+    reasons->addWidget(gameLogReason_, 0, Qt::AlignLeft);
+    reasons->addStretch(1);
+    reasons->addWidget(playReason_, 0, Qt::AlignRight);
 
     connect(gameLog_, &QPushButton::clicked, this, [this] { model_.reveal(model_.gameLog()); });
     connect(play_, &QPushButton::clicked, this, [this] { model_.play(); });
@@ -33,11 +44,12 @@ QPushButton* BottomRow::playButton() const {
 }
 
 void BottomRow::refresh() {
-    gameLog_->setEnabled(pathExists(model_.gameLog()));
+    std::string whyNot;
+    gameLogReason_->follow(model_.canShowGameLog(&whyNot), whyNot);
     // The game's last exit, else a log that could not be written.
     const auto& message = model_.lastExit() ? model_.lastExit() : model_.logProblem();
     showProblem(lastExit_, message);
     const bool running = model_.running();
     setTitle(play_, running ? localized("Running\u2026") : localized("Play"));
-    play_->setEnabled(model_.canPlay());
+    playReason_->follow(model_.canPlay(&whyNot), whyNot);
 }

@@ -9,6 +9,7 @@
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/FractionSteps.h"
 #include "ui/widgets/ProblemText.h"
+#include "ui/widgets/ReasonNote.h"
 #include "ui/widgets/StatusLabel.h"
 #include "ui/widgets/Style.h"
 #include "ui/window/BuildLogView.h"
@@ -26,6 +27,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -50,6 +52,10 @@ StatusLabel::Look lookOf(const BuildState& build, const std::string& step) {
     case BuildState::Kind::failed:
         return {Symbol::crossOctagon, localizedMessage(build.message()), style::Tint::red,
                 buildTextLines};
+    case BuildState::Kind::stopped:
+        // Nothing went wrong: the state and, under it, what stopped the build.
+        return {std::nullopt, localized("Stopped"), style::Tint::orange, 0,
+                localizedMessage(build.message())};
     }
     return {};
 }
@@ -58,12 +64,12 @@ StatusLabel::Look lookOf(const BuildState& build, const std::string& step) {
 
 BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidget* parent)
     : QWidget(parent), model_(model), status_(new StatusLabel(this)),
-      build_(makeButton(localized("Build"), this)), refusal_(makeProblemText(buildTextLines, this)),
-      detailsDisclosure_(new QToolButton(this)), details_(new QPlainTextEdit(this)),
-      progress_(new QProgressBar(this)), elapsed_(new QLabel(this)),
-      stop_(makeButton(localized("Stop"), this)), clock_(new QTimer(this)),
-      disclosure_(new QToolButton(this)), earlierLogCaption_(new QLabel(this)),
-      log_(new BuildLogView(this)) {
+      build_(makeButton(localized("Build"), this)), buildReason_(new ReasonNote(build_, this)),
+      refusal_(makeProblemText(buildTextLines, this)), detailsDisclosure_(new QToolButton(this)),
+      details_(new QPlainTextEdit(this)), progress_(new QProgressBar(this)),
+      elapsed_(new QLabel(this)), stop_(makeButton(localized("Stop"), this)),
+      clock_(new QTimer(this)), disclosure_(new QToolButton(this)),
+      earlierLogCaption_(new QLabel(this)), log_(new BuildLogView(this)) {
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(8);
@@ -71,6 +77,7 @@ BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidge
     row->addWidget(status_, 1, Qt::AlignVCenter);
     row->addWidget(build_);
     stack->addLayout(row);
+    stack->addWidget(buildReason_, 0, Qt::AlignRight);
 
     stack->addWidget(refusal_);
     detailsDisclosure_->setAutoRaise(true);
@@ -147,7 +154,8 @@ void BuildSection::refresh(bool showLog) {
     detailsDisclosure_->setVisible(!whole.isEmpty());
     showDetails(detailsOpen_);
     setTitle(build_, build.is(BuildState::Kind::built) ? localized("Rebuild") : localized("Build"));
-    build_->setEnabled(model_.canStartBuild());
+    std::string whyNot;
+    buildReason_->follow(model_.canStartBuild(&whyNot), whyNot);
 
     const bool building = build.is(BuildState::Kind::building);
     progress_->setVisible(building);

@@ -13,6 +13,7 @@ class QProgressBar;
 class QTimer;
 class QPushButton;
 class QToolButton;
+class ReasonNote;
 class StatusLabel;
 
 // The "Build" panel: the build's state, the button that starts a build, why the last request to
@@ -32,6 +33,8 @@ class BuildSection : public QWidget {
     QToolButton* detailsDisclosure() const { return detailsDisclosure_; }
     QPlainTextEdit* detailsView() const { return details_; }
     QPushButton* buildButton() const { return build_; }
+    // Why the build button cannot be used, shown while a controller drives the window.
+    ReasonNote* buildReason() const { return buildReason_; }
     QProgressBar* progressBar() const { return progress_; }
     QLabel* elapsedTime() const { return elapsed_; }
     QPushButton* stopButton() const { return stop_; }
@@ -49,6 +52,7 @@ class BuildSection : public QWidget {
     Model& model_;
     StatusLabel* status_;
     QPushButton* build_;
+    ReasonNote* buildReason_;
     ClampedText* refusal_;
     QToolButton* detailsDisclosure_;
     QPlainTextEdit* details_;

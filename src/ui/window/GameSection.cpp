@@ -6,6 +6,7 @@
 #include "ui/text/QtText.h"
 #include "ui/widgets/ClampedText.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/ReasonNote.h"
 #include "ui/widgets/Spinner.h"
 #include "ui/widgets/StatusLabel.h"
 #include "ui/widgets/Style.h"
@@ -13,6 +14,8 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <string>
 
 namespace {
 
@@ -46,7 +49,7 @@ GameSection::GameSection(Model& model, QWidget* parent)
       choose_(makeButton(localized("Choose\u2026"), this)),
       path_(new ClampedText(1, TextCut::middle, this)),
       addToSteam_(makeButton(localized("Add to Steam"), this)),
-      steamOutcome_(new StatusLabel(this)) {
+      addToSteamReason_(new ReasonNote(addToSteam_, this)), steamOutcome_(new StatusLabel(this)) {
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(6);
@@ -63,6 +66,7 @@ GameSection::GameSection(Model& model, QWidget* parent)
     pathRow->addWidget(path_, 1, Qt::AlignVCenter);
     pathRow->addWidget(addToSteam_);
     stack->addLayout(pathRow);
+    stack->addWidget(addToSteamReason_, 0, Qt::AlignRight);
     steamOutcome_->setFont(style::calloutFont());
     stack->addWidget(steamOutcome_);
 
@@ -79,7 +83,8 @@ void GameSection::refresh() {
     path_->setText(toQString(removeLastPathComponent(gamePath)));
     // Without a game there is nothing to add; with one, a built game can be added.
     addToSteam_->setVisible(!gamePath.empty());
-    addToSteam_->setEnabled(model_.build().is(BuildState::Kind::built));
+    std::string whyNot;
+    addToSteamReason_->follow(model_.canAddToSteam(&whyNot), whyNot);
     const auto& outcome = model_.steamShortcut();
     const bool added = outcome && outcome->action == SteamShortcutOutcome::Action::add;
     steamOutcome_->setVisible(added);

@@ -5,6 +5,7 @@
 class ClampedText;
 class Model;
 class QPushButton;
+class ReasonNote;
 class Spinner;
 class StatusLabel;
 
@@ -21,6 +22,8 @@ class GameSection : public QWidget {
     QPushButton* chooseButton() const { return choose_; }
     ClampedText* pathLine() const { return path_; }
     QPushButton* addToSteamButton() const { return addToSteam_; }
+    // Why "Add to Steam" cannot be used, shown while a controller drives the window.
+    ReasonNote* addToSteamReason() const { return addToSteamReason_; }
     StatusLabel* steamOutcome() const { return steamOutcome_; }
 
   private:
@@ -30,5 +33,6 @@ class GameSection : public QWidget {
     QPushButton* choose_;
     ClampedText* path_;
     QPushButton* addToSteam_;
+    ReasonNote* addToSteamReason_;
     StatusLabel* steamOutcome_;
 };

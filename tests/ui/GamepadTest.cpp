@@ -13,6 +13,7 @@
 #include "ui/window/BottomRow.h"
 #include "ui/window/BuildLogView.h"
 #include "ui/window/BuildSection.h"
+#include "ui/window/GameSection.h"
 #include "ui/window/SettingsSection.h"
 
 #include <QApplication>
@@ -315,8 +316,14 @@ TEST_F(GamepadTest, WhileAControllerIsAttachedDisabledControlsShowWhy) {
     EXPECT_EQ(build->text().toStdString(), "This copy of the game is not supported");
     EXPECT_TRUE(shown(play));
     EXPECT_EQ(play->text().toStdString(), "not built");
-    const QRect note(play->mapTo(window, QPoint(0, 0)), play->size());
-    EXPECT_TRUE(window->rect().contains(note)) << "within the window";
+    const ReasonNote* steam = window->gameSection()->addToSteamReason();
+    EXPECT_TRUE(shown(steam));
+    for (const ReasonNote* note : {build, play, steam}) {
+        const QRect place(note->mapTo(window, QPoint(0, 0)), note->size());
+        EXPECT_TRUE(window->rect().contains(place)) << note->text().toStdString();
+        EXPECT_GE(note->height(), note->heightForWidth(note->width()))
+            << note->text().toStdString() << ": whole";
+    }
 
     ModelTestAccess::setBuild(model(), BuildState::built());
     settle();

@@ -31,9 +31,9 @@ BottomRow::BottomRow(Model& model, QWidget* parent)
     row->addWidget(play_);
     auto* reasons = new QHBoxLayout;
     stack->addLayout(reasons);
-    reasons->addWidget(gameLogReason_, 0, Qt::AlignLeft);
-    reasons->addStretch(1);
-    reasons->addWidget(playReason_, 0, Qt::AlignRight);
+    reasons->addWidget(gameLogReason_, 1);
+    playReason_->setAlignment(Qt::AlignRight);
+    reasons->addWidget(playReason_, 1);
 
     connect(gameLog_, &QPushButton::clicked, this, [this] { model_.reveal(model_.gameLog()); });
     connect(play_, &QPushButton::clicked, this, [this] { model_.play(); });

@@ -77,7 +77,8 @@ BuildSection::BuildSection(Model& model, std::function<void()> toggleLog, QWidge
     row->addWidget(status_, 1, Qt::AlignVCenter);
     row->addWidget(build_);
     stack->addLayout(row);
-    stack->addWidget(buildReason_, 0, Qt::AlignRight);
+    buildReason_->setAlignment(Qt::AlignRight);
+    stack->addWidget(buildReason_);
 
     stack->addWidget(refusal_);
     detailsDisclosure_->setAutoRaise(true);

@@ -66,7 +66,8 @@ GameSection::GameSection(Model& model, QWidget* parent)
     pathRow->addWidget(path_, 1, Qt::AlignVCenter);
     pathRow->addWidget(addToSteam_);
     stack->addLayout(pathRow);
-    stack->addWidget(addToSteamReason_, 0, Qt::AlignRight);
+    addToSteamReason_->setAlignment(Qt::AlignRight);
+    stack->addWidget(addToSteamReason_);
     steamOutcome_->setFont(style::calloutFont());
     stack->addWidget(steamOutcome_);
 

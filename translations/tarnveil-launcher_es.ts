@@ -59,12 +59,12 @@
         <translation>Compilar</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+5"/>
         <source>Details</source>
         <translation>Detalles</translation>
@@ -407,7 +407,7 @@
         <translation>No se pudo escribir el registro de compilación: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+4"/>
+        <location filename="../src/launch/PlayMessages.h" line="+2"/>
         <source>Could not write the game log: %1</source>
         <translation>No se pudo escribir el registro del juego: %1</translation>
     </message>
@@ -439,7 +439,7 @@
     <message>
         <location line="+2"/>
         <source>Building needs a C compiler</source>
-        <translation>Compilar requiere un compilador de C</translation>
+        <translation>Compilar requiere un compilador de&#xa0;C</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -59,12 +59,12 @@
         <translation>Compiler</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+5"/>
         <source>Details</source>
         <translation>Détails</translation>
@@ -384,12 +384,12 @@
     <message>
         <location line="+2"/>
         <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
-        <translation>Le lanceur ne suit plus le jeu (processus %1 : %2) ; « Jouer » et « Compiler » reviennent une fois qu’il est terminé</translation>
+        <translation>Le lanceur ne suit plus le jeu (processus %1&#x202f;: %2)&#x202f;; «&#x202f;Jouer&#x202f;» et «&#x202f;Compiler&#x202f;» reviennent une fois qu’il est terminé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The game (process %1) has ended; the launcher no longer followed it and cannot tell how</source>
-        <translation>Le jeu (processus %1) est terminé ; le lanceur ne le suivait plus et ne peut pas dire comment</translation>
+        <translation>Le jeu (processus %1) est terminé&#x202f;; le lanceur ne le suivait plus et ne peut pas dire comment</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -407,7 +407,7 @@
         <translation>Le journal de compilation n’a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+4"/>
+        <location filename="../src/launch/PlayMessages.h" line="+2"/>
         <source>Could not write the game log: %1</source>
         <translation>Le journal du jeu n’a pas pu être écrit&#xa0;: %1</translation>
     </message>
@@ -439,7 +439,7 @@
     <message>
         <location line="+2"/>
         <source>Building needs a C compiler</source>
-        <translation>La compilation nécessite un compilateur C</translation>
+        <translation>La compilation nécessite un compilateur&#xa0;C</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -459,7 +459,7 @@
     <message>
         <location line="+1"/>
         <source>There is no game log yet; the game writes one when it runs</source>
-        <translation>Il n’y a pas encore de journal du jeu ; le jeu en écrit un quand il s’exécute</translation>
+        <translation>Il n’y a pas encore de journal du jeu&#x202f;; le jeu en écrit un quand il s’exécute</translation>
     </message>
     <message>
         <location filename="../src/ui/window/SteamShortcutText.cpp" line="+31"/>

@@ -59,12 +59,12 @@
         <translation>Compila</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>Stop</source>
         <translation>Interrompi</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+5"/>
         <source>Details</source>
         <translation>Dettagli</translation>
@@ -407,7 +407,7 @@
         <translation>Impossibile scrivere il registro di compilazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+4"/>
+        <location filename="../src/launch/PlayMessages.h" line="+2"/>
         <source>Could not write the game log: %1</source>
         <translation>Impossibile scrivere il registro del gioco: %1</translation>
     </message>
@@ -439,7 +439,7 @@
     <message>
         <location line="+2"/>
         <source>Building needs a C compiler</source>
-        <translation>Per compilare serve un compilatore C</translation>
+        <translation>Per compilare serve un compilatore&#xa0;C</translation>
     </message>
     <message>
         <location line="+2"/>

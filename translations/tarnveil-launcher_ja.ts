@@ -59,12 +59,12 @@
         <translation>ビルド</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>Stop</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+5"/>
         <source>Details</source>
         <translation>詳細</translation>
@@ -407,7 +407,7 @@
         <translation>ビルドログを書き込めませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+4"/>
+        <location filename="../src/launch/PlayMessages.h" line="+2"/>
         <source>Could not write the game log: %1</source>
         <translation>ゲームログを書き込めませんでした: %1</translation>
     </message>

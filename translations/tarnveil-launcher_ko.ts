@@ -59,12 +59,12 @@
         <translation>빌드</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>Stop</source>
         <translation>중지</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+5"/>
         <source>Details</source>
         <translation>자세히</translation>
@@ -407,7 +407,7 @@
         <translation>빌드 로그를 쓸 수 없습니다: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+4"/>
+        <location filename="../src/launch/PlayMessages.h" line="+2"/>
         <source>Could not write the game log: %1</source>
         <translation>게임 로그를 쓸 수 없습니다: %1</translation>
     </message>
@@ -439,7 +439,7 @@
     <message>
         <location line="+2"/>
         <source>Building needs a C compiler</source>
-        <translation>빌드하려면 C 컴파일러가 필요합니다</translation>
+        <translation>빌드하려면 C&#xa0;컴파일러가 필요합니다</translation>
     </message>
     <message>
         <location line="+2"/>

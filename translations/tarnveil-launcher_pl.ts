@@ -59,12 +59,12 @@
         <translation>Kompiluj</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>Stop</source>
         <translation>Zatrzymaj</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+5"/>
         <source>Details</source>
         <translation>Szczegóły</translation>
@@ -407,7 +407,7 @@
         <translation>Nie można zapisać dziennika kompilacji: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+4"/>
+        <location filename="../src/launch/PlayMessages.h" line="+2"/>
         <source>Could not write the game log: %1</source>
         <translation>Nie można zapisać dziennika gry: %1</translation>
     </message>
@@ -439,7 +439,7 @@
     <message>
         <location line="+2"/>
         <source>Building needs a C compiler</source>
-        <translation>Do kompilacji potrzebny jest kompilator języka C</translation>
+        <translation>Do kompilacji potrzebny jest kompilator języka&#xa0;C</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -59,12 +59,12 @@
         <translation>Compilar</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+5"/>
         <source>Details</source>
         <translation>Detalhes</translation>
@@ -407,7 +407,7 @@
         <translation>Não foi possível gravar o registro da compilação: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+4"/>
+        <location filename="../src/launch/PlayMessages.h" line="+2"/>
         <source>Could not write the game log: %1</source>
         <translation>Não foi possível gravar o registro do jogo: %1</translation>
     </message>
@@ -439,7 +439,7 @@
     <message>
         <location line="+2"/>
         <source>Building needs a C compiler</source>
-        <translation>A compilação requer um compilador C</translation>
+        <translation>A compilação requer um compilador&#xa0;C</translation>
     </message>
     <message>
         <location line="+2"/>

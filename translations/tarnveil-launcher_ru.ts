@@ -59,12 +59,12 @@
         <translation>Собрать</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>Stop</source>
         <translation>Остановить</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+5"/>
         <source>Details</source>
         <translation>Подробности</translation>
@@ -407,7 +407,7 @@
         <translation>Не удалось записать журнал сборки: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+4"/>
+        <location filename="../src/launch/PlayMessages.h" line="+2"/>
         <source>Could not write the game log: %1</source>
         <translation>Не удалось записать журнал игры: %1</translation>
     </message>
@@ -439,7 +439,7 @@
     <message>
         <location line="+2"/>
         <source>Building needs a C compiler</source>
-        <translation>Для сборки нужен компилятор C</translation>
+        <translation>Для сборки нужен компилятор&#xa0;C</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -59,12 +59,12 @@
         <translation>Bygg</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>Stop</source>
         <translation>Stoppa</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+5"/>
         <source>Details</source>
         <translation>Detaljer</translation>
@@ -407,7 +407,7 @@
         <translation>Byggloggen kunde inte skrivas: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+4"/>
+        <location filename="../src/launch/PlayMessages.h" line="+2"/>
         <source>Could not write the game log: %1</source>
         <translation>Spelloggen kunde inte skrivas: %1</translation>
     </message>

@@ -59,12 +59,12 @@
         <translation>Derle</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>Stop</source>
         <translation>Durdur</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+5"/>
         <source>Details</source>
         <translation>Ayrıntılar</translation>
@@ -407,7 +407,7 @@
         <translation>Derleme günlüğü yazılamadı: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+4"/>
+        <location filename="../src/launch/PlayMessages.h" line="+2"/>
         <source>Could not write the game log: %1</source>
         <translation>Oyun günlüğü yazılamadı: %1</translation>
     </message>
@@ -439,7 +439,7 @@
     <message>
         <location line="+2"/>
         <source>Building needs a C compiler</source>
-        <translation>Derleme için bir C derleyicisi gerekir</translation>
+        <translation>Derleme için bir C&#xa0;derleyicisi gerekir</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -59,12 +59,12 @@
         <translation>构建</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+5"/>
         <source>Details</source>
         <translation>详细信息</translation>
@@ -407,7 +407,7 @@
         <translation>无法写入构建日志：%1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+4"/>
+        <location filename="../src/launch/PlayMessages.h" line="+2"/>
         <source>Could not write the game log: %1</source>
         <translation>无法写入游戏日志：%1</translation>
     </message>
@@ -439,7 +439,7 @@
     <message>
         <location line="+2"/>
         <source>Building needs a C compiler</source>
-        <translation>构建需要 C 编译器</translation>
+        <translation>构建需要&#xa0;C&#xa0;编译器</translation>
     </message>
     <message>
         <location line="+2"/>

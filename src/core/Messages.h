@@ -37,12 +37,12 @@ inline constexpr const char* noGameLogYet = QT_TRANSLATE_NOOP(
 
 // Every template the window shows, for it to find which one a text was made from.
 inline constexpr const char* all[] = {
-    copyFailed,    treesOverlap,     buildRunning,     buildRunningBy, gameRunning,
-    gameRunningAs, buildFailed,      buildStopped,     buildStoppedBy, guardKilled,
-    stampFailed,   gameQuit,         buildLogFailed,   gameLogFailed,  settingsFailed,
-    notBuilt,      gameStillRunning, gameBeingChecked, gameNotFound,   gameNotSupported,
-    gameNotRead,   compilerNeeded,   buildUnderWay,    gameRunsNow,    gameNotBuiltYet,
-    noGameLogYet,
+    copyFailed,    treesOverlap,     buildRunning,        buildRunningBy, gameRunning,
+    gameRunningAs, buildFailed,      buildStopped,        buildStoppedBy, guardKilled,
+    stampFailed,   gameQuit,         buildLogFailed,      gameLogFailed,  settingsFailed,
+    notBuilt,      gameStillRunning, gameBeingChecked,    gameNotFound,   gameNotSupported,
+    gameNotRead,   compilerNeeded,   buildUnderWay,       gameRunsNow,    gameNotBuiltYet,
+    noGameLogYet,  gameUnfollowed,   unfollowedGameEnded,
 };
 
 } // namespace messages

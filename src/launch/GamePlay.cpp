@@ -11,6 +11,7 @@
 #include "platform/HelperOptions.h"
 #include "platform/Os.h"
 #include "platform/Paths.h"
+#include "platform/ProcessTable.h"
 
 #include <cerrno>
 #include <charconv>
@@ -40,12 +41,8 @@ std::optional<pid_t> startedGame(std::string_view report) {
 
 // How process lists show the process `pid`; empty when it has gone.
 std::string commandOf(pid_t pid) {
-    for (const ProcessEntry& process : os::listProcesses()) {
-        if (process.pid == pid) {
-            return process.command;
-        }
-    }
-    return {};
+    const auto process = processWithId(pid, os::listProcesses());
+    return process ? process->command : std::string{};
 }
 
 } // namespace
@@ -103,7 +100,7 @@ void GamePlay::start(const LaunchOptions& options) {
     request.blockedSignals = {SIGHUP, SIGINT, SIGTERM};
     // The launcher holds the lock too while it follows the game, so that a game whose holder is
     // killed keeps builds out while this launcher knows it runs.
-    auto gameRuns = std::make_shared<FolderLock>(places_.workingCopy, FolderLock::Mode::shared);
+    auto gameRuns = std::make_unique<FolderLock>(places_.workingCopy, FolderLock::Mode::shared);
     // Without a lock (a file system that has none) the holder gets the null device in its place.
     request.handedDescriptors = {gameRuns->descriptor(), startReportEnd.get()};
     StartedChild child = startChild(request);

@@ -2,9 +2,8 @@
 
 #include "launch/LaunchEnvironment.h"
 #include "platform/Descriptor.h"
+#include "platform/FolderLock.h"
 #include "platform/WeakSelf.h"
-
-class FolderLock;
 
 #include <functional>
 #include <memory>
@@ -71,7 +70,7 @@ class GamePlay {
     PlayPlaces places_;
     Events events_;
     // This launcher's share of the working copy's lock while the game runs.
-    std::shared_ptr<FolderLock> held_;
+    std::unique_ptr<FolderLock> held_;
     bool running_ = false;
     std::optional<std::string> lastExit_;
     WeakSelf<GamePlay> self_{this};

@@ -155,7 +155,7 @@ int runBuildGuard(const std::vector<std::string>& command) {
         }
         const int signal =
             waitForSignal(watched, Clock::now() + std::chrono::milliseconds(100), !ending);
-        if (toldBy == 0 && (signal == SIGTERM || signal == SIGINT || signal == SIGHUP)) {
+        if (toldBy == 0 && endsABuild(signal)) {
             toldBy = signal;
             say(std::string("Asked to stop (") + ::strsignal(signal) +
                 "): ending the build's processes");

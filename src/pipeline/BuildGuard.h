@@ -1,8 +1,15 @@
 #pragma once
 
 #include <chrono>
+#include <csignal>
 #include <string>
 #include <vector>
+
+// The signals that tell a build's guard to end the build, which it then ends by (unless one was
+// ignored when it started: see below).
+inline bool endsABuild(int signal) {
+    return signal == SIGTERM || signal == SIGINT || signal == SIGHUP;
+}
 
 // How long a build's processes have to end after they were asked to; then they are killed.
 inline constexpr std::chrono::seconds buildStopGrace{5};

@@ -25,12 +25,6 @@
 
 namespace {
 
-// The signals that tell a build's guard to end the build (pipeline/BuildGuard.h), which it then
-// ends by.
-bool endsABuild(int signal) {
-    return signal == SIGTERM || signal == SIGINT || signal == SIGHUP;
-}
-
 bool runs(const ProcessEntry& process, const char* helperOption) {
     return process.command.find(std::string(" ") + helperOption + " ") != std::string::npos;
 }

@@ -2,13 +2,11 @@
 
 #include "platform/Os.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <poll.h>
 #include <thread>
-#include <vector>
 
 FollowedProcess::FollowedProcess(pid_t pid) : pid_(pid), handle_(os::openProcessHandle(pid)) {}
 
@@ -22,9 +20,7 @@ bool FollowedProcess::runs() const {
     if (::kill(pid_, 0) != 0 && errno != EPERM) {
         return false;
     }
-    const std::vector<ProcessEntry> table = os::listProcesses();
-    return std::any_of(table.begin(), table.end(),
-                       [&](const ProcessEntry& entry) { return entry.pid == pid_; });
+    return processWithId(pid_, os::listProcesses()).has_value();
 }
 
 void FollowedProcess::waitForEnd() const {

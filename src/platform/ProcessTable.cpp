@@ -1,6 +1,13 @@
 #include "platform/ProcessTable.h"
 
+#include <algorithm>
 #include <map>
+
+std::optional<ProcessEntry> processWithId(pid_t pid, const std::vector<ProcessEntry>& table) {
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [&](const ProcessEntry& entry) { return entry.pid == pid; });
+    return found != table.end() ? std::optional<ProcessEntry>(*found) : std::nullopt;
+}
 
 std::vector<ProcessEntry> descendantsOf(pid_t ancestor, const std::vector<ProcessEntry>& table) {
     std::multimap<pid_t, const ProcessEntry*> children;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -15,6 +16,9 @@ struct ProcessEntry {
     std::string command;
     pid_t group = 0; // the process group
 };
+
+// The entry of `table` for the process `pid`; nothing when the table has none (it has ended).
+std::optional<ProcessEntry> processWithId(pid_t pid, const std::vector<ProcessEntry>& table);
 
 // The processes of `table` that descend from `ancestor`, children before their own children.
 std::vector<ProcessEntry> descendantsOf(pid_t ancestor, const std::vector<ProcessEntry>& table);

@@ -245,11 +245,16 @@ TEST(ProcessLifetimes, WhatTheGameLeavesRunningKeepsNoBuildOut) {
 // own) is ended within the grace period, and until it has ended it keeps the working copy: a
 // second build then is refused, naming it, and stages nothing over it.
 TEST(ProcessLifetimes, WhatAnEndedBuildLeftKeepsTheWorkingCopyUntilItIsEnded) {
-    const char* const leftInTheGroup = "(trap '' TERM; exec sleep 300) &\n"
-                                       "echo $! > \"$HOME/left.pid\"\n";
-    const char* const daemonised = "setsid sh -c '(trap \"\" TERM; exec sleep 300) &\n"
-                                   "echo $! > \"$HOME/left.pid\"' &\n"
-                                   "while [ ! -s \"$HOME/left.pid\" ]; do sleep 0.01; done\n";
+    // The script ends once what it leaves ignores TERM: on a busy machine the background shell
+    // may not have set its trap yet when the build's end asks it to go.
+    const char* const leftInTheGroup =
+        "(trap '' TERM; : > \"$HOME/left.ready\"; exec sleep 300) &\n"
+        "echo $! > \"$HOME/left.pid\"\n"
+        "while [ ! -e \"$HOME/left.ready\" ]; do sleep 0.01; done\n";
+    const char* const daemonised =
+        "setsid sh -c '(trap \"\" TERM; : > \"$HOME/left.ready\"; exec sleep 300) &\n"
+        "echo $! > \"$HOME/left.pid\"' &\n"
+        "while [ ! -s \"$HOME/left.pid\" ] || [ ! -e \"$HOME/left.ready\" ]; do sleep 0.01; done\n";
     for (const char* const leaves : {leftInTheGroup, daemonised}) {
         SCOPED_TRACE(leaves);
         LifetimeSandbox lifetime;

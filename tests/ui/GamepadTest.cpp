@@ -89,12 +89,28 @@ class GamepadTest : public WindowFixture {
         return *pads_.back();
     }
 
-    // A button pressed, held for a few polls, and let go.
-    static void press(VirtualController& pad, SDL_GameControllerButton button) {
+    // Serves the event loop until the window's poll has read the controller as it was last set
+    // (on a busy machine polls come late, and a press let go before one is never seen), and a
+    // few polls more for what that does to arrive.
+    void polled(const VirtualController& pad) {
+        serveUntil([&] { return pad.polled(); }, 5s);
+        serveFor(afewPolls);
+    }
+
+    // A button pressed, held until the window has seen it, and let go.
+    void press(VirtualController& pad, SDL_GameControllerButton button) {
         pad.setButton(button, true);
-        serveFor(afewPolls);
+        polled(pad);
         pad.setButton(button, false);
-        serveFor(afewPolls);
+        polled(pad);
+    }
+
+    // The stick pushed until the window has seen it, and let go.
+    void push(VirtualController& pad, int x, int y) {
+        pad.setStick(x, y);
+        polled(pad);
+        pad.setStick(0, 0);
+        polled(pad);
     }
 
     void TearDown() override {
@@ -133,22 +149,8 @@ TEST_F(GamepadTest, TheDpadAndTheStickMoveTheFocusInTabOrder) {
         {"d-pad right", [&] { press(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT); }, forward},
         {"d-pad up", [&] { press(pad, SDL_CONTROLLER_BUTTON_DPAD_UP); }, backward},
         {"d-pad left", [&] { press(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT); }, backward},
-        {"stick down",
-         [&] {
-             pad.setStick(0, 30000);
-             serveFor(afewPolls);
-             pad.setStick(0, 0);
-             serveFor(afewPolls);
-         },
-         forward},
-        {"stick up and a little to the right",
-         [&] {
-             pad.setStick(9000, -32768);
-             serveFor(afewPolls);
-             pad.setStick(0, 0);
-             serveFor(afewPolls);
-         },
-         backward},
+        {"stick down", [&] { push(pad, 0, 30000); }, forward},
+        {"stick up and a little to the right", [&] { push(pad, 9000, -32768); }, backward},
     };
     for (const auto& way : ways) {
         ASSERT_EQ(QApplication::focusWidget(), start) << way.name;
@@ -169,9 +171,10 @@ TEST_F(GamepadTest, AHeldDirectionRepeatsAndAStickInsideTheDeadZoneStaysPut) {
                                 std::chrono::milliseconds duration) {
         QWidget* before = QApplication::focusWidget();
         hold();
+        polled(pad);
         serveFor(duration);
         letGo();
-        serveFor(afewPolls);
+        polled(pad);
         QWidget* after = QApplication::focusWidget();
         const auto from = std::find(forward.begin(), forward.end(), before) - forward.begin();
         const auto to = std::find(forward.begin(), forward.end(), after) - forward.begin();
@@ -179,8 +182,7 @@ TEST_F(GamepadTest, AHeldDirectionRepeatsAndAStickInsideTheDeadZoneStaysPut) {
     };
     const auto holdDpad = [&] { pad.setButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true); };
     const auto releaseDpad = [&] { pad.setButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false); };
-    const auto shortHold = afewPolls;
-    EXPECT_EQ(stepsWhile(holdDpad, releaseDpad, shortHold), 1) << "a short press is one step";
+    EXPECT_EQ(stepsWhile(holdDpad, releaseDpad, 0ms), 1) << "a short press is one step";
     // Held past the delay for some intervals (fewer steps when the machine is busy, never one).
     const auto longHold = HeldDirection::repeatDelay + 3 * HeldDirection::repeatInterval;
     EXPECT_GT(stepsWhile(holdDpad, releaseDpad, longHold), 1) << "a held press repeats";

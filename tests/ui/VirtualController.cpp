@@ -31,11 +31,27 @@ VirtualController::~VirtualController() {
 
 void VirtualController::setButton(SDL_GameControllerButton button, bool down) {
     SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
+    const Uint32 bit = 1U << button;
+    buttons_ = down ? buttons_ | bit : buttons_ & ~bit;
 }
 
 void VirtualController::setStick(int x, int y) {
-    SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(x));
-    SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(y));
+    stickX_ = static_cast<Sint16>(x);
+    stickY_ = static_cast<Sint16>(y);
+    SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, stickX_);
+    SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, stickY_);
+}
+
+// The state SDL holds for an open joystick is the one its last poll read, whoever polled.
+bool VirtualController::polled() const {
+    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
+        const bool down = (buttons_ & (1U << button)) != 0;
+        if ((SDL_JoystickGetButton(joystick_, button) != 0) != down) {
+            return false;
+        }
+    }
+    return SDL_JoystickGetAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX) == stickX_ &&
+           SDL_JoystickGetAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY) == stickY_;
 }
 
 void VirtualController::unplug() {

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (const auto error = stageSourceTree(argv[1], argv[2])) {
-        std::fprintf(stderr, "%s\n", error->message.c_str());
+        std::fprintf(stderr, "%s\n", english(*error).c_str());
         return 1;
     }
     return 0;

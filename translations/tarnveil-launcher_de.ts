@@ -322,142 +322,147 @@
         <translation>Das Installationsprogramm konnte nicht gestartet werden. Um einen C-Compiler zu installieren, führen Sie dies in einem Terminal aus:</translation>
     </message>
     <message>
-        <location filename="../src/pipeline/BuildMessages.h" line="+11"/>
+        <location filename="../src/pipeline/BuildMessages.h" line="+14"/>
+        <source>Preparing</source>
+        <translation>Vorbereitung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not copy the sources: %1</source>
         <translation>Die Quelltexte konnten nicht kopiert werden: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The working copy %1 and the shipped sources %2 are the same folder or lie one inside the other; nothing was changed</source>
         <translation>Die Arbeitskopie %1 und die mitgelieferten Quelltexte %2 sind derselbe Ordner oder liegen ineinander; es wurde nichts geändert</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Another build is running in %1; try again once it has ended</source>
         <translation>In %1 läuft bereits ein anderer Build; versuchen Sie es erneut, wenn er beendet ist</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Another build is running in %1; try again once it has ended, or end process %2 (%3)</source>
         <translation>In %1 läuft bereits ein anderer Build; versuchen Sie es erneut, wenn er beendet ist, oder beenden Sie den Prozess %2 (%3)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>The game is running from %1; quit it, then build again</source>
         <translation>Das Spiel läuft aus %1; beenden Sie es und erstellen Sie dann erneut</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The game is running from %1; quit it (process %2: %3), then build again</source>
         <translation>Das Spiel läuft aus %1; beenden Sie es (Prozess %2: %3) und erstellen Sie dann erneut</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The build failed (see the build log)</source>
         <translation>Der Build ist fehlgeschlagen (siehe Buildprotokoll)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The build was stopped</source>
         <translation>Der Build wurde angehalten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The build was stopped from outside the launcher (%1)</source>
         <translation>Der Build wurde von außerhalb des Launchers angehalten (%1)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Der Prozess %1, der den Build überwachte, wurde beendet (%2); die Prozesse des Builds wurden zum Beenden aufgefordert</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Could not record the build: %1</source>
         <translation>Der Build konnte nicht vermerkt werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+10"/>
+        <location filename="../src/launch/PlayMessages.h" line="+14"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>Das Spiel wurde unerwartet beendet (Status %1). Einzelheiten stehen im Protokoll.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
         <translation>Der Launcher verfolgt das Spiel nicht mehr (Prozess %1: %2); „Spielen“ und „Erstellen“ sind wieder möglich, sobald es beendet ist</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The game (process %1) has ended; the launcher no longer followed it and cannot tell how</source>
         <translation>Das Spiel (Prozess %1) ist beendet; der Launcher hat es nicht mehr verfolgt und kann nicht sagen, wie</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+12"/>
         <source>not built</source>
         <translation>nicht erstellt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the game is running</source>
         <translation>das Spiel läuft</translation>
     </message>
     <message>
-        <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
+        <location filename="../src/pipeline/BuildMessages.h" line="+4"/>
         <source>Could not write the build log: %1</source>
         <translation>Das Buildprotokoll konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+2"/>
+        <location filename="../src/launch/PlayMessages.h" line="-9"/>
         <source>Could not write the game log: %1</source>
         <translation>Das Spielprotokoll konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/Messages.h" line="+15"/>
+        <location filename="../src/core/Messages.h" line="+16"/>
         <source>Could not save the settings: %1</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The game is still being checked</source>
         <translation>Das Spiel wird noch geprüft</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The game was not found</source>
         <translation>Das Spiel wurde nicht gefunden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>This copy of the game is not supported</source>
         <translation>Diese Kopie des Spiels wird nicht unterstützt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The game could not be read</source>
         <translation>Das Spiel konnte nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Building needs a C compiler</source>
         <translation>Zum Erstellen wird ein C-Compiler benötigt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>A build is running</source>
         <translation>Ein Build läuft</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The game is running</source>
         <translation>Das Spiel läuft</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The game is not built yet</source>
         <translation>Das Spiel ist noch nicht erstellt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>There is no game log yet; the game writes one when it runs</source>
         <translation>Es gibt noch kein Spielprotokoll; das Spiel schreibt eines, wenn es läuft</translation>
     </message>

@@ -322,142 +322,147 @@
         <translation>Impossible de lancer le programme d’installation. Pour installer un compilateur&#xa0;C, exécutez ceci dans un terminal&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../src/pipeline/BuildMessages.h" line="+11"/>
+        <location filename="../src/pipeline/BuildMessages.h" line="+14"/>
+        <source>Preparing</source>
+        <translation>Préparation</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not copy the sources: %1</source>
         <translation>Les sources n’ont pas pu être copiées&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The working copy %1 and the shipped sources %2 are the same folder or lie one inside the other; nothing was changed</source>
         <translation>La copie de travail %1 et les sources fournies %2 sont le même dossier ou l’un se trouve dans l’autre&#x202f;; rien n’a été modifié</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Another build is running in %1; try again once it has ended</source>
         <translation>Une autre compilation est en cours dans %1&#x202f;; réessayez une fois qu’elle sera terminée</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Another build is running in %1; try again once it has ended, or end process %2 (%3)</source>
         <translation>Une autre compilation est en cours dans %1&#x202f;; réessayez une fois qu’elle sera terminée, ou arrêtez le processus %2 (%3)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>The game is running from %1; quit it, then build again</source>
         <translation>Le jeu est en cours d’exécution depuis %1&#x202f;; quittez-le, puis relancez la compilation</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The game is running from %1; quit it (process %2: %3), then build again</source>
         <translation>Le jeu est en cours d’exécution depuis %1&#x202f;; quittez-le (processus %2&#xa0;: %3), puis relancez la compilation</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The build failed (see the build log)</source>
         <translation>La compilation a échoué (voir le journal de compilation)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The build was stopped</source>
         <translation>La compilation a été arrêtée</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The build was stopped from outside the launcher (%1)</source>
         <translation>La compilation a été arrêtée depuis l’extérieur du lanceur (%1)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Le processus %1 qui surveillait la compilation a été arrêté (%2)&#x202f;; les processus de la compilation ont été priés de s’arrêter</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Could not record the build: %1</source>
         <translation>La compilation n’a pas pu être enregistrée&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+10"/>
+        <location filename="../src/launch/PlayMessages.h" line="+14"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>Le jeu s’est arrêté de manière inattendue (état %1). Le journal contient les détails.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
         <translation>Le lanceur ne suit plus le jeu (processus %1&#x202f;: %2)&#x202f;; «&#x202f;Jouer&#x202f;» et «&#x202f;Compiler&#x202f;» reviennent une fois qu’il est terminé</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The game (process %1) has ended; the launcher no longer followed it and cannot tell how</source>
         <translation>Le jeu (processus %1) est terminé&#x202f;; le lanceur ne le suivait plus et ne peut pas dire comment</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+12"/>
         <source>not built</source>
         <translation>pas compilé</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the game is running</source>
         <translation>le jeu est en cours d’exécution</translation>
     </message>
     <message>
-        <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
+        <location filename="../src/pipeline/BuildMessages.h" line="+4"/>
         <source>Could not write the build log: %1</source>
         <translation>Le journal de compilation n’a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+2"/>
+        <location filename="../src/launch/PlayMessages.h" line="-9"/>
         <source>Could not write the game log: %1</source>
         <translation>Le journal du jeu n’a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/Messages.h" line="+15"/>
+        <location filename="../src/core/Messages.h" line="+16"/>
         <source>Could not save the settings: %1</source>
         <translation>Les paramètres n’ont pas pu être enregistrés&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The game is still being checked</source>
         <translation>Le jeu est encore en cours de vérification</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The game was not found</source>
         <translation>Le jeu est introuvable</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>This copy of the game is not supported</source>
         <translation>Cette copie du jeu n’est pas prise en charge</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The game could not be read</source>
         <translation>Le jeu n’a pas pu être lu</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Building needs a C compiler</source>
         <translation>La compilation nécessite un compilateur&#xa0;C</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>A build is running</source>
         <translation>Une compilation est en cours</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The game is running</source>
         <translation>Le jeu est en cours d’exécution</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The game is not built yet</source>
         <translation>Le jeu n’est pas encore compilé</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>There is no game log yet; the game writes one when it runs</source>
         <translation>Il n’y a pas encore de journal du jeu&#x202f;; le jeu en écrit un quand il s’exécute</translation>
     </message>

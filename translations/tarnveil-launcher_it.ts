@@ -322,142 +322,147 @@
         <translation>Impossibile avviare il programma di installazione. Per installare un compilatore&#xa0;C, esegui questo comando in un terminale:</translation>
     </message>
     <message>
-        <location filename="../src/pipeline/BuildMessages.h" line="+11"/>
+        <location filename="../src/pipeline/BuildMessages.h" line="+14"/>
+        <source>Preparing</source>
+        <translation>Preparazione</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not copy the sources: %1</source>
         <translation>Impossibile copiare i sorgenti: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The working copy %1 and the shipped sources %2 are the same folder or lie one inside the other; nothing was changed</source>
         <translation>La copia di lavoro %1 e i sorgenti forniti %2 sono la stessa cartella o l’una si trova dentro l’altra; non è stato modificato nulla</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Another build is running in %1; try again once it has ended</source>
         <translation>È in corso un’altra compilazione in %1; riprova quando sarà terminata</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Another build is running in %1; try again once it has ended, or end process %2 (%3)</source>
         <translation>È in corso un’altra compilazione in %1; riprova quando sarà terminata o termina il processo %2 (%3)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>The game is running from %1; quit it, then build again</source>
         <translation>Il gioco è in esecuzione da %1; chiudilo, poi compila di nuovo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The game is running from %1; quit it (process %2: %3), then build again</source>
         <translation>Il gioco è in esecuzione da %1; chiudilo (processo %2: %3), poi compila di nuovo</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The build failed (see the build log)</source>
         <translation>La compilazione non è riuscita (vedi il registro di compilazione)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The build was stopped</source>
         <translation>La compilazione è stata interrotta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The build was stopped from outside the launcher (%1)</source>
         <translation>La compilazione è stata fermata dall’esterno del launcher (%1)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Il processo %1 che sorvegliava la compilazione è stato terminato (%2); ai processi della compilazione è stato chiesto di terminare</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Could not record the build: %1</source>
         <translation>Impossibile registrare la compilazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+10"/>
+        <location filename="../src/launch/PlayMessages.h" line="+14"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>Il gioco si è chiuso in modo imprevisto (stato %1). Il registro contiene i dettagli.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
         <translation>Il launcher non segue più il gioco (processo %1: %2); Gioca e Compila tornano quando sarà terminato</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The game (process %1) has ended; the launcher no longer followed it and cannot tell how</source>
         <translation>Il gioco (processo %1) è terminato; il launcher non lo seguiva più e non può dire come</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+12"/>
         <source>not built</source>
         <translation>non compilato</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the game is running</source>
         <translation>il gioco è in esecuzione</translation>
     </message>
     <message>
-        <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
+        <location filename="../src/pipeline/BuildMessages.h" line="+4"/>
         <source>Could not write the build log: %1</source>
         <translation>Impossibile scrivere il registro di compilazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+2"/>
+        <location filename="../src/launch/PlayMessages.h" line="-9"/>
         <source>Could not write the game log: %1</source>
         <translation>Impossibile scrivere il registro del gioco: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/Messages.h" line="+15"/>
+        <location filename="../src/core/Messages.h" line="+16"/>
         <source>Could not save the settings: %1</source>
         <translation>Impossibile salvare le impostazioni: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The game is still being checked</source>
         <translation>Il gioco è ancora in fase di verifica</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The game was not found</source>
         <translation>Il gioco non è stato trovato</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>This copy of the game is not supported</source>
         <translation>Questa copia del gioco non è supportata</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The game could not be read</source>
         <translation>Impossibile leggere il gioco</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Building needs a C compiler</source>
         <translation>Per compilare serve un compilatore&#xa0;C</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>A build is running</source>
         <translation>È in corso una compilazione</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The game is running</source>
         <translation>Il gioco è in esecuzione</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The game is not built yet</source>
         <translation>Il gioco non è ancora compilato</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>There is no game log yet; the game writes one when it runs</source>
         <translation>Non c’è ancora un registro del gioco; il gioco ne scrive uno quando è in esecuzione</translation>
     </message>

@@ -322,142 +322,147 @@
         <translation>Не удалось запустить установщик. Чтобы установить компилятор&#xa0;C, выполните в терминале:</translation>
     </message>
     <message>
-        <location filename="../src/pipeline/BuildMessages.h" line="+11"/>
+        <location filename="../src/pipeline/BuildMessages.h" line="+14"/>
+        <source>Preparing</source>
+        <translation>Подготовка</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not copy the sources: %1</source>
         <translation>Не удалось скопировать исходники: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The working copy %1 and the shipped sources %2 are the same folder or lie one inside the other; nothing was changed</source>
         <translation>Рабочая копия %1 и поставляемые исходники %2 — одна и та же папка или одна лежит внутри другой; ничего не изменено</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Another build is running in %1; try again once it has ended</source>
         <translation>В %1 уже идёт другая сборка; попробуйте снова, когда она закончится</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Another build is running in %1; try again once it has ended, or end process %2 (%3)</source>
         <translation>В %1 уже идёт другая сборка; попробуйте снова, когда она закончится, или завершите процесс %2 (%3)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>The game is running from %1; quit it, then build again</source>
         <translation>Игра запущена из %1; закройте её, затем соберите снова</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The game is running from %1; quit it (process %2: %3), then build again</source>
         <translation>Игра запущена из %1; закройте её (процесс %2: %3), затем соберите снова</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The build failed (see the build log)</source>
         <translation>Сборка не удалась (см. журнал сборки)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The build was stopped</source>
         <translation>Сборка остановлена</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The build was stopped from outside the launcher (%1)</source>
         <translation>Сборка была остановлена извне лаунчера (%1)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Процесс %1, следивший за сборкой, был завершён (%2); процессам сборки было предложено завершиться</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Could not record the build: %1</source>
         <translation>Не удалось записать сведения о сборке: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+10"/>
+        <location filename="../src/launch/PlayMessages.h" line="+14"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>Игра неожиданно завершилась (код %1). Подробности — в журнале.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
         <translation>Лаунчер больше не следит за игрой (процесс %1: %2); «Играть» и «Собрать» вернутся, когда она завершится</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The game (process %1) has ended; the launcher no longer followed it and cannot tell how</source>
         <translation>Игра (процесс %1) завершилась; лаунчер больше не следил за ней и не может сказать как</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+12"/>
         <source>not built</source>
         <translation>не собрано</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the game is running</source>
         <translation>игра запущена</translation>
     </message>
     <message>
-        <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
+        <location filename="../src/pipeline/BuildMessages.h" line="+4"/>
         <source>Could not write the build log: %1</source>
         <translation>Не удалось записать журнал сборки: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+2"/>
+        <location filename="../src/launch/PlayMessages.h" line="-9"/>
         <source>Could not write the game log: %1</source>
         <translation>Не удалось записать журнал игры: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/Messages.h" line="+15"/>
+        <location filename="../src/core/Messages.h" line="+16"/>
         <source>Could not save the settings: %1</source>
         <translation>Не удалось сохранить настройки: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The game is still being checked</source>
         <translation>Игра ещё проверяется</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The game was not found</source>
         <translation>Игра не найдена</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>This copy of the game is not supported</source>
         <translation>Эта копия игры не поддерживается</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The game could not be read</source>
         <translation>Не удалось прочитать игру</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Building needs a C compiler</source>
         <translation>Для сборки нужен компилятор&#xa0;C</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>A build is running</source>
         <translation>Идёт сборка</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The game is running</source>
         <translation>Игра запущена</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The game is not built yet</source>
         <translation>Игра ещё не собрана</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>There is no game log yet; the game writes one when it runs</source>
         <translation>Журнала игры ещё нет; игра записывает его во время работы</translation>
     </message>

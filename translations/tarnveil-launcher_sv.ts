@@ -322,142 +322,147 @@
         <translation>Installationsprogrammet kunde inte startas. Kör detta i en terminal för att installera en C-kompilator:</translation>
     </message>
     <message>
-        <location filename="../src/pipeline/BuildMessages.h" line="+11"/>
+        <location filename="../src/pipeline/BuildMessages.h" line="+14"/>
+        <source>Preparing</source>
+        <translation>Förbereder</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not copy the sources: %1</source>
         <translation>Källkoden kunde inte kopieras: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The working copy %1 and the shipped sources %2 are the same folder or lie one inside the other; nothing was changed</source>
         <translation>Arbetskopian %1 och den medföljande källkoden %2 är samma mapp eller ligger i varandra; inget har ändrats</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Another build is running in %1; try again once it has ended</source>
         <translation>Ett annat bygge pågår i %1; försök igen när det är klart</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Another build is running in %1; try again once it has ended, or end process %2 (%3)</source>
         <translation>Ett annat bygge pågår i %1; försök igen när det är klart, eller avsluta process %2 (%3)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>The game is running from %1; quit it, then build again</source>
         <translation>Spelet körs från %1; avsluta det och bygg sedan igen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The game is running from %1; quit it (process %2: %3), then build again</source>
         <translation>Spelet körs från %1; avsluta det (process %2: %3) och bygg sedan igen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The build failed (see the build log)</source>
         <translation>Bygget misslyckades (se byggloggen)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The build was stopped</source>
         <translation>Bygget stoppades</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The build was stopped from outside the launcher (%1)</source>
         <translation>Bygget stoppades utanför startprogrammet (%1)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Processen %1 som övervakade bygget avslutades (%2); byggets processer ombads avslutas</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Could not record the build: %1</source>
         <translation>Bygget kunde inte registreras: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+10"/>
+        <location filename="../src/launch/PlayMessages.h" line="+14"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>Spelet avslutades oväntat (status %1). Loggen har detaljerna.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
         <translation>Startprogrammet följer inte längre spelet (process %1: %2); Spela och Bygg kommer tillbaka när det har avslutats</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The game (process %1) has ended; the launcher no longer followed it and cannot tell how</source>
         <translation>Spelet (process %1) har avslutats; startprogrammet följde det inte längre och kan inte säga hur</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+12"/>
         <source>not built</source>
         <translation>inte byggt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the game is running</source>
         <translation>spelet körs</translation>
     </message>
     <message>
-        <location filename="../src/pipeline/BuildMessages.h" line="+2"/>
+        <location filename="../src/pipeline/BuildMessages.h" line="+4"/>
         <source>Could not write the build log: %1</source>
         <translation>Byggloggen kunde inte skrivas: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+2"/>
+        <location filename="../src/launch/PlayMessages.h" line="-9"/>
         <source>Could not write the game log: %1</source>
         <translation>Spelloggen kunde inte skrivas: %1</translation>
     </message>
     <message>
-        <location filename="../src/core/Messages.h" line="+15"/>
+        <location filename="../src/core/Messages.h" line="+16"/>
         <source>Could not save the settings: %1</source>
         <translation>Inställningarna kunde inte sparas: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The game is still being checked</source>
         <translation>Spelet kontrolleras fortfarande</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The game was not found</source>
         <translation>Spelet hittades inte</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>This copy of the game is not supported</source>
         <translation>Den här kopian av spelet stöds inte</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The game could not be read</source>
         <translation>Spelet kunde inte läsas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Building needs a C compiler</source>
         <translation>Bygget kräver en C-kompilator</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>A build is running</source>
         <translation>Ett bygge pågår</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The game is running</source>
         <translation>Spelet körs</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The game is not built yet</source>
         <translation>Spelet är inte byggt än</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>There is no game log yet; the game writes one when it runs</source>
         <translation>Det finns ingen spellogg än; spelet skriver en när det körs</translation>
     </message>

@@ -3,8 +3,9 @@
 #include "core/DesktopServices.h"
 #include "core/Messages.h"
 #include "core/SettingKeys.h"
+#include "launch/PlayMessages.h"
+#include "pipeline/BuildMessages.h"
 #include "pipeline/BuildStamp.h"
-#include "platform/ComposedText.h"
 #include "platform/FileIdentity.h"
 #include "platform/Files.h"
 #include "platform/Os.h"
@@ -146,15 +147,15 @@ void Model::chooseGame() {
 }
 
 void Model::noteSettingsWrite(const std::optional<Failure>& error) {
-    std::optional<std::string> problem;
+    std::optional<Message> problem;
     if (error) {
-        problem = composeText(messages::settingsFailed, {error->message});
+        problem = messages::settingsFailed(error->message);
     }
     if (problem == settingsProblem_) {
         return;
     }
     if (problem) {
-        sayOnStandardError(*problem);
+        sayOnStandardError(english(*problem));
     }
     publish(settingsProblem_, std::move(problem));
 }
@@ -277,7 +278,7 @@ void Model::startBuild() {
             refreshVersion();
             return buildStamp(version(), gameCheck_.digest());
         })) {
-        publish(buildRefusal_, std::move(refusal->message));
+        publish(buildRefusal_, std::move(refusal));
     }
 }
 
@@ -285,7 +286,7 @@ void Model::stopBuild() {
     buildRun_.stop();
 }
 
-Descriptor Model::openFreshLog(const std::string& path, const char* failure) {
+Descriptor Model::openFreshLog(const std::string& path, Message (*failure)(std::string)) {
     std::optional<Failure> error = createFolders(places_.logDir);
     Descriptor fd;
     if (!error) {
@@ -300,83 +301,82 @@ Descriptor Model::openFreshLog(const std::string& path, const char* failure) {
         }
         return fd;
     }
-    noteLogProblem(composeText(failure, {error->message}), LogFault::notOpened);
+    noteLogProblem(failure(error->message), LogFault::notOpened);
     return Descriptor();
 }
 
 void Model::noteBuildLogWritten(std::optional<int> error) {
     if (error) {
-        noteLogProblem(
-            composeText(messages::buildLogFailed, {systemFailure(*error, buildLogFile()).message}),
-            LogFault::cutShort);
+        noteLogProblem(messages::buildLogFailed(systemFailure(*error, buildLogFile()).message),
+                       LogFault::cutShort);
     } else if (logProblem_) {
         publish(logProblem_, std::nullopt);
     }
 }
 
-void Model::noteLogProblem(std::string problem, LogFault fault) {
+void Model::noteLogProblem(Message problem, LogFault fault) {
     logFault_ = fault;
     if (logProblem_ == problem) {
         return;
     }
-    sayOnStandardError(problem);
+    sayOnStandardError(english(problem));
     publish(logProblem_, std::move(problem));
 }
 
 namespace {
 
 // Writes `reason` where the caller asked for it; false, for the caller to return.
-bool refuse(std::string* whyNot, const char* reason) {
+bool refuse(Message* whyNot, Message reason) {
     if (whyNot != nullptr) {
-        *whyNot = reason;
+        *whyNot = std::move(reason);
     }
     return false;
 }
 
-const char* whyNotBuildable(GameState state) {
+Message whyNotBuildable(GameState state) {
     switch (state) {
     case GameState::checking:
-        return messages::gameBeingChecked;
+        return messages::gameBeingChecked();
     case GameState::missing:
-        return messages::gameNotFound;
+        return messages::gameNotFound();
     case GameState::unsupported:
-        return messages::gameNotSupported;
+        return messages::gameNotSupported();
     case GameState::unreadable:
-        return messages::gameNotRead;
+        return messages::gameNotRead();
     case GameState::ok:
         break;
     }
-    return "";
+    return {};
 }
 
 } // namespace
 
-bool Model::canStartBuild(std::string* whyNot) const {
+bool Model::canStartBuild(Message* whyNot) const {
     if (gameCheck_.state() != GameState::ok) {
         return refuse(whyNot, whyNotBuildable(gameCheck_.state()));
     }
     if (!toolsInstalled_) {
-        return refuse(whyNot, messages::compilerNeeded);
+        return refuse(whyNot, messages::compilerNeeded());
     }
     if (build_.is(BuildState::Kind::building)) {
-        return refuse(whyNot, messages::buildUnderWay);
+        return refuse(whyNot, messages::buildUnderWay());
     }
     if (gamePlay_.running()) {
-        return refuse(whyNot, messages::gameRunsNow);
+        return refuse(whyNot, messages::gameRunsNow());
     }
     return true;
 }
 
-bool Model::canPlay(std::string* whyNot) const {
+bool Model::canPlay(Message* whyNot) const {
     return gamePlay_.canPlay(build_.is(BuildState::Kind::built), whyNot);
 }
 
-bool Model::canAddToSteam(std::string* whyNot) const {
-    return build_.is(BuildState::Kind::built) || refuse(whyNot, messages::gameNotBuiltYet);
+bool Model::canAddToSteam(Message* whyNot) const {
+    return build_.is(BuildState::Kind::built) || refuse(whyNot, messages::gameNotBuiltYet());
 }
 
-bool Model::canShowGameLog(std::string* whyNot) const {
-    return pathExists(gameLog()) || refuse(whyNot, messages::noGameLogYet);
+bool Model::canShowGameLog(Message* whyNot) const {
+    return pathExists(gameLog()) || refuse(whyNot, messages::noGameLogYet());
 }
 
 void Model::reveal(const std::string& path) {

@@ -53,8 +53,8 @@ class Model {
     const BuildState& build() const { return build_; }
     // Why the last request to build was refused (another build runs, the game runs), which left
     // `build` as it was; nothing once a build has started or a game started here has ended.
-    const std::optional<std::string>& buildRefusal() const { return buildRefusal_; }
-    const std::string& step() const { return buildRun_.step(); }
+    const std::optional<Message>& buildRefusal() const { return buildRefusal_; }
+    const Message& step() const { return buildRun_.step(); }
     std::optional<double> progress() const { return buildRun_.progress(); }
     const std::string& buildLog() const { return buildRun_.log(); }
     // The log of the last build as its file holds it, for a window opened after a build that ran
@@ -67,14 +67,14 @@ class Model {
     void checkTools();
     bool toolsCheckRunning() const { return toolsCheckRunning_; }
     bool running() const { return gamePlay_.running(); }
-    const std::optional<std::string>& lastExit() const { return gamePlay_.lastExit(); }
+    const std::optional<Message>& lastExit() const { return gamePlay_.lastExit(); }
     // Why the last log file could not be written, or a build log was cut short (the build went
     // on, the game played without it); nothing once a log could be written again: opened, after
     // one that could not be; written whole, after one cut short (opening one takes no room on a
     // full disk).
-    const std::optional<std::string>& logProblem() const { return logProblem_; }
+    const std::optional<Message>& logProblem() const { return logProblem_; }
     // Why the last write of the settings failed; nothing once one succeeds again.
-    const std::optional<std::string>& settingsProblem() const { return settingsProblem_; }
+    const std::optional<Message>& settingsProblem() const { return settingsProblem_; }
 
     // The user's settings (keys in core/SettingKeys.h).
     const SettingsStore& settings() const { return settings_; }
@@ -110,7 +110,7 @@ class Model {
     void updateBuildState();
     // Whether the user may start a build now: the game is ok, a C compiler is installed, no build
     // runs and the game does not run. When not, `whyNot` (if given) receives the reason.
-    bool canStartBuild(std::string* whyNot = nullptr) const;
+    bool canStartBuild(Message* whyNot = nullptr) const;
     // Starts a build when `canStartBuild` allows it.
     void startBuild();
     // Ends the running build's processes: SIGTERM to the script and everything it started now,
@@ -127,14 +127,14 @@ class Model {
     std::map<std::string, std::string> environment() const;
     // Whether the user may start the game now: it is built and does not run. When not, `whyNot`
     // (if given) receives the reason.
-    bool canPlay(std::string* whyNot = nullptr) const;
+    bool canPlay(Message* whyNot = nullptr) const;
     // Starts the game when `canPlay` allows it.
     void play();
     void reveal(const std::string& path);
 
     // Whether the game log can be shown: the game has written one (here or in another launcher).
     // When not, `whyNot` (if given) receives the reason.
-    bool canShowGameLog(std::string* whyNot = nullptr) const;
+    bool canShowGameLog(Message* whyNot = nullptr) const;
 
     // Steam. Adds the shortcut that starts the launcher to every account of the Steam whose
     // libraries hold the game (the first Steam with an account when none does), or removes the
@@ -145,7 +145,7 @@ class Model {
     // Whether the window offers to add the shortcut: once the game is built, so that the shortcut
     // starts a game that plays. A headless run adds it whenever it is asked to. When not,
     // `whyNot` (if given) receives the reason.
-    bool canAddToSteam(std::string* whyNot = nullptr) const;
+    bool canAddToSteam(Message* whyNot = nullptr) const;
 
     std::string stampPath() const;
     std::string builtExe() const;
@@ -174,12 +174,12 @@ class Model {
 
     // A fresh log file at `path`, the log folder made first; nothing open when it cannot be
     // written, which is told as the `failure` message (noteLogProblem).
-    Descriptor openFreshLog(const std::string& path, const char* failure);
+    Descriptor openFreshLog(const std::string& path, Message (*failure)(std::string));
     // The build log's first failed write (`error`, an errno value), or nothing: it took all of
     // the build's output.
     void noteBuildLogWritten(std::optional<int> error);
     // Tells `problem` on standard error and in `logProblem`, unless it is told there already.
-    void noteLogProblem(std::string problem, LogFault fault);
+    void noteLogProblem(Message problem, LogFault fault);
 
     GameCheck::Events gameEvents();
     BuildPlaces buildPlaces() const;
@@ -193,15 +193,15 @@ class Model {
     int nextObserverId_ = 0;
     DesktopServices* desktop_ = nullptr;
     SettingsStore settings_;
-    std::optional<std::string> settingsProblem_;
+    std::optional<Message> settingsProblem_;
 
     std::string version_;
     BuildState build_ = BuildState::notBuilt();
-    std::optional<std::string> buildRefusal_;
+    std::optional<Message> buildRefusal_;
     bool toolsInstalled_ = true;
     bool toolsCheckRunning_ = false;
     std::thread toolsCheck_;
-    std::optional<std::string> logProblem_;
+    std::optional<Message> logProblem_;
     // The build log's file as `lastBuildLog` last read it, and what it held.
     mutable std::optional<FileIdentity> lastBuildLogRead_;
     mutable std::optional<EarlierBuildLog> lastBuildLog_;

@@ -20,7 +20,7 @@ std::string buildStateText(const BuildState& state) {
     switch (state.kind()) {
     case BuildState::Kind::failed:
     case BuildState::Kind::stopped:
-        return "failed(" + quotedText(state.message()) + ")";
+        return "failed(" + quotedText(english(state.message())) + ")";
     case BuildState::Kind::notBuilt:
         return "notBuilt";
     case BuildState::Kind::outdated:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "platform/Message.h"
 
 #include <string>
 
@@ -10,10 +11,10 @@ class BuildState {
   public:
     enum class Kind { failed, stopped, notBuilt, outdated, building, built };
 
-    static BuildState failed(std::string message) { return {Kind::failed, std::move(message)}; }
+    static BuildState failed(Message message) { return {Kind::failed, std::move(message)}; }
     // The last build was asked to stop (or was ended from outside): nothing is built, as after a
     // failure, but nothing went wrong. The message says what stopped it.
-    static BuildState stopped(std::string message) { return {Kind::stopped, std::move(message)}; }
+    static BuildState stopped(Message message) { return {Kind::stopped, std::move(message)}; }
     static BuildState notBuilt() { return {Kind::notBuilt, {}}; }
     static BuildState outdated() { return {Kind::outdated, {}}; }
     static BuildState building() { return {Kind::building, {}}; }
@@ -22,15 +23,15 @@ class BuildState {
     Kind kind() const { return kind_; }
     bool is(Kind kind) const { return kind_ == kind; }
     // The failure's or the stop's message; empty for every other case.
-    const std::string& message() const { return message_; }
+    const Message& message() const { return message_; }
 
     bool operator==(const BuildState& other) const = default;
 
   private:
-    BuildState(Kind kind, std::string message) : kind_(kind), message_(std::move(message)) {}
+    BuildState(Kind kind, Message message) : kind_(kind), message_(std::move(message)) {}
 
     Kind kind_;
-    std::string message_;
+    Message message_;
 };
 
 // The texts the headless run prints for these values. A stopped build reads as a failed one, so

@@ -56,7 +56,7 @@ void runBuildStage(Model& model) {
         endIfToldTo();
         waitWhileServingEvents(50ms);
     }
-    if (std::string whyNot; !model.canStartBuild(&whyNot)) {
+    if (Message whyNot; !model.canStartBuild(&whyNot)) {
         // The game line says what keeps a game that is not ok from building; the build's line then
         // tells the state it was left in.
         printLine("build: " + buildStateText(model.gameState() == GameState::ok
@@ -121,30 +121,30 @@ void runSteamStage(Model& model, const HeadlessRequest& request) {
     }
     endIfToldTo();
     // Nothing to play is no failure of the run: a script may ask to play whatever is there.
-    if (std::string whyNot; !model.canPlay(&whyNot)) {
-        printLine("could not start: " + whyNot);
+    if (Message whyNot; !model.canPlay(&whyNot)) {
+        printLine("could not start: " + english(whyNot));
         endProcess(0);
     }
     model.play();
     if (model.running()) {
         printLine("playing (log: " + model.gameLog() + ")");
     } else {
-        printLine("could not start: " + model.lastExit().value_or(std::string{}));
+        printLine("could not start: " + english(model.lastExit().value_or(Message())));
     }
     // What is said while the game runs (the launcher no longer follows it) is said at once.
-    std::optional<std::string> said;
+    std::optional<Message> said;
     while (model.running()) {
         endIfToldTo(); // the game plays on in its own session
         waitWhileServingEvents(500ms);
         if (model.running() && model.lastExit() && model.lastExit() != said) {
             said = model.lastExit();
-            printLine(*said);
+            printLine(english(*said));
         }
     }
     if (!model.lastExit()) {
         endProcess(0);
     }
-    printLine(*model.lastExit());
+    printLine(english(*model.lastExit()));
     endProcess(1);
 }
 

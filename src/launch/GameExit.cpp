@@ -2,11 +2,10 @@
 
 #include "launch/PlayMessages.h"
 #include "platform/ChildProcess.h"
-#include "platform/ComposedText.h"
 
-std::optional<std::string> gameExitMessage(const ExitStatus& status) {
+std::optional<Message> gameExitMessage(const ExitStatus& status) {
     if (status.succeeded()) {
         return std::nullopt;
     }
-    return composeText(messages::gameQuit, {std::to_string(status.number)});
+    return messages::gameQuit(status.number);
 }

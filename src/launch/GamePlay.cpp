@@ -4,7 +4,6 @@
 #include "launch/GameHolder.h"
 #include "launch/PlayMessages.h"
 #include "platform/ChildProcess.h"
-#include "platform/ComposedText.h"
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
 #include "platform/FollowedProcess.h"
@@ -50,14 +49,14 @@ std::string commandOf(pid_t pid) {
 GamePlay::GamePlay(PlayPlaces places, Events events)
     : places_(std::move(places)), events_(std::move(events)) {}
 
-bool GamePlay::canPlay(bool built, std::string* whyNot) const {
-    const char* reason = !built     ? messages::notBuilt
-                         : running_ ? messages::gameStillRunning
-                                    : nullptr;
-    if (reason != nullptr && whyNot != nullptr) {
-        *whyNot = reason;
+bool GamePlay::canPlay(bool built, Message* whyNot) const {
+    if (built && !running_) {
+        return true;
     }
-    return reason == nullptr;
+    if (whyNot != nullptr) {
+        *whyNot = !built ? messages::notBuilt() : messages::gameStillRunning();
+    }
+    return false;
 }
 
 // The game's holder keeps a shared lock on the working copy while the game runs, so that no build
@@ -80,7 +79,7 @@ void GamePlay::start(const LaunchOptions& options) {
     Descriptor startReport;
     Descriptor startReportEnd;
     if (const int error = os::openPipe(startReport, startReportEnd)) {
-        publish(lastExit_, std::optional<std::string>(std::strerror(error)));
+        publish(lastExit_, std::optional(Message::verbatim(std::strerror(error))));
         return;
     }
     ChildSpec request;
@@ -122,11 +121,11 @@ void GamePlay::start(const LaunchOptions& options) {
         }
     }
     if (!child.started()) {
-        publish(lastExit_, std::optional<std::string>(child.failure->message));
+        publish(lastExit_, std::optional(Message::verbatim(child.failure->message)));
         return;
     }
     publish(running_, true);
-    publish(lastExit_, std::optional<std::string>());
+    publish(lastExit_, std::optional<Message>());
     held_ = std::move(gameRuns);
     // Known while the holder runs: the game is its child until then.
     auto followed = std::make_shared<const FollowedProcess>(*game);
@@ -135,12 +134,11 @@ void GamePlay::start(const LaunchOptions& options) {
             // The holder was killed: the game runs on without it.
             WeakSelf<GamePlay>::post(play, [pid = followed->pid()](GamePlay& self) {
                 self.publish(self.lastExit_,
-                             std::optional<std::string>(composeText(
-                                 messages::gameUnfollowed, {std::to_string(pid), commandOf(pid)})));
+                             std::optional(messages::gameUnfollowed(pid, commandOf(pid))));
             });
             followed->waitForEnd();
             WeakSelf<GamePlay>::post(play, [pid = followed->pid()](GamePlay& self) {
-                self.ended(composeText(messages::unfollowedGameEnded, {std::to_string(pid)}));
+                self.ended(messages::unfollowedGameEnded(pid));
             });
             return;
         }
@@ -149,7 +147,7 @@ void GamePlay::start(const LaunchOptions& options) {
     });
 }
 
-void GamePlay::ended(std::optional<std::string> exit) {
+void GamePlay::ended(std::optional<Message> exit) {
     held_.reset();
     publish(running_, false);
     publish(lastExit_, std::move(exit));

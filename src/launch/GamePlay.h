@@ -3,6 +3,7 @@
 #include "launch/LaunchEnvironment.h"
 #include "platform/Descriptor.h"
 #include "platform/FolderLock.h"
+#include "platform/Message.h"
 #include "platform/WeakSelf.h"
 
 #include <functional>
@@ -43,11 +44,11 @@ class GamePlay {
     bool running() const { return running_; }
     // How the game last ended when not cleanly, or why it could not start; nothing after a clean
     // exit and while it runs.
-    const std::optional<std::string>& lastExit() const { return lastExit_; }
+    const std::optional<Message>& lastExit() const { return lastExit_; }
 
     // Whether the game may start now: it is `built` and does not run. When not, `whyNot` (if
     // given) receives the reason.
-    bool canPlay(bool built, std::string* whyNot = nullptr) const;
+    bool canPlay(bool built, Message* whyNot = nullptr) const;
     // Starts the built game through its holder (launch/GameHolder.h), with the environment
     // `options` make, unless it runs. A game that could not start leaves the reason in `lastExit`.
     void start(const LaunchOptions& options);
@@ -65,13 +66,13 @@ class GamePlay {
     }
 
     // The game started here has ended, as `exit` tells.
-    void ended(std::optional<std::string> exit);
+    void ended(std::optional<Message> exit);
 
     PlayPlaces places_;
     Events events_;
     // This launcher's share of the working copy's lock while the game runs.
     std::unique_ptr<FolderLock> held_;
     bool running_ = false;
-    std::optional<std::string> lastExit_;
+    std::optional<Message> lastExit_;
     WeakSelf<GamePlay> self_{this};
 };

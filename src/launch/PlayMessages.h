@@ -1,26 +1,45 @@
 #pragma once
 
+#include "platform/Message.h"
+
 #include <QtGlobal>
 
-// The texts a game start composes for the user, with %1 for what it fills in; in English, which
-// the window shows in its language (ui/text/LocalizedMessage). Marked for
-// scripts/update-translations.sh, in the window's context.
+#include <string>
+
+// What a game start tells the user (platform/Message.h). The texts are marked for
+// scripts/update-translations.sh in the window's context.
 namespace messages {
 
-inline constexpr const char* gameQuit = QT_TRANSLATE_NOOP(
-    "TarnveilLauncher", "The game quit unexpectedly (status %1). The log has details.");
-inline constexpr const char* gameUnfollowed = QT_TRANSLATE_NOOP(
-    "TarnveilLauncher", "The launcher no longer follows the game (process %1: %2); Play and Build "
-                        "return once it has ended");
-inline constexpr const char* unfollowedGameEnded = QT_TRANSLATE_NOOP(
-    "TarnveilLauncher",
-    "The game (process %1) has ended; the launcher no longer followed it and cannot tell how");
-// Why the game cannot start now (GamePlay::canPlay); the headless run prints them after
-// "could not start: ".
-inline constexpr const char* notBuilt = QT_TRANSLATE_NOOP("TarnveilLauncher", "not built");
-inline constexpr const char* gameStillRunning =
-    QT_TRANSLATE_NOOP("TarnveilLauncher", "the game is running");
-inline constexpr const char* gameLogFailed =
-    QT_TRANSLATE_NOOP("TarnveilLauncher", "Could not write the game log: %1");
+inline Message gameQuit(int status) {
+    return Message(
+        QT_TRANSLATE_NOOP("TarnveilLauncher",
+                          "The game quit unexpectedly (status %1). The log has details."),
+        {Message::verbatim(std::to_string(status))});
+}
+inline Message gameUnfollowed(int process, std::string command) {
+    return Message(
+        QT_TRANSLATE_NOOP("TarnveilLauncher",
+                          "The launcher no longer follows the game (process %1: %2); "
+                          "Play and Build return once it has ended"),
+        {Message::verbatim(std::to_string(process)), Message::verbatim(std::move(command))});
+}
+inline Message unfollowedGameEnded(int process) {
+    return Message(QT_TRANSLATE_NOOP("TarnveilLauncher", "The game (process %1) has ended; the "
+                                                         "launcher no longer followed it and "
+                                                         "cannot tell how"),
+                   {Message::verbatim(std::to_string(process))});
+}
+inline Message gameLogFailed(std::string reason) {
+    return Message(QT_TRANSLATE_NOOP("TarnveilLauncher", "Could not write the game log: %1"),
+                   {Message::verbatim(std::move(reason))});
+}
+// Why the game cannot start now (GamePlay::canPlay). The headless run prints them after
+// "could not start: ", the window beside Play.
+inline Message notBuilt() {
+    return Message(QT_TRANSLATE_NOOP("TarnveilLauncher", "not built"));
+}
+inline Message gameStillRunning() {
+    return Message(QT_TRANSLATE_NOOP("TarnveilLauncher", "the game is running"));
+}
 
 } // namespace messages

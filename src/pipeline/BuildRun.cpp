@@ -8,7 +8,6 @@
 #include "pipeline/OutputReader.h"
 #include "pipeline/Staging.h"
 #include "platform/ChildProcess.h"
-#include "platform/ComposedText.h"
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
 #include "platform/HelperOptions.h"
@@ -58,10 +57,10 @@ std::optional<ProcessEntry> holderOf(const std::string& folder) {
 }
 
 // Why a build may not take `folder` now, naming the process that holds it where it is known.
-Failure refusal(const std::string& folder, const char* plain, const char* naming) {
+Message refusal(const std::string& folder, Message (*plain)(std::string),
+                Message (*naming)(std::string, int, std::string)) {
     const auto holder = holderOf(folder);
-    return {holder ? composeText(naming, {folder, std::to_string(holder->pid), holder->command})
-                   : composeText(plain, {folder})};
+    return holder ? naming(folder, holder->pid, holder->command) : plain(folder);
 }
 
 } // namespace
@@ -118,8 +117,9 @@ struct BuildRun::Reading {
             return;
         }
         if (const auto killed = (**self).guardKilled(status)) {
-            handOn([&](auto&& onLine) { onLine(*killed); });
-            const std::string line = *killed + "\n";
+            const std::string said = english(*killed);
+            handOn([&](auto&& onLine) { onLine(said); });
+            const std::string line = said + "\n";
             if (logWhole && !writeAll(log.get(), line.data(), line.size())) {
                 logFailed(errno);
             }
@@ -133,7 +133,7 @@ struct BuildRun::Reading {
 BuildRun::BuildRun(BuildPlaces places, Events events)
     : places_(std::move(places)), events_(std::move(events)) {}
 
-std::optional<Failure> BuildRun::start(const std::string& gamePath,
+std::optional<Message> BuildRun::start(const std::string& gamePath,
                                        std::function<std::string()> stamp) {
     if (running_) {
         return std::nullopt;
@@ -142,7 +142,7 @@ std::optional<Failure> BuildRun::start(const std::string& gamePath,
     // would stage over the running build. A refusal changes nothing: the last build stays as it
     // was, and so does Play.
     if (const auto error = createFolders(places_.supportDir)) {
-        end({Outcome::Kind::failed, composeText(messages::copyFailed, {error->message})});
+        end({Outcome::Kind::failed, messages::copyFailed(Message::verbatim(error->message))});
         return std::nullopt;
     }
     auto lock = std::make_shared<FolderLock>(places_.supportDir);
@@ -161,7 +161,7 @@ std::optional<Failure> BuildRun::start(const std::string& gamePath,
     stopped_ = false;
     startedAt_ = std::chrono::steady_clock::now();
     events_.started();
-    publish(step_, std::string("Preparing"));
+    publish(step_, messages::preparing());
     publish(progress_, std::optional<double>{});
     publish(log_, std::string{});
     logCharacters_ = 0;
@@ -170,8 +170,8 @@ std::optional<Failure> BuildRun::start(const std::string& gamePath,
     startStamp_ = stamp_();
     ++number_;
 
-    if (const auto error = stageSourceTree(places_.shippedTree, places_.workingCopy)) {
-        end({Outcome::Kind::failed, composeText(messages::copyFailed, {error->message})});
+    if (auto error = stageSourceTree(places_.shippedTree, places_.workingCopy)) {
+        end({Outcome::Kind::failed, messages::copyFailed(std::move(*error))});
         return std::nullopt;
     }
     startScript(gamePath, std::move(lock));
@@ -204,7 +204,7 @@ void BuildRun::startScript(const std::string& gamePath, std::shared_ptr<FolderLo
     const StartedChild child =
         reader.failure() ? StartedChild{-1, reader.failure()} : startChild(script);
     if (!child.started()) {
-        end({Outcome::Kind::failed, child.failure->message});
+        end({Outcome::Kind::failed, Message::verbatim(child.failure->message)});
         return;
     }
 
@@ -221,7 +221,7 @@ void BuildRun::take(std::string_view line) {
     const OutputLine meaning = interpretOutputLine(line);
     switch (meaning.kind) {
     case OutputLine::Kind::step:
-        publish(step_, std::string(meaning.text));
+        publish(step_, Message::verbatim(std::string(meaning.text)));
         publish(progress_, std::optional<double>{});
         break;
     case OutputLine::Kind::progress:
@@ -239,21 +239,19 @@ void BuildRun::take(std::string_view line) {
     appendToBuildLog(log_, logCharacters_, line);
 }
 
-std::optional<std::string> BuildRun::guardKilled(const ExitStatus& status) const {
+std::optional<Message> BuildRun::guardKilled(const ExitStatus& status) const {
     if (!status.bySignal || stopped_ || endsABuild(status.number)) {
         return std::nullopt;
     }
-    return composeText(messages::guardKilled,
-                       {std::to_string(*group_), ::strsignal(status.number)});
+    return messages::guardKilled(*group_, ::strsignal(status.number));
 }
 
 void BuildRun::finish(const ExitStatus& status) {
     if (stopped_) {
-        end({Outcome::Kind::stopped, messages::buildStopped});
+        end({Outcome::Kind::stopped, messages::buildStopped()});
     } else if (status.bySignal && endsABuild(status.number)) {
         // Told to end by someone else: the guard has said so in the log.
-        end({Outcome::Kind::stopped,
-             composeText(messages::buildStoppedBy, {::strsignal(status.number)})});
+        end({Outcome::Kind::stopped, messages::buildStoppedBy(::strsignal(status.number))});
     } else if (const auto killed = guardKilled(status)) {
         // What is left of the build's process group goes too; what left it holds the lock on.
         endLeftovers();
@@ -262,14 +260,15 @@ void BuildRun::finish(const ExitStatus& status) {
         // The stamp says what was built. A game chosen or sources updated meanwhile make the build
         // outdated at once. Without a stamp the next start would take the build for outdated.
         if (const auto error = writeFileAtomically(places_.stampFile, startStamp_)) {
-            end({Outcome::Kind::failed, composeText(messages::stampFailed, {error->message})});
+            end({Outcome::Kind::failed, messages::stampFailed(error->message)});
         } else {
             end({canonicallyEqual(startStamp_, stamp_()) ? Outcome::Kind::built
                                                          : Outcome::Kind::outdated,
                  {}});
         }
     } else {
-        end({Outcome::Kind::failed, lastError_.value_or(messages::buildFailed)});
+        end({Outcome::Kind::failed,
+             lastError_ ? Message::verbatim(*lastError_) : messages::buildFailed()});
     }
 }
 

@@ -3,7 +3,7 @@
 #include "pipeline/LineSplitter.h"
 #include "platform/ChildProcess.h"
 #include "platform/Descriptor.h"
-#include "platform/Failure.h"
+#include "platform/Message.h"
 #include "platform/WeakSelf.h"
 
 #include <chrono>
@@ -37,7 +37,7 @@ class BuildRun {
     struct Outcome {
         enum class Kind { built, outdated, failed, stopped };
         Kind kind;
-        std::string text; // what failed; empty for the other kinds
+        Message text; // what failed or stopped it; empty for the other kinds
     };
 
     struct Events {
@@ -67,7 +67,7 @@ class BuildRun {
     // would be stamped with; a build whose stamp has changed by its end ends outdated. Returns why
     // the build could not start without changing anything (another build or a game holds the
     // working copy); nothing when it started, also when it ended at once.
-    [[nodiscard]] std::optional<Failure> start(const std::string& gamePath,
+    [[nodiscard]] std::optional<Message> start(const std::string& gamePath,
                                                std::function<std::string()> stamp);
     // Ends the running build's processes: SIGTERM to the script and everything it started now,
     // SIGKILL to whatever is left of them after the grace period. The build ends stopped, without
@@ -81,7 +81,7 @@ class BuildRun {
     bool stopRequested() const { return stopped_; }
     std::chrono::steady_clock::time_point startedAt() const { return startedAt_; }
     // The last build's step and progress (none: not known), and its shown log.
-    const std::string& step() const { return step_; }
+    const Message& step() const { return step_; }
     std::optional<double> progress() const { return progress_; }
     const std::string& log() const { return log_; }
     // Whether a process of the last build is still alive (also after the script has ended).
@@ -104,7 +104,7 @@ class BuildRun {
     void finish(const ExitStatus& guardEnd);
     // The line that says that the build's guard was killed (other than by the run's own stop or a
     // request to end), when it was.
-    std::optional<std::string> guardKilled(const ExitStatus& guardEnd) const;
+    std::optional<Message> guardKilled(const ExitStatus& guardEnd) const;
     // Ends what is left of the build's process group: SIGTERM now (unless the run was stopped,
     // which asked the guard), SIGKILL after the grace period unless another build has started.
     void endLeftovers();
@@ -120,7 +120,7 @@ class BuildRun {
     bool stopped_ = false;
     std::string startStamp_; // what the running build started from
     std::chrono::steady_clock::time_point startedAt_;
-    std::string step_;
+    Message step_;
     std::optional<double> progress_;
     std::string log_;
     std::size_t logCharacters_ = 0;

@@ -1,19 +1,15 @@
 #include "pipeline/Staging.h"
 
 #include "pipeline/BuildMessages.h"
-#include "platform/ComposedText.h"
 #include "platform/FileTree.h"
 #include "platform/Files.h"
 
 #include <vector>
 
-std::optional<Failure> stageSourceTree(const std::string& shippedTree,
-                                       const std::string& stagedTree) {
-    // Emptying the working copy would then remove the launcher's own sources, or copying them
-    // would copy them into themselves.
-    if (liesWithin(stagedTree, shippedTree) || liesWithin(shippedTree, stagedTree)) {
-        return Failure{composeText(messages::treesOverlap, {stagedTree, shippedTree})};
-    }
+namespace {
+
+std::optional<Failure> replaceWorkingCopy(const std::string& shippedTree,
+                                          const std::string& stagedTree) {
     if (auto error = makeOwnFolder(stagedTree)) {
         return error;
     }
@@ -39,4 +35,19 @@ std::optional<Failure> stageSourceTree(const std::string& shippedTree,
         }
     }
     return {};
+}
+
+} // namespace
+
+std::optional<Message> stageSourceTree(const std::string& shippedTree,
+                                       const std::string& stagedTree) {
+    // Emptying the working copy would then remove the launcher's own sources, or copying them
+    // would copy them into themselves.
+    if (liesWithin(stagedTree, shippedTree) || liesWithin(shippedTree, stagedTree)) {
+        return messages::treesOverlap(stagedTree, shippedTree);
+    }
+    if (auto error = replaceWorkingCopy(shippedTree, stagedTree)) {
+        return Message::verbatim(std::move(error->message));
+    }
+    return std::nullopt;
 }

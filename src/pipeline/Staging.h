@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Failure.h"
+#include "platform/Message.h"
 
 #include <optional>
 #include <string>
@@ -17,5 +17,5 @@ inline constexpr const char* keptEntryName = "venv";
 // outside `stagedTree` is removed: a mount point inside it ends staging. The first failure ends
 // staging and is returned as the system's reason and the path it concerns; what was done until then
 // stays done.
-[[nodiscard]] std::optional<Failure> stageSourceTree(const std::string& shippedTree,
+[[nodiscard]] std::optional<Message> stageSourceTree(const std::string& shippedTree,
                                                      const std::string& stagedTree);

@@ -9,6 +9,7 @@
 #include "core/DesktopServices.h"
 #include "core/Model.h"
 #include "game/Digests.h"
+#include "pipeline/BuildMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +145,7 @@ TEST_F(ModelBuild, StartsNothingUnlessTheGameIsOk) {
         model->startBuild();
         EXPECT_EQ(announcements, 0) << c.name;
         EXPECT_EQ(model->build(), BuildState::notBuilt()) << c.name;
-        EXPECT_EQ(model->step(), "") << c.name;
+        EXPECT_EQ(english(model->step()), "") << c.name;
         EXPECT_FALSE(fs::exists(places().supportDir)) << c.name;
         EXPECT_FALSE(fs::exists(places().logDir)) << c.name;
         serveUntil([&] { return model->gameState() != GameState::checking; });
@@ -165,8 +166,8 @@ TEST_F(ModelBuild, FollowsStepsAndProgressAndStartsEachBuildAfresh) {
         "No C compiler found (looked for \"/nonexistent/cc\"). Install one with: sudo apt install "
         "build-essential (Debian, Ubuntu) or sudo dnf install gcc (Fedora), or set CC, and build "
         "again.";
-    EXPECT_EQ(model->build(), BuildState::failed(message));
-    EXPECT_EQ(model->step(), "Looking for a C compiler");
+    EXPECT_EQ(model->build(), BuildState::failed(Message::verbatim(message)));
+    EXPECT_EQ(english(model->step()), "Looking for a C compiler");
     EXPECT_EQ(model->progress(), std::nullopt);
     EXPECT_TRUE(model->buildLog().ends_with("\nERROR " + message + "\n"));
 
@@ -176,14 +177,14 @@ TEST_F(ModelBuild, FollowsStepsAndProgressAndStartsEachBuildAfresh) {
     model->startBuild();
     ::unsetenv("CC");
     EXPECT_EQ(model->build(), BuildState::building());
-    EXPECT_EQ(model->step(), "Preparing");
+    EXPECT_EQ(english(model->step()), "Preparing");
     EXPECT_EQ(model->progress(), std::nullopt);
     EXPECT_EQ(model->buildLog(), "");
 
     // While the game's main.c waits, the other files compile in parallel; the progress is that of
     // the last line, however far they got.
     ASSERT_NO_FATAL_FAILURE(serveUntil([&] {
-        return model->step() == "Compiling the game" &&
+        return english(model->step()) == "Compiling the game" &&
                lastLine(model->buildLog()).starts_with("PROGRESS ");
     }));
     const std::string progressLine = lastLine(model->buildLog());
@@ -201,13 +202,13 @@ TEST_F(ModelBuild, FollowsStepsAndProgressAndStartsEachBuildAfresh) {
     const std::string allCompiled =
         "PROGRESS " + std::to_string(total) + " " + std::to_string(total) + "\n";
     EXPECT_NE(model->buildLog().find("\n" + allCompiled), std::string::npos);
-    EXPECT_EQ(model->step(), "Linking");
+    EXPECT_EQ(english(model->step()), "Linking");
     EXPECT_EQ(model->progress(), std::nullopt);
     compiler.open("link");
 
     serveUntil([&] { return model->build() != BuildState::building(); });
     EXPECT_EQ(model->build(), BuildState::built());
-    EXPECT_EQ(model->step(), "Finishing the app bundle");
+    EXPECT_EQ(english(model->step()), "Finishing the app bundle");
     EXPECT_EQ(model->progress(), std::nullopt);
     EXPECT_EQ(model->buildLog(), readFile(buildLogFile()));
     EXPECT_TRUE(model->buildLog().starts_with("STEP Checking the game\n"));
@@ -228,25 +229,25 @@ TEST_F(ModelBuild, TheWindowsBuildSpeaksTheDesktopsLanguage) {
         model->startBuild();
     }
     serveUntil([&] { return model->build() != BuildState::building(); });
-    EXPECT_EQ(model->build(),
-              BuildState::failed("Kein C-Compiler gefunden (gesucht wurde „/nonexistent/cc“). "
-                                 "Installieren Sie einen mit: sudo apt install build-essential "
-                                 "(Debian, Ubuntu) oder sudo dnf install gcc (Fedora), oder "
-                                 "setzen Sie CC, und erstellen Sie das Spiel erneut."));
-    EXPECT_EQ(model->step(), "C-Compiler wird gesucht");
+    EXPECT_EQ(model->build(), BuildState::failed(Message::verbatim(
+                                  "Kein C-Compiler gefunden (gesucht wurde „/nonexistent/cc“). "
+                                  "Installieren Sie einen mit: sudo apt install build-essential "
+                                  "(Debian, Ubuntu) oder sudo dnf install gcc (Fedora), oder "
+                                  "setzen Sie CC, und erstellen Sie das Spiel erneut.")));
+    EXPECT_EQ(english(model->step()), "C-Compiler wird gesucht");
 }
 
 TEST_F(ModelBuild, ANewBuildClearsTheLastBuildsProgressBeforeItsFirstStep) {
     installDemoGame();
     const auto model = checkedModel();
     ASSERT_EQ(model->gameState(), GameState::ok);
-    ModelTestAccess::setBuild(*model, BuildState::stopped("The build was stopped"));
+    ModelTestAccess::setBuild(*model, BuildState::stopped(messages::buildStopped()));
     ModelTestAccess::setStep(*model, "Linking", 0.75);
     ModelTestAccess::setBuildLog(*model, "STEP Linking\nPROGRESS 0.75\n");
 
     model->startBuild();
     EXPECT_EQ(model->build(), BuildState::building());
-    EXPECT_EQ(model->step(), "Preparing");
+    EXPECT_EQ(english(model->step()), "Preparing");
     EXPECT_EQ(model->progress(), std::nullopt);
     EXPECT_EQ(model->buildLog(), "");
 
@@ -315,7 +316,7 @@ TEST_F(ModelBuild, StoppingEndsTheWholeBuildWithoutAStamp) {
 
     model->stopBuild();
     serveUntil([&] { return model->build() != BuildState::building(); });
-    EXPECT_EQ(model->build(), BuildState::stopped("The build was stopped"));
+    EXPECT_EQ(model->build(), BuildState::stopped(messages::buildStopped()));
     EXPECT_FALSE(fs::exists(places().supportDir + "/build.stamp"));
     // The helper may still be on its way out; the compiler's own mark is there.
     serveUntil([&] { return readFile(marks).size() == std::string("compiler\nhelper\n").size(); });
@@ -326,7 +327,7 @@ TEST_F(ModelBuild, StoppingEndsTheWholeBuildWithoutAStamp) {
     EXPECT_EQ(seen, expected);
 
     model->stopBuild(); // nothing runs any more: nothing happens
-    EXPECT_EQ(model->build(), BuildState::stopped("The build was stopped"));
+    EXPECT_EQ(model->build(), BuildState::stopped(messages::buildStopped()));
 }
 
 // A full disk under the logs costs only the build log: each build on it still counts, and the log
@@ -350,9 +351,10 @@ TEST_F(ModelBuild, ABuildLogTheDiskHasNoRoomForIsSaidOnce) {
     };
     const std::string problem =
         "Could not write the build log: " + systemError(ENOSPC, buildLogFile());
+    const auto logProblem = [&] { return english(model->logProblem().value_or(Message())); };
 
     build();
-    EXPECT_EQ(model->logProblem(), problem);
+    EXPECT_EQ(logProblem(), problem);
     EXPECT_EQ(errors.text(), problem + "\n");
     EXPECT_EQ(readFile(buildLogFile()), "");
     EXPECT_TRUE(model->buildLog().starts_with("STEP Checking the game\n"));
@@ -361,7 +363,7 @@ TEST_F(ModelBuild, ABuildLogTheDiskHasNoRoomForIsSaidOnce) {
     model->play();
     serveUntil([&] { return !model->running(); });
     build();
-    EXPECT_EQ(model->logProblem(), problem);
+    EXPECT_EQ(logProblem(), problem);
     EXPECT_EQ(errors.text(), problem + "\n");
 
     fs::remove(filler);

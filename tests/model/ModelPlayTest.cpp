@@ -4,6 +4,7 @@
 
 #include "core/Model.h"
 #include "core/SettingKeys.h"
+#include "launch/PlayMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ TEST_F(ModelPlay, ABuiltGameDeletedAfterTheBuildFailsToStartWithTheSystemText) {
     fs::remove(executable);
     model->play();
     EXPECT_FALSE(model->running());
-    EXPECT_EQ(model->lastExit(), std::string(std::strerror(ENOENT)));
+    EXPECT_EQ(model->lastExit(), Message::verbatim(std::strerror(ENOENT)));
 
     // A later clean run clears the message at its start and leaves it absent at its end.
     installGame("exit 0\n");
@@ -83,7 +84,7 @@ TEST_F(ModelPlay, AnUncleanExitStaysUntilTheNextLaunch) {
     const auto model = checkedModel();
     model->play();
     serveUntil([&] { return !model->running(); });
-    EXPECT_EQ(model->lastExit(), "The game quit unexpectedly (status 4). The log has details.");
+    EXPECT_EQ(model->lastExit(), messages::gameQuit(4));
     model->play();
     EXPECT_EQ(model->lastExit(), std::nullopt);
     serveUntil([&] { return !model->running(); });

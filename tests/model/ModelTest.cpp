@@ -57,7 +57,7 @@ TEST_F(ModelTest, StartsWithTheSavedSettingsAndDefaults) {
     EXPECT_EQ(model.gameState(), GameState::missing);
     EXPECT_EQ(model.gamePath(), "");
     EXPECT_EQ(model.build(), BuildState::notBuilt());
-    EXPECT_EQ(model.step(), "");
+    EXPECT_EQ(model.step(), Message());
     EXPECT_EQ(model.progress(), std::nullopt);
     EXPECT_FALSE(model.running());
     EXPECT_EQ(model.lastExit(), std::nullopt);
@@ -227,7 +227,7 @@ TEST_F(ModelTest, SaysWhyABuildOrAGameMayNotStart) {
          ""},
         {GameState::missing, true, BuildState::outdated(), false, "The game was not found",
          "not built"},
-        {GameState::unsupported, true, BuildState::failed("x"), false,
+        {GameState::unsupported, true, BuildState::failed(Message::verbatim("x")), false,
          "This copy of the game is not supported", "not built"},
         {GameState::unreadable, true, BuildState::built(), false, "The game could not be read", ""},
         {GameState::ok, false, BuildState::built(), false, "Building needs a C compiler", ""},
@@ -242,14 +242,14 @@ TEST_F(ModelTest, SaysWhyABuildOrAGameMayNotStart) {
         ModelTestAccess::setBuild(*model, c.build);
         ModelTestAccess::setRunning(*model, c.running, std::nullopt);
         const std::string name = gameStateText(c.game) + ", " + buildStateText(c.build);
-        std::string whyNoBuild = "unchanged";
+        Message whyNoBuild = Message::verbatim("unchanged");
         EXPECT_EQ(model->canStartBuild(&whyNoBuild), c.whyNoBuild.empty()) << name;
         EXPECT_EQ(model->canStartBuild(), c.whyNoBuild.empty()) << name;
-        EXPECT_EQ(whyNoBuild, c.whyNoBuild.empty() ? "unchanged" : c.whyNoBuild) << name;
-        std::string whyNoPlay = "unchanged";
+        EXPECT_EQ(english(whyNoBuild), c.whyNoBuild.empty() ? "unchanged" : c.whyNoBuild) << name;
+        Message whyNoPlay = Message::verbatim("unchanged");
         EXPECT_EQ(model->canPlay(&whyNoPlay), c.whyNoPlay.empty()) << name;
         EXPECT_EQ(model->canPlay(), c.whyNoPlay.empty()) << name;
-        EXPECT_EQ(whyNoPlay, c.whyNoPlay.empty() ? "unchanged" : c.whyNoPlay) << name;
+        EXPECT_EQ(english(whyNoPlay), c.whyNoPlay.empty() ? "unchanged" : c.whyNoPlay) << name;
     }
 }
 

@@ -22,7 +22,7 @@ class ModelTestAccess {
         model.publish(model.build_, std::move(build));
     }
     static void setStep(Model& model, std::string step, std::optional<double> progress) {
-        model.buildRun_.publish(model.buildRun_.step_, std::move(step));
+        model.buildRun_.publish(model.buildRun_.step_, Message::verbatim(std::move(step)));
         model.buildRun_.publish(model.buildRun_.progress_, progress);
     }
     static void setBuildLog(Model& model, std::string log) {
@@ -33,19 +33,19 @@ class ModelTestAccess {
         model.gameCheck_.publish(model.gameCheck_.readError_, std::move(readError));
         model.gameCheck_.publish(model.gameCheck_.state_, GameState::unreadable);
     }
-    static void setBuildRefusal(Model& model, std::optional<std::string> refusal) {
+    static void setBuildRefusal(Model& model, std::optional<Message> refusal) {
         model.publish(model.buildRefusal_, std::move(refusal));
     }
-    static void setLogProblem(Model& model, std::optional<std::string> problem) {
+    static void setLogProblem(Model& model, std::optional<Message> problem) {
         model.publish(model.logProblem_, std::move(problem));
     }
-    static void setSettingsProblem(Model& model, std::optional<std::string> problem) {
+    static void setSettingsProblem(Model& model, std::optional<Message> problem) {
         model.publish(model.settingsProblem_, std::move(problem));
     }
     static void setSteamShortcut(Model& model, std::optional<SteamShortcutOutcome> outcome) {
         model.publish(model.steamShortcut_, std::move(outcome));
     }
-    static void setRunning(Model& model, bool running, std::optional<std::string> lastExit) {
+    static void setRunning(Model& model, bool running, std::optional<Message> lastExit) {
         model.gamePlay_.publish(model.gamePlay_.running_, running);
         model.gamePlay_.publish(model.gamePlay_.lastExit_, std::move(lastExit));
     }

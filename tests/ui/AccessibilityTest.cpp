@@ -5,6 +5,8 @@
 #include "Sandbox.h"
 #include "WindowFixture.h"
 
+#include "launch/PlayMessages.h"
+#include "pipeline/BuildMessages.h"
 #include "ui/widgets/ClampedText.h"
 #include "ui/widgets/StatusLabel.h"
 #include "ui/widgets/Style.h"
@@ -160,13 +162,13 @@ class AccessibilityTest : public WindowFixture {
             BuildState build;
         } states[] = {
             {GameState::missing, BuildState::outdated()},
-            {GameState::unsupported, BuildState::failed("The build failed (see the build log)")},
+            {GameState::unsupported, BuildState::failed(messages::buildFailed())},
             {GameState::ok, BuildState::built()},
         };
         for (const auto& state : states) {
             ModelTestAccess::setGame(model(), game, state.game);
             ModelTestAccess::setBuild(model(), state.build);
-            ModelTestAccess::setRunning(model(), false, "The game quit unexpectedly (status 1).");
+            ModelTestAccess::setRunning(model(), false, messages::gameQuit(1));
             settle();
             expectReadable(window, gameStateText(state.game) + ", " + buildStateText(state.build));
         }
@@ -205,8 +207,8 @@ TEST_F(AccessibilityTest, StatesFollowTheDesktopSwitchingToADarkPaletteAndBack) 
     setCompilerOnPath(false);
     LauncherWindow* window = open();
     ModelTestAccess::setGame(model(), steamFolder() + "/x.app/Contents", GameState::missing);
-    ModelTestAccess::setBuild(model(), BuildState::failed("The build failed (see the build log)"));
-    ModelTestAccess::setRunning(model(), false, "The game quit unexpectedly (status 1).");
+    ModelTestAccess::setBuild(model(), BuildState::failed(messages::buildFailed()));
+    ModelTestAccess::setRunning(model(), false, messages::gameQuit(1));
     settle();
     for (const QPalette& palette : {darkPalette(), QPalette()}) {
         QApplication::setPalette(palette);
@@ -225,7 +227,7 @@ TEST_F(AccessibilityTest, EveryControlAndStatusHasAName) {
     ModelTestAccess::setGame(model(), steamFolder() + "/x.app/Contents", GameState::missing);
     ModelTestAccess::setBuild(model(), BuildState::building());
     ModelTestAccess::setStep(model(), "Compiling", 0.5);
-    ModelTestAccess::setRunning(model(), false, "The game quit unexpectedly (status 1).");
+    ModelTestAccess::setRunning(model(), false, messages::gameQuit(1));
     window->buildSection()->logDisclosure()->click();
     settle();
 
@@ -253,7 +255,7 @@ TEST_F(AccessibilityTest, EveryControlAndStatusHasAName) {
         const char* name;
     } builds[] = {
         {BuildState::built(), "OK: Ready"},
-        {BuildState::failed("line one\nline two\nline three\nline four"),
+        {BuildState::failed(Message::verbatim("line one\nline two\nline three\nline four")),
          "Error: line one\nline two\nline three\nline four"},
     };
     for (const auto& c : builds) {
@@ -294,9 +296,9 @@ TEST_F(AccessibilityTest, TabMovesThroughTheControlsInReadingOrder) {
 
     // A failed build with a long message, after a game that quit: the status and the exit text
     // are read, not reached, and the whole message is behind the details; Play is disabled.
-    ModelTestAccess::setBuild(model(),
-                              BuildState::failed("line one\nline two\nline three\nline four"));
-    ModelTestAccess::setRunning(model(), false, "The game quit unexpectedly (status 1).");
+    ModelTestAccess::setBuild(model(), BuildState::failed(Message::verbatim(
+                                           "line one\nline two\nline three\nline four")));
+    ModelTestAccess::setRunning(model(), false, messages::gameQuit(1));
     settle();
     expected = {"Choose\u2026", "Build", "Details", "Build log", "Build log"};
     expected.insert(expected.end(), settings.begin(), settings.end() - 1);

@@ -2,6 +2,7 @@
 #include "ModelFixture.h"
 #include "ModelTestAccess.h"
 
+#include "pipeline/BuildMessages.h"
 #include "ui/desktop/DesktopBuildReport.h"
 
 #include <QDBusArgument>
@@ -164,7 +165,7 @@ TEST_F(DesktopBuildReportTest, ABuildEndingWhileNoWindowIsActiveIsNotified) {
     // First a build that ends in front of the user: the window shows it, no notification.
     build({0.5}, BuildState::built());
     windowActive_ = false;
-    build({0.5}, BuildState::failed("The build failed (see the build log)"));
+    build({0.5}, BuildState::failed(messages::buildFailed()));
     build({}, BuildState::built());
     ASSERT_TRUE(eventually([&] { return notifications_.calls.size() >= 2; }));
     ASSERT_EQ(notifications_.calls.size(), 2u);

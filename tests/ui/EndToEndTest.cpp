@@ -58,7 +58,7 @@ TEST_F(EndToEndTest, BuildsThenPlaysTheDemoGame) {
 
     serveUntil([&] { return !model().build().is(BuildState::Kind::building); });
     settle();
-    ASSERT_EQ(model().build(), BuildState::built()) << model().build().message();
+    ASSERT_EQ(model().build(), BuildState::built()) << english(model().build().message());
     EXPECT_EQ(build->status()->titleView()->text().toStdString(), "Ready");
     EXPECT_EQ(build->buildButton()->text().toStdString(), "Rebuild");
     EXPECT_FALSE(shown(build->progressBar()));
@@ -98,7 +98,7 @@ TEST_F(EndToEndTest, AFailedBuildShowsTheScriptsMessageInRed) {
 
     ASSERT_TRUE(model().build().is(BuildState::Kind::failed));
     const ClampedText* message = window->buildSection()->status()->titleView();
-    EXPECT_EQ(message->text().toStdString(), model().build().message());
+    EXPECT_EQ(message->text().toStdString(), english(model().build().message()));
     EXPECT_TRUE(message->text().startsWith(QStringLiteral("No C compiler found")));
     EXPECT_EQ(message->palette().color(QPalette::WindowText), style::colour(style::Tint::red));
     EXPECT_EQ(window->buildSection()->buildButton()->text().toStdString(), "Build");

@@ -57,8 +57,8 @@ TEST_F(HandheldScreenTest, AtItsTallestEveryControlAControllerReachesComesIntoSi
         LauncherWindow* window = open();
         window->activateWindow();
         ModelTestAccess::setGame(model(), home() + "/game/Contents", GameState::ok);
-        ModelTestAccess::setBuild(
-            model(), BuildState::failed("It stopped.\nTwo.\nThree.\nFour, in details."));
+        ModelTestAccess::setBuild(model(), BuildState::failed(Message::verbatim(
+                                               "It stopped.\nTwo.\nThree.\nFour, in details.")));
         window->buildSection()->detailsDisclosure()->click();
         window->buildSection()->logDisclosure()->click();
         settle();

@@ -3,6 +3,7 @@
 #include "Sandbox.h"
 
 #include "core/DesktopServices.h"
+#include "pipeline/BuildMessages.h"
 #include "platform/ChildProcess.h"
 #include "platform/FolderLock.h"
 #include "ui/widgets/ClampedText.h"
@@ -159,7 +160,7 @@ TEST_F(PanelsTest, BuildRowShowsEachBuildState) {
         {BuildState::building(), "Compiling", {"Compiling\u2026", std::nullopt, false}, "Build"},
         {BuildState::building(), "", {"\u2026", std::nullopt, false}, "Build"},
         {BuildState::built(), "Linking", {"Ready", green, true}, "Rebuild"},
-        {BuildState::failed("The build failed (see the build log)"),
+        {BuildState::failed(messages::buildFailed()),
          "",
          {"The build failed (see the build log)", red, true},
          "Build"},
@@ -176,14 +177,15 @@ TEST_F(PanelsTest, BuildRowShowsEachBuildState) {
 
 TEST_F(PanelsTest, FailureMessageShowsAtMostThreeLines) {
     LauncherWindow* window = open();
-    ModelTestAccess::setBuild(model(), BuildState::failed("one\ntwo\nthree\nfour\nfive"));
+    ModelTestAccess::setBuild(model(),
+                              BuildState::failed(Message::verbatim("one\ntwo\nthree\nfour\nfive")));
     settle();
     const QStringList lines = window->buildSection()->status()->titleView()->shownLines();
     EXPECT_EQ(lines, (QStringList{QStringLiteral("one"), QStringLiteral("two"),
                                   QStringLiteral("three\u2026")}));
     const int threeLines = window->height();
 
-    ModelTestAccess::setBuild(model(), BuildState::failed("one"));
+    ModelTestAccess::setBuild(model(), BuildState::failed(Message::verbatim("one")));
     settle();
     EXPECT_LT(window->height(), threeLines);
 }
@@ -222,7 +224,7 @@ TEST_F(PanelsTest, BuildButtonFollowsItsRuleInOrder) {
         {GameState::ok, true, BuildState::notBuilt(), false, true},
         {GameState::ok, true, BuildState::built(), false, true},
         {GameState::ok, true, BuildState::outdated(), false, true},
-        {GameState::ok, true, BuildState::failed("x"), false, true},
+        {GameState::ok, true, BuildState::failed(Message::verbatim("x")), false, true},
         {GameState::ok, true, BuildState::building(), false, false},
         {GameState::ok, true, BuildState::notBuilt(), true, false},
         {GameState::ok, false, BuildState::notBuilt(), false, false},
@@ -253,7 +255,7 @@ TEST_F(PanelsTest, BuildButtonChecksItsRuleAgainWhenClickedBeforeARefresh) {
     ModelTestAccess::setBuild(model(), BuildState::building());
     ModelTestAccess::setStep(model(), "Compiling", 0.5);
     button->click();
-    EXPECT_EQ(model().step(), "Compiling");
+    EXPECT_EQ(english(model().step()), "Compiling");
     EXPECT_TRUE(model().build().is(BuildState::Kind::building));
 }
 
@@ -397,7 +399,7 @@ TEST_F(PanelsTest, AFailureShowsItsWholeMessageBehindDetails) {
         "Compiling the game failed: the compiler stopped at src/recomp/func_1187.c, line 12. "
         "Check CC and CFLAGS, or install the C development tools and try again. On Debian or "
         "Ubuntu, run this in a terminal and build again: sudo apt install build-essential";
-    ModelTestAccess::setBuild(model(), BuildState::failed(message));
+    ModelTestAccess::setBuild(model(), BuildState::failed(Message::verbatim(message)));
     settle();
     EXPECT_EQ(build->status()->titleView()->shownLines().size(), 3);
     ASSERT_TRUE(shown(build->detailsDisclosure()));

@@ -5,6 +5,7 @@
 #include "Sandbox.h"
 #include "ScopedVariable.h"
 
+#include "pipeline/BuildMessages.h"
 #include "ui/widgets/ClampedText.h"
 #include "ui/widgets/StatusLabel.h"
 #include "ui/window/BottomRow.h"
@@ -79,7 +80,7 @@ TEST_F(QuitDuringBuildTest, ClosingTheLastWindowDuringABuildAsksFirst) {
     EXPECT_EQ(asked, 2);
     EXPECT_FALSE(window->isVisible());
     serveUntil([&] { return !model().build().is(BuildState::Kind::building); });
-    EXPECT_EQ(model().build(), BuildState::stopped("The build was stopped"));
+    EXPECT_EQ(model().build(), BuildState::stopped(messages::buildStopped()));
     EXPECT_FALSE(fs::exists(places().supportDir + "/build.stamp"));
     serveUntil([&] { return compilerAndHelperEnded(); });
 }
@@ -155,7 +156,7 @@ TEST_F(QuitDuringBuildTest, StopEndsTheBuildWithoutAStampAndShowsItStopped) {
     settle();
     EXPECT_FALSE(build->stopButton()->isEnabled()) << "asked once";
     serveUntil([&] { return !model().build().is(BuildState::Kind::building); });
-    EXPECT_EQ(model().build(), BuildState::stopped("The build was stopped"));
+    EXPECT_EQ(model().build(), BuildState::stopped(messages::buildStopped()));
     EXPECT_FALSE(fs::exists(places().supportDir + "/build.stamp"));
     serveUntil([&] { return compilerAndHelperEnded(); });
     settle();

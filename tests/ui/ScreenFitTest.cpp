@@ -5,6 +5,9 @@
 #include "DesktopLanguage.h"
 #include "WindowFixture.h"
 
+#include "core/Messages.h"
+#include "launch/PlayMessages.h"
+#include "pipeline/BuildMessages.h"
 #include "ui/widgets/ScreenFit.h"
 #include "ui/window/BottomRow.h"
 #include "ui/window/BuildSection.h"
@@ -48,13 +51,12 @@ class ScreenFitTest : public WindowFixture {
         for (int line = 0; line < 12; ++line) {
             failure += "\nThe build log has the compiler's messages.";
         }
-        ModelTestAccess::setBuild(model(), BuildState::failed(failure));
+        ModelTestAccess::setBuild(model(), BuildState::failed(Message::verbatim(failure)));
         ModelTestAccess::setBuildRefusal(
-            model(), "Another build is running in /home/me/.local/share/TarnveilRecomp; try again "
-                     "once it has ended");
-        ModelTestAccess::setLogProblem(model(), "Could not write the game log: Permission denied");
+            model(), messages::buildRunning("/home/me/.local/share/TarnveilRecomp"));
+        ModelTestAccess::setLogProblem(model(), messages::gameLogFailed("Permission denied"));
         ModelTestAccess::setSettingsProblem(
-            model(), "Could not save the settings: Permission denied: /home/me/.config");
+            model(), messages::settingsFailed("Permission denied: /home/me/.config"));
         settle();
         window_->buildSection()->logDisclosure()->click();
         window_->buildSection()->detailsDisclosure()->click();

@@ -12,7 +12,10 @@
 #include "DesktopLanguage.h"
 #include "ModelTestAccess.h"
 
+#include "core/Messages.h"
 #include "core/Places.h"
+#include "launch/PlayMessages.h"
+#include "pipeline/BuildMessages.h"
 #include "ui/widgets/FocusRing.h"
 #include "ui/widgets/ReasonNote.h"
 #include "ui/window/BuildSection.h"
@@ -196,34 +199,32 @@ void renderStates(const QString& folder, const std::string& home, const QString&
     saveOnSmallScreen(window, folder, prefix, "4-building-log-open-1280x800");
 
     window->buildSection()->logDisclosure()->click();
-    ModelTestAccess::setBuild(
-        model, BuildState::failed("The compiler stopped in src/recomp/func_1187.c: the "
-                                  "function is too large for the register allocator.\n"
-                                  "Line two of the message.\nLine three of the message.\n"
-                                  "Line four, which is cut off.\nLine five."));
+    ModelTestAccess::setBuild(model, BuildState::failed(Message::verbatim(
+                                         "The compiler stopped in src/recomp/func_1187.c: the "
+                                         "function is too large for the register allocator.\n"
+                                         "Line two of the message.\nLine three of the message.\n"
+                                         "Line four, which is cut off.\nLine five.")));
     save(window, folder, prefix, "5-failed-long-message");
     window->buildSection()->detailsDisclosure()->click();
     save(window, folder, prefix, "5-failed-details-open");
     window->buildSection()->detailsDisclosure()->click();
-    ModelTestAccess::setBuild(
-        model, BuildState::stopped("The build was stopped from outside the launcher (Terminated)"));
+    ModelTestAccess::setBuild(model, BuildState::stopped(messages::buildStoppedBy("Terminated")));
     save(window, folder, prefix, "5-stopped");
 
     ModelTestAccess::setBuild(model, BuildState::built());
     ModelTestAccess::setBuildRefusal(
-        model, "Another build is running in /home/player/.local/share/TarnveilRecomp; try again "
-               "once it has ended, or end process 4242 (tarnveil-launcher --build)");
+        model, messages::buildRunningBy("/home/player/.local/share/TarnveilRecomp", 4242,
+                                        "tarnveil-launcher --build"));
     save(window, folder, prefix, "5-built-build-refused");
     ModelTestAccess::setBuildRefusal(model, std::nullopt);
     ModelTestAccess::setRunning(model, true, std::nullopt);
     save(window, folder, prefix, "6-running");
 
-    ModelTestAccess::setRunning(model, false,
-                                "The game quit unexpectedly (status 11). The log has details.");
+    ModelTestAccess::setRunning(model, false, messages::gameQuit(11));
     save(window, folder, prefix, "7-last-exit");
 
     ModelTestAccess::setRunning(model, false, std::nullopt);
-    ModelTestAccess::setBuild(model, BuildState::failed(compileFailure()));
+    ModelTestAccess::setBuild(model, BuildState::failed(Message::verbatim(compileFailure())));
     ModelTestAccess::setBuildLog(model,
                                  buildLog(40) + "STEP Compiling the game\n" + compilerError + "\n");
     window->buildSection()->logDisclosure()->click();
@@ -231,14 +232,14 @@ void renderStates(const QString& folder, const std::string& home, const QString&
     save(window, folder, prefix, "7a-failed-details-log-open");
     saveOnSmallScreen(window, folder, prefix, "7a-failed-details-log-open-1280x800");
 
-    ModelTestAccess::setBuildRefusal(
-        model, "Another build is running in " + home +
-                   "/.local/share/TarnveilRecomp; try again once it has ended, or end process "
-                   "4242 (tarnveil-launcher --build)");
-    ModelTestAccess::setLogProblem(model, "Could not write the game log: Permission denied: " +
-                                              home + "/.local/state/TarnveilRecomp/game.log");
+    ModelTestAccess::setBuildRefusal(model,
+                                     messages::buildRunningBy(home + "/.local/share/TarnveilRecomp",
+                                                              4242, "tarnveil-launcher --build"));
+    ModelTestAccess::setLogProblem(
+        model, messages::gameLogFailed("Permission denied: " + home +
+                                       "/.local/state/TarnveilRecomp/game.log"));
     ModelTestAccess::setSettingsProblem(
-        model, "Could not save the settings: Permission denied: " + home + "/.config");
+        model, messages::settingsFailed("Permission denied: " + home + "/.config"));
     model.setToolsInstalled(false);
     save(window, folder, prefix, "7b-tools-missing-refused-log-problem");
     saveOnSmallScreen(window, folder, prefix, "7b-tools-missing-refused-log-problem-1280x800");
@@ -266,7 +267,7 @@ void renderStates(const QString& folder, const std::string& home, const QString&
     saveOnSmallScreen(window, folder, prefix, "10-controller-focus-1280x800");
     // Without hovering, the controls that cannot be used say why beside them.
     ReasonNote::setControllerAttached(true);
-    ModelTestAccess::setBuild(model, BuildState::stopped("The build was stopped"));
+    ModelTestAccess::setBuild(model, BuildState::stopped(messages::buildStopped()));
     save(window, folder, prefix, "10a-controller-reasons");
     saveOnSmallScreen(window, folder, prefix, "10a-controller-reasons-1280x800");
     ReasonNote::setControllerAttached(false);

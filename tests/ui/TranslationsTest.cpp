@@ -6,7 +6,10 @@
 #include "WindowFixture.h"
 #include "WindowTranslation.h"
 
+#include "core/Messages.h"
 #include "core/Places.h"
+#include "launch/PlayMessages.h"
+#include "pipeline/BuildMessages.h"
 #include "ui/text/Translations.h"
 #include "ui/widgets/ClampedText.h"
 #include "ui/widgets/StatusLabel.h"
@@ -188,31 +191,31 @@ class TranslationsTest : public WindowFixture {
         ModelTestAccess::setBuild(model(), BuildState::built());
         look("built");
         ModelTestAccess::setBuildRefusal(
-            model(), "Another build is running in /home/me/.local/share/TarnveilRecomp; try again "
-                     "once it has ended, or end process 4242 (tarnveil-launcher --build)");
+            model(), messages::buildRunningBy("/home/me/.local/share/TarnveilRecomp", 4242,
+                                              "tarnveil-launcher --build"));
         window->buildSection()->detailsDisclosure()->click();
         look("built, a build refused, its details open");
         ModelTestAccess::setBuildRefusal(model(), std::nullopt);
         ModelTestAccess::setBuild(
-            model(), BuildState::failed("Could not copy the sources: No space left on device: "
-                                        "/home/me/.local/share/TarnveilRecomp/src/game/main.c"));
+            model(),
+            BuildState::failed(messages::copyFailed(Message::verbatim(
+                "No space left on device: /home/me/.local/share/TarnveilRecomp/src/game/main.c"))));
         look("failed to copy");
-        ModelTestAccess::setBuild(
-            model(), BuildState::failed("The compiler stopped in src/recomp/func_1187.c."));
+        ModelTestAccess::setBuild(model(), BuildState::failed(Message::verbatim(
+                                               "The compiler stopped in src/recomp/func_1187.c.")));
         look("failed");
         ModelTestAccess::setBuild(model(), BuildState::built());
         ModelTestAccess::setRunning(model(), true, std::nullopt);
         look("running");
-        ModelTestAccess::setRunning(model(), false,
-                                    "The game quit unexpectedly (status 11). The log has details.");
+        ModelTestAccess::setRunning(model(), false, messages::gameQuit(11));
         look("quit unexpectedly");
         ModelTestAccess::setRunning(model(), false, std::nullopt);
         ModelTestAccess::setLogProblem(
-            model(), "Could not write the game log: Permission denied: /home/me/.local/state/"
-                     "TarnveilRecomp/game.log");
+            model(), messages::gameLogFailed(
+                         "Permission denied: /home/me/.local/state/TarnveilRecomp/game.log"));
         look("the game log could not be written");
         ModelTestAccess::setSettingsProblem(
-            model(), "Could not save the settings: Permission denied: /home/me/.config");
+            model(), messages::settingsFailed("Permission denied: /home/me/.config"));
         look("the settings could not be saved");
     }
 
@@ -275,9 +278,7 @@ TEST_F(TranslationsTest, AGermanDesktopGetsTheWindowInGerman) {
     EXPECT_EQ(window->bottomRow()->playButton()->text().toStdString(), "Spielen");
     // What the launcher composes is German too; the system's words in it stay as they come.
     ModelTestAccess::setBuild(
-        model(), BuildState::failed("Could not copy the sources: The working copy /a and the "
-                                    "shipped sources /a/b are the same folder or lie one inside "
-                                    "the other; nothing was changed"));
+        model(), BuildState::failed(messages::copyFailed(messages::treesOverlap("/a", "/a/b"))));
     settle();
     EXPECT_EQ(window->buildSection()->status()->titleView()->text().toStdString(),
               "Die Quelltexte konnten nicht kopiert werden: Die Arbeitskopie /a und die "

@@ -4,6 +4,8 @@
 #include "Sandbox.h"
 
 #include "core/DesktopServices.h"
+#include "launch/PlayMessages.h"
+#include "pipeline/BuildMessages.h"
 #include "pipeline/CompilerInstall.h"
 
 #include "ui/widgets/ClampedText.h"
@@ -179,8 +181,7 @@ TEST_F(WindowTest, LastExitShowsInRedBetweenGameLogAndPlay) {
     BottomRow* row = window->bottomRow();
     EXPECT_FALSE(shown(row->lastExitView()));
 
-    ModelTestAccess::setRunning(model(), false,
-                                "The game quit unexpectedly (status 11). The log has details.");
+    ModelTestAccess::setRunning(model(), false, messages::gameQuit(11));
     settle();
     ClampedText* lastExit = row->lastExitView();
     ASSERT_TRUE(shown(lastExit));
@@ -212,9 +213,9 @@ TEST_F(WindowTest, PlayIsEnabledOnlyWhenBuiltAndNotRunning) {
         {BuildState::notBuilt(), false, "Play", false},
         {BuildState::outdated(), false, "Play", false},
         {BuildState::building(), false, "Play", false},
-        {BuildState::failed("no"), false, "Play", false},
+        {BuildState::failed(Message::verbatim("no")), false, "Play", false},
         {BuildState::notBuilt(), true, "Running\u2026", false},
-        {BuildState::failed("no"), true, "Running\u2026", false},
+        {BuildState::failed(Message::verbatim("no")), true, "Running\u2026", false},
     };
     for (const Case& c : cases) {
         ModelTestAccess::setBuild(model(), c.build);
@@ -309,8 +310,8 @@ TEST_F(WindowTest, FixedAndComposedTextsAreLookedUpAndTheBuildsAndTheSystemsAreN
     ModelTestAccess::setGame(model(), "/games/Tarnveil Remastered.app/Contents", GameState::ok);
     ModelTestAccess::setBuild(model(), BuildState::building());
     ModelTestAccess::setStep(model(), "Compiling", std::nullopt);
-    ModelTestAccess::setRunning(model(), false, exitText);
-    ModelTestAccess::setBuildRefusal(model(), refusal);
+    ModelTestAccess::setRunning(model(), false, messages::gameQuit(1));
+    ModelTestAccess::setBuildRefusal(model(), messages::buildRunning("/home/me/TarnveilRecomp"));
     window->buildSection()->logDisclosure()->click();
     settle();
 
@@ -333,7 +334,7 @@ TEST_F(WindowTest, FixedAndComposedTextsAreLookedUpAndTheBuildsAndTheSystemsAreN
     EXPECT_EQ(settings->extraEnvironmentField()->placeholderText().toStdString(),
               marked("NAME=value \u2026"));
 
-    // What the launcher composes is looked up as its template, with the same arguments.
+    // What the launcher composes is looked up as its template, with its arguments as they are.
     EXPECT_EQ(window->bottomRow()->lastExitView()->text().toStdString(),
               "\u00AB" + exitText + "\u00BB");
     EXPECT_EQ(window->buildSection()->refusalView()->text().toStdString(),

@@ -19,6 +19,8 @@ TEST(GameExit, NamesTheStatusOfAnUncleanExit) {
         {{15, true}, "The game quit unexpectedly (status 15). The log has details."},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(gameExitMessage(c.status), c.message) << c.status.number;
+        const auto message = gameExitMessage(c.status);
+        EXPECT_EQ(message ? std::optional(english(*message)) : std::nullopt, c.message)
+            << c.status.number;
     }
 }

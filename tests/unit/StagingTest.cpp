@@ -1,4 +1,5 @@
 #include "pipeline/Staging.h"
+#include "pipeline/BuildMessages.h"
 #include "platform/FileTree.h"
 
 #include "PrivateMount.h"
@@ -211,7 +212,8 @@ TEST(Staging, StopsAtAMountPointInsideTheWorkingCopy) {
         // A folder of ours without owner access gets it back before it is emptied.
         setMode(mounted, 0500);
 
-        EXPECT_EQ(stageSourceTree(shipped, staged), Failure{"Is a mount point: " + mounted});
+        EXPECT_EQ(stageSourceTree(shipped, staged),
+                  Message::verbatim("Is a mount point: " + mounted));
         EXPECT_EQ(readFile(mounted + "/mounted here"), "keep");
         struct stat info {};
         ASSERT_EQ(::stat(mounted.c_str(), &info), 0);
@@ -231,15 +233,16 @@ TEST(Staging, FailsWithTheReasonAndThePath) {
     ASSERT_EQ(stageSourceTree(shipped, staged), std::nullopt);
     EXPECT_EQ(readFile(staged + "/venv/shipped"), "shipped venv");
     // The old venv is kept, so copying the shipped one onto it fails.
-    EXPECT_EQ(stageSourceTree(shipped, staged), Failure{systemError(EEXIST, staged + "/venv")});
+    EXPECT_EQ(stageSourceTree(shipped, staged),
+              Message::verbatim(systemError(EEXIST, staged + "/venv")));
 
     EXPECT_EQ(stageSourceTree(scratch.path("missing"), staged),
-              Failure{systemError(ENOENT, scratch.path("missing"))});
+              Message::verbatim(systemError(ENOENT, scratch.path("missing"))));
     writeFile(scratch.path("a file"), "");
     EXPECT_EQ(stageSourceTree(shipped, scratch.path("a file")),
-              Failure{systemError(EEXIST, scratch.path("a file"))});
+              Message::verbatim(systemError(EEXIST, scratch.path("a file"))));
     EXPECT_EQ(stageSourceTree(shipped, scratch.path("a file/src")),
-              Failure{systemError(ENOTDIR, scratch.path("a file/src"))});
+              Message::verbatim(systemError(ENOTDIR, scratch.path("a file/src"))));
 }
 
 TEST(Staging, ReplacesAnOldWorkingCopyWithoutWritePermissionsAndNothingOutsideIt) {
@@ -372,9 +375,7 @@ TEST(Staging, RefusesWhenTheWorkingCopyAndTheShippedTreeOverlap) {
         const std::string staged = scratch.path(c.staged);
         const auto before = describeTree(scratch.path("share"));
         const auto error = stageSourceTree(shipped, staged);
-        ASSERT_TRUE(error.has_value());
-        EXPECT_NE(error->message.find(staged), std::string::npos) << error->message;
-        EXPECT_NE(error->message.find(shipped), std::string::npos) << error->message;
+        EXPECT_EQ(error, messages::treesOverlap(staged, shipped));
         EXPECT_EQ(describeTree(scratch.path("share")), before);
     }
 }

@@ -1,15 +1,22 @@
 #include "core/States.h"
+#include "pipeline/BuildMessages.h"
 
 #include <gtest/gtest.h>
 
 TEST(BuildStateEquality, ComparesCaseAndMessage) {
-    EXPECT_EQ(BuildState::failed("x"), BuildState::failed("x"));
-    EXPECT_NE(BuildState::failed("x"), BuildState::failed("y"));
-    EXPECT_NE(BuildState::stopped("x"), BuildState::stopped("y"));
-    EXPECT_NE(BuildState::failed(""), BuildState::notBuilt());
-    const BuildState all[] = {BuildState::notBuilt(),  BuildState::outdated(),
-                              BuildState::building(),  BuildState::built(),
-                              BuildState::failed("x"), BuildState::stopped("x")};
+    EXPECT_EQ(BuildState::failed(Message::verbatim("x")),
+              BuildState::failed(Message::verbatim("x")));
+    EXPECT_NE(BuildState::failed(Message::verbatim("x")),
+              BuildState::failed(Message::verbatim("y")));
+    EXPECT_NE(BuildState::stopped(Message::verbatim("x")),
+              BuildState::stopped(Message::verbatim("y")));
+    EXPECT_NE(BuildState::failed(Message::verbatim("")), BuildState::notBuilt());
+    const BuildState all[] = {BuildState::notBuilt(),
+                              BuildState::outdated(),
+                              BuildState::building(),
+                              BuildState::built(),
+                              BuildState::failed(Message::verbatim("x")),
+                              BuildState::stopped(Message::verbatim("x"))};
     for (std::size_t i = 0; i < std::size(all); ++i) {
         for (std::size_t j = 0; j < std::size(all); ++j) {
             EXPECT_EQ(all[i] == all[j], i == j) << i << " " << j;
@@ -26,11 +33,11 @@ TEST(PrintedStates, NameTheCaseAndQuoteFailures) {
     EXPECT_EQ(buildStateText(BuildState::outdated()), "outdated");
     EXPECT_EQ(buildStateText(BuildState::building()), "building");
     EXPECT_EQ(buildStateText(BuildState::built()), "built");
-    EXPECT_EQ(buildStateText(BuildState::failed("The build failed (see the build log)")),
+    EXPECT_EQ(buildStateText(BuildState::failed(messages::buildFailed())),
               "failed(\"The build failed (see the build log)\")");
-    EXPECT_EQ(buildStateText(BuildState::failed("")), "failed(\"\")");
+    EXPECT_EQ(buildStateText(BuildState::failed(Message::verbatim(""))), "failed(\"\")");
     // Scripts read a stopped build as they read a failed one.
-    EXPECT_EQ(buildStateText(BuildState::stopped("The build was stopped")),
+    EXPECT_EQ(buildStateText(BuildState::stopped(messages::buildStopped())),
               "failed(\"The build was stopped\")");
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "platform/Message.h"
+
 #include <QString>
 
-#include <string>
-
-// A message from the model in the window's language: a text the launcher composed
-// (core/Messages.h) in its translation, with the same paths and reasons filled in, themselves
-// translated where they are such texts; any other text (the build's own ERROR message, the
-// system's words) as it is.
-QString localizedMessage(const std::string& text);
+// A message of the model's in the window's language: each of the launcher's texts in its
+// translation, the verbatim parts (paths, numbers, the system's and the build's own words) as
+// they are.
+QString localizedMessage(const Message& message);

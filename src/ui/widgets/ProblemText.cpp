@@ -11,7 +11,7 @@ ClampedText* makeProblemText(int maxLines, QWidget* parent) {
     return view;
 }
 
-void showProblem(ClampedText* view, const std::optional<std::string>& problem) {
+void showProblem(ClampedText* view, const std::optional<Message>& problem) {
     view->setVisible(problem.has_value());
     view->setText(problem ? localizedMessage(*problem) : QString());
 }

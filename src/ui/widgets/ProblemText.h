@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/Message.h"
+
 #include <optional>
-#include <string>
 
 class ClampedText;
 class QWidget;
@@ -11,5 +12,5 @@ class QWidget;
 // say.
 ClampedText* makeProblemText(int maxLines, QWidget* parent);
 
-// Shows `problem`, one of the model's texts, in the window's language, or hides the text.
-void showProblem(ClampedText* view, const std::optional<std::string>& problem);
+// Shows `problem`, one of the model's messages, in the window's language, or hides the text.
+void showProblem(ClampedText* view, const std::optional<Message>& problem);

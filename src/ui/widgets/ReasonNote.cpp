@@ -18,7 +18,7 @@ ReasonNote::ReasonNote(QWidget* control, QWidget* parent) : QLabel(parent), cont
     hide();
 }
 
-void ReasonNote::follow(bool allowed, const std::string& whyNot) {
+void ReasonNote::follow(bool allowed, const Message& whyNot) {
     const QString reason = allowed ? QString() : localizedMessage(whyNot);
     control_->setEnabled(allowed);
     control_->setToolTip(reason);

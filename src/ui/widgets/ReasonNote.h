@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/Message.h"
+
 #include <QLabel>
 #include <QPointer>
-
-#include <string>
 
 // Why a control cannot be used now, where every player meets it: the control's tooltip for the
 // mouse, its accessible description for a screen reader and, while a game controller drives the
@@ -13,9 +13,9 @@ class ReasonNote : public QLabel {
   public:
     ReasonNote(QWidget* control, QWidget* parent);
 
-    // Enables the control when `allowed`; else disables it and gives `whyNot`, a text of the
-    // model's, in the window's language.
-    void follow(bool allowed, const std::string& whyNot);
+    // Enables the control when `allowed`; else disables it and gives `whyNot`, the model's
+    // reason, in the window's language.
+    void follow(bool allowed, const Message& whyNot);
 
     // Whether a game controller drives the application's windows: every note, of the windows open
     // now and of those opened later, shows while it does.

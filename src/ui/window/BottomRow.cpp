@@ -44,7 +44,7 @@ QPushButton* BottomRow::playButton() const {
 }
 
 void BottomRow::refresh() {
-    std::string whyNot;
+    Message whyNot;
     gameLogReason_->follow(model_.canShowGameLog(&whyNot), whyNot);
     // The game's last exit, else a log that could not be written.
     const auto& message = model_.lastExit() ? model_.lastExit() : model_.logProblem();

@@ -36,7 +36,7 @@ constexpr int progressSteps = 10000;
 // most this many lines, and the whole text goes to screen readers.
 constexpr int buildTextLines = 3;
 
-StatusLabel::Look lookOf(const BuildState& build, const std::string& step) {
+StatusLabel::Look lookOf(const BuildState& build, const Message& step) {
     switch (build.kind()) {
     case BuildState::Kind::notBuilt:
         return {std::nullopt, localized("Not built yet. Building takes a few minutes."),
@@ -45,7 +45,7 @@ StatusLabel::Look lookOf(const BuildState& build, const std::string& step) {
         return {std::nullopt, localized("Needs rebuilding (the launcher or the game was updated)."),
                 style::Tint::orange};
     case BuildState::Kind::building:
-        return {std::nullopt, toQString(step) + QStringLiteral("\u2026"), std::nullopt,
+        return {std::nullopt, localizedMessage(step) + QStringLiteral("\u2026"), std::nullopt,
                 buildTextLines};
     case BuildState::Kind::built:
         return {Symbol::checkmarkCircleFilled, localized("Ready"), style::Tint::green};
@@ -155,7 +155,7 @@ void BuildSection::refresh(bool showLog) {
     detailsDisclosure_->setVisible(!whole.isEmpty());
     showDetails(detailsOpen_);
     setTitle(build_, build.is(BuildState::Kind::built) ? localized("Rebuild") : localized("Build"));
-    std::string whyNot;
+    Message whyNot;
     buildReason_->follow(model_.canStartBuild(&whyNot), whyNot);
 
     const bool building = build.is(BuildState::Kind::building);

@@ -84,7 +84,7 @@ void GameSection::refresh() {
     path_->setText(toQString(removeLastPathComponent(gamePath)));
     // Without a game there is nothing to add; with one, a built game can be added.
     addToSteam_->setVisible(!gamePath.empty());
-    std::string whyNot;
+    Message whyNot;
     addToSteamReason_->follow(model_.canAddToSteam(&whyNot), whyNot);
     const auto& outcome = model_.steamShortcut();
     const bool added = outcome && outcome->action == SteamShortcutOutcome::Action::add;

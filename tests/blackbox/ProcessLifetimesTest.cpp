@@ -302,11 +302,15 @@ TEST(ProcessLifetimes, ABuildWhoseGuardIsKilledKeepsItsWorkingCopyUntilItsProces
     for (const bool launcherKilled : {false, true}) {
         SCOPED_TRACE(launcherKilled ? "the launcher killed too" : "the launcher there");
         LifetimeSandbox lifetime;
-        lifetime.sandbox.useBuildScript("setsid sleep 300 &\n"
-                                        "echo $! > \"$HOME/left.pid\"\n"
-                                        "echo $PPID > \"$HOME/guard.pid\"\n"
-                                        "echo $$ > \"$HOME/script.pid\"\n"
-                                        "while :; do sleep 0.1; done\n");
+        // What the build leaves has left its group before the guard goes: on a busy machine the
+        // background process may not have made its session yet.
+        lifetime.sandbox.useBuildScript(
+            "setsid sh -c ': > \"$HOME/left.ready\"; exec sleep 300' &\n"
+            "echo $! > \"$HOME/left.pid\"\n"
+            "while [ ! -e \"$HOME/left.ready\" ]; do sleep 0.01; done\n"
+            "echo $PPID > \"$HOME/guard.pid\"\n"
+            "echo $$ > \"$HOME/script.pid\"\n"
+            "while :; do sleep 0.1; done\n");
         const std::string output = lifetime.mark("output");
         const StartedChild launcher = lifetime.start({"--build"}, output);
         ASSERT_TRUE(launcher.started()) << launcher.failure->message;

@@ -11,13 +11,13 @@
 
 #include "core/Model.h"
 #include "core/Places.h"
-#include "platform/MainThread.h"
 #include "ui/window/BuildSection.h"
 #include "ui/window/LauncherApplication.h"
 #include "ui/window/LauncherWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -36,10 +36,17 @@ constexpr std::chrono::milliseconds probeInterval(1);
 constexpr std::chrono::milliseconds unprobedInterval(50);
 constexpr qint64 checkLimitMilliseconds = 60000;
 
+// Serves the event loop for about `duration`.
+void serveFor(std::chrono::milliseconds duration) {
+    QEventLoop loop;
+    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 void serveWhile(const std::function<bool()>& condition,
                 std::chrono::milliseconds interval = probeInterval) {
     while (condition()) {
-        waitWhileServingEvents(interval);
+        serveFor(interval);
     }
 }
 
@@ -81,7 +88,7 @@ int main(int argc, char** argv) {
     serveWhile([&] {
         return model.gameState() == GameState::checking && clock.elapsed() < checkLimitMilliseconds;
     });
-    waitWhileServingEvents(probeInterval);
+    serveFor(probeInterval);
     if (model.gameState() != GameState::ok) {
         std::fprintf(stderr, "the game check ended %s\n", gameStateText(model.gameState()).c_str());
         return 1;

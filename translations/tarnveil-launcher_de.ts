@@ -347,7 +347,7 @@
         <translation>In %1 läuft bereits ein anderer Build; versuchen Sie es erneut, wenn er beendet ist, oder beenden Sie den Prozess %2 (%3)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The game is running from %1; quit it, then build again</source>
         <translation>Das Spiel läuft aus %1; beenden Sie es und erstellen Sie dann erneut</translation>
     </message>
@@ -357,7 +357,7 @@
         <translation>Das Spiel läuft aus %1; beenden Sie es (Prozess %2: %3) und erstellen Sie dann erneut</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The build failed (see the build log)</source>
         <translation>Der Build ist fehlgeschlagen (siehe Buildprotokoll)</translation>
     </message>
@@ -372,7 +372,7 @@
         <translation>Der Build wurde von außerhalb des Launchers angehalten (%1)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Der Prozess %1, der den Build überwachte, wurde beendet (%2); die Prozesse des Builds wurden zum Beenden aufgefordert</translation>
     </message>
@@ -382,12 +382,12 @@
         <translation>Der Build konnte nicht vermerkt werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+14"/>
+        <location filename="../src/launch/PlayMessages.h" line="+15"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>Das Spiel wurde unerwartet beendet (Status %1). Einzelheiten stehen im Protokoll.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
         <translation>Der Launcher verfolgt das Spiel nicht mehr (Prozess %1: %2); „Spielen“ und „Erstellen“ sind wieder möglich, sobald es beendet ist</translation>
     </message>
@@ -432,7 +432,7 @@
         <translation>Das Spiel wurde nicht gefunden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>This copy of the game is not supported</source>
         <translation>Diese Kopie des Spiels wird nicht unterstützt</translation>
     </message>
@@ -530,6 +530,11 @@
         <location line="+13"/>
         <source>Added to Steam (accounts: %1). Steam shows the game after its next start.</source>
         <translation>Zu Steam hinzugefügt (Konten: %1). Steam zeigt das Spiel nach seinem nächsten Start.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/GameMessages.h" line="+13"/>
+        <source>Choose “Tarnveil Remastered.app” from your Steam library</source>
+        <translation>Wählen Sie „Tarnveil Remastered.app“ aus Ihrer Steam-Bibliothek</translation>
     </message>
 </context>
 </TS>

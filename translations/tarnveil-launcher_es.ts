@@ -347,7 +347,7 @@
         <translation>Hay otra compilación en curso en %1; vuelva a intentarlo cuando haya terminado o finalice el proceso %2 (%3)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The game is running from %1; quit it, then build again</source>
         <translation>El juego se está ejecutando desde %1; ciérrelo y vuelva a compilar</translation>
     </message>
@@ -357,7 +357,7 @@
         <translation>El juego se está ejecutando desde %1; ciérrelo (proceso %2: %3) y vuelva a compilar</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The build failed (see the build log)</source>
         <translation>La compilación ha fallado (consulte el registro de compilación)</translation>
     </message>
@@ -372,7 +372,7 @@
         <translation>La compilación se detuvo desde fuera del lanzador (%1)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>El proceso %1 que supervisaba la compilación terminó (%2); se pidió a los procesos de la compilación que terminen</translation>
     </message>
@@ -382,12 +382,12 @@
         <translation>No se pudo registrar la compilación: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+14"/>
+        <location filename="../src/launch/PlayMessages.h" line="+15"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>El juego se cerró inesperadamente (estado %1). El registro tiene los detalles.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
         <translation>El lanzador ya no sigue el juego (proceso %1: %2); Jugar y Compilar vuelven cuando haya terminado</translation>
     </message>
@@ -432,7 +432,7 @@
         <translation>No se ha encontrado el juego</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>This copy of the game is not supported</source>
         <translation>Esta copia del juego no es compatible</translation>
     </message>
@@ -530,6 +530,11 @@
         <location line="+13"/>
         <source>Added to Steam (accounts: %1). Steam shows the game after its next start.</source>
         <translation>Añadido a Steam (cuentas: %1). Steam mostrará el juego la próxima vez que se inicie.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/GameMessages.h" line="+13"/>
+        <source>Choose “Tarnveil Remastered.app” from your Steam library</source>
+        <translation>Elija «Tarnveil Remastered.app» en su biblioteca de Steam</translation>
     </message>
 </context>
 </TS>

@@ -347,7 +347,7 @@
         <translation>Une autre compilation est en cours dans %1&#x202f;; réessayez une fois qu’elle sera terminée, ou arrêtez le processus %2 (%3)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The game is running from %1; quit it, then build again</source>
         <translation>Le jeu est en cours d’exécution depuis %1&#x202f;; quittez-le, puis relancez la compilation</translation>
     </message>
@@ -357,7 +357,7 @@
         <translation>Le jeu est en cours d’exécution depuis %1&#x202f;; quittez-le (processus %2&#xa0;: %3), puis relancez la compilation</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The build failed (see the build log)</source>
         <translation>La compilation a échoué (voir le journal de compilation)</translation>
     </message>
@@ -372,7 +372,7 @@
         <translation>La compilation a été arrêtée depuis l’extérieur du lanceur (%1)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Le processus %1 qui surveillait la compilation a été arrêté (%2)&#x202f;; les processus de la compilation ont été priés de s’arrêter</translation>
     </message>
@@ -382,12 +382,12 @@
         <translation>La compilation n’a pas pu être enregistrée&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+14"/>
+        <location filename="../src/launch/PlayMessages.h" line="+15"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>Le jeu s’est arrêté de manière inattendue (état %1). Le journal contient les détails.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
         <translation>Le lanceur ne suit plus le jeu (processus %1&#x202f;: %2)&#x202f;; «&#x202f;Jouer&#x202f;» et «&#x202f;Compiler&#x202f;» reviennent une fois qu’il est terminé</translation>
     </message>
@@ -432,7 +432,7 @@
         <translation>Le jeu est introuvable</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>This copy of the game is not supported</source>
         <translation>Cette copie du jeu n’est pas prise en charge</translation>
     </message>
@@ -530,6 +530,11 @@
         <location line="+13"/>
         <source>Added to Steam (accounts: %1). Steam shows the game after its next start.</source>
         <translation>Ajouté à Steam (comptes&#xa0;: %1). Steam affiche le jeu après son prochain démarrage.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/GameMessages.h" line="+13"/>
+        <source>Choose “Tarnveil Remastered.app” from your Steam library</source>
+        <translation>Choisissez « Tarnveil Remastered.app » dans votre bibliothèque Steam</translation>
     </message>
 </context>
 </TS>

@@ -347,7 +347,7 @@
         <translation>È in corso un’altra compilazione in %1; riprova quando sarà terminata o termina il processo %2 (%3)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The game is running from %1; quit it, then build again</source>
         <translation>Il gioco è in esecuzione da %1; chiudilo, poi compila di nuovo</translation>
     </message>
@@ -357,7 +357,7 @@
         <translation>Il gioco è in esecuzione da %1; chiudilo (processo %2: %3), poi compila di nuovo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The build failed (see the build log)</source>
         <translation>La compilazione non è riuscita (vedi il registro di compilazione)</translation>
     </message>
@@ -372,7 +372,7 @@
         <translation>La compilazione è stata fermata dall’esterno del launcher (%1)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Il processo %1 che sorvegliava la compilazione è stato terminato (%2); ai processi della compilazione è stato chiesto di terminare</translation>
     </message>
@@ -382,12 +382,12 @@
         <translation>Impossibile registrare la compilazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+14"/>
+        <location filename="../src/launch/PlayMessages.h" line="+15"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>Il gioco si è chiuso in modo imprevisto (stato %1). Il registro contiene i dettagli.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
         <translation>Il launcher non segue più il gioco (processo %1: %2); Gioca e Compila tornano quando sarà terminato</translation>
     </message>
@@ -432,7 +432,7 @@
         <translation>Il gioco non è stato trovato</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>This copy of the game is not supported</source>
         <translation>Questa copia del gioco non è supportata</translation>
     </message>
@@ -530,6 +530,11 @@
         <location line="+13"/>
         <source>Added to Steam (accounts: %1). Steam shows the game after its next start.</source>
         <translation>Aggiunto a Steam (account: %1). Steam mostrerà il gioco al prossimo avvio.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/GameMessages.h" line="+13"/>
+        <source>Choose “Tarnveil Remastered.app” from your Steam library</source>
+        <translation>Scegli «Tarnveil Remastered.app» dalla tua libreria di Steam</translation>
     </message>
 </context>
 </TS>

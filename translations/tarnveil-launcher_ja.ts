@@ -347,7 +347,7 @@
         <translation>%1 で別のビルドが実行中です。終了してからもう一度お試しいただくか、プロセス %2（%3）を終了してください</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The game is running from %1; quit it, then build again</source>
         <translation>ゲームが %1 から実行中です。ゲームを終了してから、もう一度ビルドしてください</translation>
     </message>
@@ -357,7 +357,7 @@
         <translation>ゲームが %1 から実行中です。ゲーム（プロセス %2: %3）を終了してから、もう一度ビルドしてください</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The build failed (see the build log)</source>
         <translation>ビルドに失敗しました（ビルドログを参照してください）</translation>
     </message>
@@ -372,7 +372,7 @@
         <translation>ビルドはランチャーの外部から停止されました（%1）</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>ビルドを監視していたプロセス %1 が終了しました（%2）。ビルドのプロセスに終了を求めました</translation>
     </message>
@@ -382,12 +382,12 @@
         <translation>ビルドを記録できませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+14"/>
+        <location filename="../src/launch/PlayMessages.h" line="+15"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>ゲームが予期せず終了しました（ステータス %1）。詳細はログにあります。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
         <translation>ランチャーはゲームを追跡していません（プロセス %1: %2）。ゲームが終了するとプレイとビルドが再び使えます</translation>
     </message>
@@ -432,7 +432,7 @@
         <translation>ゲームが見つかりません</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>This copy of the game is not supported</source>
         <translation>このゲームのコピーには対応していません</translation>
     </message>
@@ -530,6 +530,11 @@
         <location line="+13"/>
         <source>Added to Steam (accounts: %1). Steam shows the game after its next start.</source>
         <translation>Steamに追加しました（アカウント: %1）。Steamの次回起動後にゲームが表示されます。</translation>
+    </message>
+    <message>
+        <location filename="../src/game/GameMessages.h" line="+13"/>
+        <source>Choose “Tarnveil Remastered.app” from your Steam library</source>
+        <translation>Steam ライブラリから「Tarnveil Remastered.app」を選んでください</translation>
     </message>
 </context>
 </TS>

@@ -347,7 +347,7 @@
         <translation>%1에서 다른 빌드가 실행 중입니다. 끝난 뒤에 다시 시도하거나 프로세스 %2(%3)을(를) 종료하세요</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The game is running from %1; quit it, then build again</source>
         <translation>게임이 %1에서 실행 중입니다. 게임을 종료한 뒤 다시 빌드하세요</translation>
     </message>
@@ -357,7 +357,7 @@
         <translation>게임이 %1에서 실행 중입니다. 게임(프로세스 %2: %3)을 종료한 뒤 다시 빌드하세요</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The build failed (see the build log)</source>
         <translation>빌드하지 못했습니다(빌드 로그를 확인하세요)</translation>
     </message>
@@ -372,7 +372,7 @@
         <translation>빌드가 런처 외부에서 중지되었습니다 (%1)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>빌드를 감시하던 프로세스 %1이(가) 종료되었습니다 (%2). 빌드의 프로세스에 종료를 요청했습니다</translation>
     </message>
@@ -382,12 +382,12 @@
         <translation>빌드를 기록할 수 없습니다: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+14"/>
+        <location filename="../src/launch/PlayMessages.h" line="+15"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>게임이 예기치 않게 종료되었습니다(상태 %1). 자세한 내용은 로그에 있습니다.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
         <translation>런처가 더 이상 게임을 추적하지 않습니다 (프로세스 %1: %2). 게임이 끝나면 플레이와 빌드를 다시 사용할 수 있습니다</translation>
     </message>
@@ -432,7 +432,7 @@
         <translation>게임을 찾을 수 없습니다</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>This copy of the game is not supported</source>
         <translation>이 게임 사본은 지원되지 않습니다</translation>
     </message>
@@ -530,6 +530,11 @@
         <location line="+13"/>
         <source>Added to Steam (accounts: %1). Steam shows the game after its next start.</source>
         <translation>Steam에 추가했습니다(계정: %1). Steam을 다음에 시작하면 게임이 표시됩니다.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/GameMessages.h" line="+13"/>
+        <source>Choose “Tarnveil Remastered.app” from your Steam library</source>
+        <translation>Steam 라이브러리에서 “Tarnveil Remastered.app”을 선택하세요</translation>
     </message>
 </context>
 </TS>

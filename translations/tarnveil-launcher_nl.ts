@@ -347,7 +347,7 @@
         <translation>Er loopt al een andere build in %1; probeer het opnieuw als die klaar is, of beëindig proces %2 (%3)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The game is running from %1; quit it, then build again</source>
         <translation>Het spel draait vanuit %1; sluit het af en bouw dan opnieuw</translation>
     </message>
@@ -357,7 +357,7 @@
         <translation>Het spel draait vanuit %1; sluit het af (proces %2: %3) en bouw dan opnieuw</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The build failed (see the build log)</source>
         <translation>De build is mislukt (zie het buildlogboek)</translation>
     </message>
@@ -372,7 +372,7 @@
         <translation>De build is van buiten de launcher gestopt (%1)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Het proces %1 dat de build bewaakte is beëindigd (%2); de processen van de build is gevraagd te stoppen</translation>
     </message>
@@ -382,12 +382,12 @@
         <translation>De build kon niet worden vastgelegd: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+14"/>
+        <location filename="../src/launch/PlayMessages.h" line="+15"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>Het spel is onverwacht gestopt (status %1). Het logboek bevat de details.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
         <translation>De launcher volgt het spel niet meer (proces %1: %2); Spelen en Bouwen komen terug zodra het is afgelopen</translation>
     </message>
@@ -432,7 +432,7 @@
         <translation>Het spel is niet gevonden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>This copy of the game is not supported</source>
         <translation>Deze kopie van het spel wordt niet ondersteund</translation>
     </message>
@@ -530,6 +530,11 @@
         <location line="+13"/>
         <source>Added to Steam (accounts: %1). Steam shows the game after its next start.</source>
         <translation>Aan Steam toegevoegd (accounts: %1). Steam toont het spel nadat het opnieuw is gestart.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/GameMessages.h" line="+13"/>
+        <source>Choose “Tarnveil Remastered.app” from your Steam library</source>
+        <translation>Kies “Tarnveil Remastered.app” uit je Steam-bibliotheek</translation>
     </message>
 </context>
 </TS>

@@ -347,7 +347,7 @@
         <translation>W %1 trwa już inna kompilacja; spróbuj ponownie, gdy się zakończy, lub zakończ proces %2 (%3)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The game is running from %1; quit it, then build again</source>
         <translation>Gra działa z %1; zamknij ją, a potem skompiluj ponownie</translation>
     </message>
@@ -357,7 +357,7 @@
         <translation>Gra działa z %1; zamknij ją (proces %2: %3), a potem skompiluj ponownie</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The build failed (see the build log)</source>
         <translation>Kompilacja się nie powiodła (zobacz dziennik kompilacji)</translation>
     </message>
@@ -372,7 +372,7 @@
         <translation>Kompilacja została zatrzymana spoza launchera (%1)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Proces %1 nadzorujący kompilację został zakończony (%2); procesy kompilacji poproszono o zakończenie</translation>
     </message>
@@ -382,12 +382,12 @@
         <translation>Nie można zapisać informacji o kompilacji: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+14"/>
+        <location filename="../src/launch/PlayMessages.h" line="+15"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>Gra nieoczekiwanie się zamknęła (status %1). Szczegóły są w dzienniku.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
         <translation>Launcher nie śledzi już gry (proces %1: %2); Graj i Kompiluj wrócą, gdy gra się zakończy</translation>
     </message>
@@ -432,7 +432,7 @@
         <translation>Nie znaleziono gry</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>This copy of the game is not supported</source>
         <translation>Ta kopia gry nie jest obsługiwana</translation>
     </message>
@@ -530,6 +530,11 @@
         <location line="+13"/>
         <source>Added to Steam (accounts: %1). Steam shows the game after its next start.</source>
         <translation>Dodano do Steam (konta: %1). Steam pokaże grę po następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/GameMessages.h" line="+13"/>
+        <source>Choose “Tarnveil Remastered.app” from your Steam library</source>
+        <translation>Wybierz „Tarnveil Remastered.app” z biblioteki Steam</translation>
     </message>
 </context>
 </TS>

@@ -347,7 +347,7 @@
         <translation>Outra compilação está em andamento em %1; tente de novo quando ela terminar ou encerre o processo %2 (%3)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The game is running from %1; quit it, then build again</source>
         <translation>O jogo está em execução a partir de %1; feche-o e compile de novo</translation>
     </message>
@@ -357,7 +357,7 @@
         <translation>O jogo está em execução a partir de %1; feche-o (processo %2: %3) e compile de novo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The build failed (see the build log)</source>
         <translation>A compilação falhou (veja o registro da compilação)</translation>
     </message>
@@ -372,7 +372,7 @@
         <translation>A compilação foi interrompida de fora do inicializador (%1)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>O processo %1 que supervisionava a compilação foi encerrado (%2); os processos da compilação foram solicitados a encerrar</translation>
     </message>
@@ -382,12 +382,12 @@
         <translation>Não foi possível registrar a compilação: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+14"/>
+        <location filename="../src/launch/PlayMessages.h" line="+15"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>O jogo fechou inesperadamente (status %1). O registro tem os detalhes.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
         <translation>O inicializador não acompanha mais o jogo (processo %1: %2); Jogar e Compilar voltam quando ele terminar</translation>
     </message>
@@ -432,7 +432,7 @@
         <translation>O jogo não foi encontrado</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>This copy of the game is not supported</source>
         <translation>Esta cópia do jogo não é compatível</translation>
     </message>
@@ -530,6 +530,11 @@
         <location line="+13"/>
         <source>Added to Steam (accounts: %1). Steam shows the game after its next start.</source>
         <translation>Adicionado ao Steam (contas: %1). O Steam mostra o jogo na próxima vez que for aberto.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/GameMessages.h" line="+13"/>
+        <source>Choose “Tarnveil Remastered.app” from your Steam library</source>
+        <translation>Escolha “Tarnveil Remastered.app” na sua biblioteca do Steam</translation>
     </message>
 </context>
 </TS>

@@ -347,7 +347,7 @@
         <translation>В %1 уже идёт другая сборка; попробуйте снова, когда она закончится, или завершите процесс %2 (%3)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The game is running from %1; quit it, then build again</source>
         <translation>Игра запущена из %1; закройте её, затем соберите снова</translation>
     </message>
@@ -357,7 +357,7 @@
         <translation>Игра запущена из %1; закройте её (процесс %2: %3), затем соберите снова</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The build failed (see the build log)</source>
         <translation>Сборка не удалась (см. журнал сборки)</translation>
     </message>
@@ -372,7 +372,7 @@
         <translation>Сборка была остановлена извне лаунчера (%1)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Процесс %1, следивший за сборкой, был завершён (%2); процессам сборки было предложено завершиться</translation>
     </message>
@@ -382,12 +382,12 @@
         <translation>Не удалось записать сведения о сборке: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+14"/>
+        <location filename="../src/launch/PlayMessages.h" line="+15"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>Игра неожиданно завершилась (код %1). Подробности — в журнале.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
         <translation>Лаунчер больше не следит за игрой (процесс %1: %2); «Играть» и «Собрать» вернутся, когда она завершится</translation>
     </message>
@@ -432,7 +432,7 @@
         <translation>Игра не найдена</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>This copy of the game is not supported</source>
         <translation>Эта копия игры не поддерживается</translation>
     </message>
@@ -530,6 +530,11 @@
         <location line="+13"/>
         <source>Added to Steam (accounts: %1). Steam shows the game after its next start.</source>
         <translation>Добавлено в Steam (учётные записи: %1). Steam покажет игру после следующего запуска.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/GameMessages.h" line="+13"/>
+        <source>Choose “Tarnveil Remastered.app” from your Steam library</source>
+        <translation>Выберите «Tarnveil Remastered.app» в библиотеке Steam</translation>
     </message>
 </context>
 </TS>

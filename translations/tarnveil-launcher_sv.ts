@@ -347,7 +347,7 @@
         <translation>Ett annat bygge pågår i %1; försök igen när det är klart, eller avsluta process %2 (%3)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The game is running from %1; quit it, then build again</source>
         <translation>Spelet körs från %1; avsluta det och bygg sedan igen</translation>
     </message>
@@ -357,7 +357,7 @@
         <translation>Spelet körs från %1; avsluta det (process %2: %3) och bygg sedan igen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The build failed (see the build log)</source>
         <translation>Bygget misslyckades (se byggloggen)</translation>
     </message>
@@ -372,7 +372,7 @@
         <translation>Bygget stoppades utanför startprogrammet (%1)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Processen %1 som övervakade bygget avslutades (%2); byggets processer ombads avslutas</translation>
     </message>
@@ -382,12 +382,12 @@
         <translation>Bygget kunde inte registreras: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+14"/>
+        <location filename="../src/launch/PlayMessages.h" line="+15"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>Spelet avslutades oväntat (status %1). Loggen har detaljerna.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
         <translation>Startprogrammet följer inte längre spelet (process %1: %2); Spela och Bygg kommer tillbaka när det har avslutats</translation>
     </message>
@@ -432,7 +432,7 @@
         <translation>Spelet hittades inte</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>This copy of the game is not supported</source>
         <translation>Den här kopian av spelet stöds inte</translation>
     </message>
@@ -530,6 +530,11 @@
         <location line="+13"/>
         <source>Added to Steam (accounts: %1). Steam shows the game after its next start.</source>
         <translation>Tillagt i Steam (konton: %1). Steam visar spelet efter nästa start.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/GameMessages.h" line="+13"/>
+        <source>Choose “Tarnveil Remastered.app” from your Steam library</source>
+        <translation>Välj ”Tarnveil Remastered.app” i ditt Steam-bibliotek</translation>
     </message>
 </context>
 </TS>

@@ -347,7 +347,7 @@
         <translation>%1 içinde başka bir derleme sürüyor; bittiğinde yeniden deneyin ya da %2 numaralı işlemi (%3) sonlandırın</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The game is running from %1; quit it, then build again</source>
         <translation>Oyun %1 konumundan çalışıyor; oyundan çıkın, ardından yeniden derleyin</translation>
     </message>
@@ -357,7 +357,7 @@
         <translation>Oyun %1 konumundan çalışıyor; oyundan çıkın (işlem %2: %3), ardından yeniden derleyin</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The build failed (see the build log)</source>
         <translation>Derleme başarısız oldu (derleme günlüğüne bakın)</translation>
     </message>
@@ -372,7 +372,7 @@
         <translation>Derleme başlatıcının dışından durduruldu (%1)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Derlemeyi gözeten %1 işlemi sonlandırıldı (%2); derlemenin işlemlerinden sonlanmaları istendi</translation>
     </message>
@@ -382,12 +382,12 @@
         <translation>Derleme kaydedilemedi: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+14"/>
+        <location filename="../src/launch/PlayMessages.h" line="+15"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>Oyun beklenmedik biçimde kapandı (durum %1). Ayrıntılar günlükte.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
         <translation>Başlatıcı artık oyunu izlemiyor (işlem %1: %2); Oyna ve Derle, oyun sona erince geri gelir</translation>
     </message>
@@ -432,7 +432,7 @@
         <translation>Oyun bulunamadı</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>This copy of the game is not supported</source>
         <translation>Oyunun bu kopyası desteklenmiyor</translation>
     </message>
@@ -530,6 +530,11 @@
         <location line="+13"/>
         <source>Added to Steam (accounts: %1). Steam shows the game after its next start.</source>
         <translation>Steam’e eklendi (hesaplar: %1). Steam, oyunu bir sonraki açılışında gösterir.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/GameMessages.h" line="+13"/>
+        <source>Choose “Tarnveil Remastered.app” from your Steam library</source>
+        <translation>Steam kitaplığınızdan “Tarnveil Remastered.app” öğesini seçin</translation>
     </message>
 </context>
 </TS>

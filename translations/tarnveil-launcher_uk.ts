@@ -347,7 +347,7 @@
         <translation>У %1 уже триває інше збирання; спробуйте знову, коли воно завершиться, або завершіть процес %2 (%3)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The game is running from %1; quit it, then build again</source>
         <translation>Гру запущено з %1; закрийте її, а тоді зберіть знову</translation>
     </message>
@@ -357,7 +357,7 @@
         <translation>Гру запущено з %1; закрийте її (процес %2: %3), а тоді зберіть знову</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The build failed (see the build log)</source>
         <translation>Збирання не вдалося (див. журнал збирання)</translation>
     </message>
@@ -372,7 +372,7 @@
         <translation>Збірку було зупинено ззовні лаунчера (%1)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>Процес %1, що наглядав за збіркою, було завершено (%2); процесам збірки запропоновано завершитися</translation>
     </message>
@@ -382,12 +382,12 @@
         <translation>Не вдалося записати відомості про збирання: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+14"/>
+        <location filename="../src/launch/PlayMessages.h" line="+15"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>Гра несподівано завершилася (код %1). Подробиці — в журналі.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
         <translation>Лаунчер більше не стежить за грою (процес %1: %2); «Грати» і «Зібрати» повернуться, щойно вона завершиться</translation>
     </message>
@@ -432,7 +432,7 @@
         <translation>Гру не знайдено</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>This copy of the game is not supported</source>
         <translation>Ця копія гри не підтримується</translation>
     </message>
@@ -530,6 +530,11 @@
         <location line="+13"/>
         <source>Added to Steam (accounts: %1). Steam shows the game after its next start.</source>
         <translation>Додано до Steam (облікові записи: %1). Steam покаже гру після наступного запуску.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/GameMessages.h" line="+13"/>
+        <source>Choose “Tarnveil Remastered.app” from your Steam library</source>
+        <translation>Виберіть «Tarnveil Remastered.app» у бібліотеці Steam</translation>
     </message>
 </context>
 </TS>

@@ -347,7 +347,7 @@
         <translation>%1 中正在进行另一个构建；请在其结束后重试，或结束进程 %2（%3）</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The game is running from %1; quit it, then build again</source>
         <translation>游戏正在从 %1 运行；请退出游戏，然后重新构建</translation>
     </message>
@@ -357,7 +357,7 @@
         <translation>游戏正在从 %1 运行；请退出游戏（进程 %2：%3），然后重新构建</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The build failed (see the build log)</source>
         <translation>构建失败（请查看构建日志）</translation>
     </message>
@@ -372,7 +372,7 @@
         <translation>构建已从启动器外部停止（%1）</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The process %1 that watched over the build was ended (%2); the build’s processes were asked to end</source>
         <translation>监视构建的进程 %1 已被结束（%2）；已要求构建的进程结束</translation>
     </message>
@@ -382,12 +382,12 @@
         <translation>无法记录此次构建：%1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="+14"/>
+        <location filename="../src/launch/PlayMessages.h" line="+15"/>
         <source>The game quit unexpectedly (status %1). The log has details.</source>
         <translation>游戏意外退出（状态 %1）。详细信息见日志。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The launcher no longer follows the game (process %1: %2); Play and Build return once it has ended</source>
         <translation>启动器不再跟踪游戏（进程 %1：%2）；游戏结束后即可再次游玩和构建</translation>
     </message>
@@ -432,7 +432,7 @@
         <translation>未找到游戏</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>This copy of the game is not supported</source>
         <translation>不支持此游戏副本</translation>
     </message>
@@ -530,6 +530,11 @@
         <location line="+13"/>
         <source>Added to Steam (accounts: %1). Steam shows the game after its next start.</source>
         <translation>已添加到 Steam（账户：%1）。Steam 下次启动后会显示该游戏。</translation>
+    </message>
+    <message>
+        <location filename="../src/game/GameMessages.h" line="+13"/>
+        <source>Choose “Tarnveil Remastered.app” from your Steam library</source>
+        <translation>从你的 Steam 库中选择“Tarnveil Remastered.app”</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Message.h"
+
 #include <optional>
 #include <string>
 
@@ -11,7 +13,7 @@ class DesktopServices {
 
     // Shows a modal folder chooser with `message`, starting in `startFolder`. Returns the chosen
     // folder, or nothing when the user cancelled.
-    virtual std::optional<std::string> chooseFolder(const std::string& message,
+    virtual std::optional<std::string> chooseFolder(const Message& message,
                                                     const std::string& startFolder) = 0;
 
     // Shows `path` selected in the desktop's file viewer.

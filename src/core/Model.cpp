@@ -72,6 +72,27 @@ void Model::announce() {
     }
 }
 
+void Model::playWhenReady(bool endWithTheGame) {
+    playRequest_.ask(endWithTheGame);
+    followPlayRequest();
+}
+
+void Model::followPlayRequest() {
+    const bool deciding =
+        gameState() == GameState::checking || build_.is(BuildState::Kind::building);
+    switch (playRequest_.next({deciding, running(), !lastExit()})) {
+    case PlayRequest::Step::wait:
+        break;
+    case PlayRequest::Step::play:
+        play();
+        playRequest_.started(running());
+        break;
+    case PlayRequest::Step::endLauncher:
+        publish(playedAsAsked_, true);
+        break;
+    }
+}
+
 void Model::setToolsInstalled(bool installed) {
     publish(toolsInstalled_, installed);
 }
@@ -94,7 +115,12 @@ void Model::checkTools() {
 }
 
 GameCheck::Events Model::gameEvents() {
-    return {.announce = [this] { announce(); }, .checked = [this] { updateBuildState(); }};
+    return {.announce = [this] { announce(); },
+            .checked =
+                [this] {
+                    updateBuildState();
+                    followPlayRequest();
+                }};
 }
 
 void Model::checkGame() {
@@ -138,7 +164,7 @@ void Model::chooseGame() {
     if (desktop_ == nullptr) {
         return;
     }
-    const auto chooseFolder = [this](const std::string& prompt, const std::string& start) {
+    const auto chooseFolder = [this](const Message& prompt, const std::string& start) {
         return desktop_->chooseFolder(prompt, start);
     };
     if (gameCheck_.choose(chooseFolder)) {
@@ -204,6 +230,7 @@ BuildRun::Events Model::buildEvents() {
                         publish(build_, BuildState::stopped(outcome.text));
                         break;
                     }
+                    followPlayRequest();
                 },
             .openLog = [this] { return openFreshLog(buildLogFile(), messages::buildLogFailed); },
             .logWritten = [this](std::optional<int> error) { noteBuildLogWritten(error); }};
@@ -215,9 +242,8 @@ GamePlay::Events Model::playEvents() {
             .ended =
                 [this] {
                     // A build refused while the game ran may start now.
-                    if (buildRefusal_) {
-                        publish(buildRefusal_, std::nullopt);
-                    }
+                    publish(buildRefusal_, std::nullopt);
+                    followPlayRequest();
                 }};
 }
 

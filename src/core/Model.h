@@ -4,10 +4,12 @@
 #include "core/States.h"
 #include "game/GameCheck.h"
 #include "launch/GamePlay.h"
+#include "launch/PlayRequest.h"
 #include "pipeline/BuildLog.h"
 #include "pipeline/BuildRun.h"
 #include "platform/Descriptor.h"
 #include "platform/FileIdentity.h"
+#include "platform/Published.h"
 #include "platform/Settings.h"
 #include "steam/SteamShortcutOutcome.h"
 
@@ -27,9 +29,8 @@ struct SteamPlaces;
 // the launcher. Main thread only: work elsewhere receives copies and hands results back through
 // jobs posted to the main thread, which re-check that the model still exists.
 //
-// Every assignment of a published property is announced to the observers before it is stored,
-// also when the value does not change. Observers must not read the model inside the
-// announcement; they refresh once the current job has ended.
+// Every change of a published property is announced to the observers once it is stored; an
+// assignment of the same value is not. Observers may read the model inside the announcement.
 class Model {
   public:
     // A model of the launcher at `places`: the process's own (placesOfThisProcess), or a test's.
@@ -130,6 +131,12 @@ class Model {
     bool canPlay(Message* whyNot = nullptr) const;
     // Starts the game when `canPlay` allows it.
     void play();
+    // Plays the game as soon as the model can tell whether it may: at once, or once the game's
+    // check or a build has ended (PlayRequest). `endWithTheGame`: whoever asked ends the launcher
+    // once that game has ended cleanly (`playedAsAsked`).
+    void playWhenReady(bool endWithTheGame);
+    // The game played by `playWhenReady(true)` has ended cleanly.
+    bool playedAsAsked() const { return playedAsAsked_; }
     void reveal(const std::string& path);
 
     // Whether the game log can be shown: the game has written one (here or in another launcher).
@@ -157,10 +164,12 @@ class Model {
     friend class ModelTestAccess;
 
     template <typename Field, typename Value> void publish(Field& field, Value&& value) {
-        announce();
-        field = std::forward<Value>(value);
+        publishChange(field, std::forward<Value>(value), [this] { announce(); });
     }
     void announce();
+    // Plays or ends as `playRequest_` says, once the game's check, a build or the game has
+    // ended: what those change is all stored by then.
+    void followPlayRequest();
     void noteSettingsWrite(const std::optional<Failure>& error);
 
     void refreshVersion();
@@ -198,6 +207,8 @@ class Model {
     std::string version_;
     BuildState build_ = BuildState::notBuilt();
     std::optional<Message> buildRefusal_;
+    PlayRequest playRequest_;
+    bool playedAsAsked_ = false;
     bool toolsInstalled_ = true;
     bool toolsCheckRunning_ = false;
     std::thread toolsCheck_;

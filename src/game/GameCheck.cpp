@@ -2,6 +2,7 @@
 
 #include "game/DigestCache.h"
 #include "game/Digests.h"
+#include "game/GameMessages.h"
 #include "game/GamePaths.h"
 #include "game/LibraryList.h"
 #include "game/LibraryScan.h"
@@ -107,8 +108,7 @@ bool GameCheck::choose(const FolderChooser& chooseFolder) {
     } else {
         start = steamGamesFolder(places_.steamRoots).value_or(places_.homeFolder);
     }
-    const auto chosen =
-        chooseFolder("Choose \u201CTarnveil Remastered.app\u201D from your Steam library", start);
+    const auto chosen = chooseFolder(messages::chooseTheGame(), start);
     if (!chosen) {
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include "game/GameState.h"
 #include "game/LibraryScan.h"
+#include "platform/Message.h"
+#include "platform/Published.h"
 #include "platform/WeakSelf.h"
 
 #include <functional>
@@ -26,14 +28,15 @@ struct GamePlaces {
 class GameCheck {
   public:
     struct Events {
-        // Before every change of what the check publishes (path, state, read error).
+        // After every change of what the check publishes (path, state, read error), once it is
+        // stored.
         std::function<void()> announce;
         // A check has its verdict: the state is no longer `checking`.
         std::function<void()> checked;
     };
     // Asks the user for a folder, with a prompt, starting in a folder; nothing when cancelled.
-    using FolderChooser = std::function<std::optional<std::string>(const std::string& prompt,
-                                                                   const std::string& start)>;
+    using FolderChooser =
+        std::function<std::optional<std::string>(const Message& prompt, const std::string& start)>;
 
     GameCheck(GamePlaces places, Events events);
     GameCheck(const GameCheck&) = delete;
@@ -69,8 +72,7 @@ class GameCheck {
     friend class ModelTestAccess;
 
     template <typename Value> void publish(Value& field, Value value) {
-        events_.announce();
-        field = std::move(value);
+        publishChange(field, std::move(value), events_.announce);
     }
     std::string expectedDigest() const;
     void finishHashing(const std::string& checkedPath, const FileDigest& result,

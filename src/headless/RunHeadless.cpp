@@ -3,12 +3,19 @@
 #include "core/Model.h"
 #include "headless/HeadlessRequest.h"
 #include "platform/Files.h"
-#include "platform/MainThread.h"
+#include "platform/Message.h"
 #include "platform/TerminationSignals.h"
 
+#include <QEventLoop>
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -48,14 +55,29 @@ void endIfToldTo() {
     }
 }
 
+// Serves the model's work until `done` holds. It looks again at each of the model's
+// announcements, and at least every `atMost` for what the model does not announce (a
+// termination signal caught, a process of the build that ended outside it); `look` runs before
+// each look at `done`.
+void serveUntil(Model& model, std::chrono::milliseconds atMost, const std::function<bool()>& done,
+                const std::function<void()>& look = endIfToldTo) {
+    QEventLoop loop;
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const int observer = model.observe([&loop] { loop.quit(); });
+    for (look(); !done(); look()) {
+        bound.start(atMost);
+        loop.exec();
+    }
+    model.stopObserving(observer);
+}
+
 // Builds the game and prints the build line; ends the process unless the build ended built. A run
 // told to end stops its build first and ends once every process of the build has gone.
 void runBuildStage(Model& model) {
     model.checkTools();
-    while (model.toolsCheckRunning()) {
-        endIfToldTo();
-        waitWhileServingEvents(50ms);
-    }
+    serveUntil(model, 50ms, [&] { return !model.toolsCheckRunning(); });
     if (Message whyNot; !model.canStartBuild(&whyNot)) {
         // The game line says what keeps a game that is not ok from building; the build's line then
         // tells the state it was left in.
@@ -70,21 +92,21 @@ void runBuildStage(Model& model) {
         endProcess(1);
     }
     bool stopping = false;
-    while (model.build().is(BuildState::Kind::building)) {
-        if (!stopping && caughtTerminationSignal() != 0) {
-            stopping = true;
-            model.stopBuild();
-        }
-        waitWhileServingEvents(stopping ? 50ms : 200ms);
-    }
+    serveUntil(
+        model, 200ms, [&] { return !model.build().is(BuildState::Kind::building); },
+        [&] {
+            if (!stopping && caughtTerminationSignal() != 0) {
+                stopping = true;
+                model.stopBuild();
+            }
+        });
     printLine("build: " + buildStateText(model.build()));
     if (caughtTerminationSignal() != 0) {
         if (!stopping) {
             model.stopBuild();
         }
-        while (model.buildProcessesRemain()) {
-            waitWhileServingEvents(50ms);
-        }
+        serveUntil(
+            model, 50ms, [&] { return !model.buildProcessesRemain(); }, [] {});
         endIfToldTo();
     }
     if (!model.build().is(BuildState::Kind::built)) {
@@ -133,30 +155,27 @@ void runSteamStage(Model& model, const HeadlessRequest& request) {
     }
     // What is said while the game runs (the launcher no longer follows it) is said at once.
     std::optional<Message> said;
-    while (model.running()) {
-        endIfToldTo(); // the game plays on in its own session
-        waitWhileServingEvents(500ms);
-        if (model.running() && model.lastExit() && model.lastExit() != said) {
-            said = model.lastExit();
-            printLine(english(*said));
-        }
-    }
+    serveUntil(
+        model, 500ms, [&] { return !model.running(); },
+        [&] {
+            endIfToldTo(); // the game plays on in its own session
+            if (model.running() && model.lastExit() && model.lastExit() != said) {
+                said = model.lastExit();
+                printLine(english(*said));
+            }
+        });
     if (!model.lastExit()) {
         endProcess(0);
     }
     printLine(english(*model.lastExit()));
     endProcess(1);
 }
-
 } // namespace
 
 void runHeadless(const HeadlessRequest& request, const Places& places) {
     Model model(places);
     model.setLineEcho(writeToStandardOutput);
-    while (model.gameState() == GameState::checking) {
-        endIfToldTo();
-        waitWhileServingEvents(100ms);
-    }
+    serveUntil(model, 100ms, [&] { return model.gameState() != GameState::checking; });
     std::string state = gameStateText(model.gameState());
     if (model.gameState() == GameState::unreadable) {
         state += ": " + model.gameReadError();

@@ -4,6 +4,7 @@
 #include "platform/Descriptor.h"
 #include "platform/FolderLock.h"
 #include "platform/Message.h"
+#include "platform/Published.h"
 #include "platform/WeakSelf.h"
 
 #include <functional>
@@ -29,7 +30,7 @@ struct PlayPlaces {
 class GamePlay {
   public:
     struct Events {
-        // Before every change of what the play publishes (running, last exit).
+        // After every change of what the play publishes (running, last exit), once it is stored.
         std::function<void()> announce;
         // A fresh game log for both the game's streams; nothing open for none.
         std::function<Descriptor()> openLog;
@@ -61,8 +62,7 @@ class GamePlay {
     friend class ModelTestAccess;
 
     template <typename Value> void publish(Value& field, Value value) {
-        events_.announce();
-        field = std::move(value);
+        publishChange(field, std::move(value), events_.announce);
     }
 
     // The game started here has ended, as `exit` tells.

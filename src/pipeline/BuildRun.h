@@ -4,6 +4,7 @@
 #include "platform/ChildProcess.h"
 #include "platform/Descriptor.h"
 #include "platform/Message.h"
+#include "platform/Published.h"
 #include "platform/WeakSelf.h"
 
 #include <chrono>
@@ -41,7 +42,8 @@ class BuildRun {
     };
 
     struct Events {
-        // Before every change of what the run publishes (its step, progress, log, stop request).
+        // After every change of what the run publishes (its step, progress, log, stop request),
+        // once it is stored.
         std::function<void()> announce;
         // The run has taken the lock and starts staging.
         std::function<void()> started;
@@ -95,8 +97,7 @@ class BuildRun {
     struct Reading;
 
     template <typename Value> void publish(Value& field, Value value) {
-        events_.announce();
-        field = std::move(value);
+        publishChange(field, std::move(value), events_.announce);
     }
     void startScript(const std::string& gamePath, std::shared_ptr<FolderLock> lock);
     void take(std::string_view line);

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QEventLoop>
 #include <QObject>
 #include <QThread>
 #include <QTimer>
@@ -62,10 +61,4 @@ void postToMain(std::function<void()> job) {
 
 void postToMainAfter(std::chrono::milliseconds delay, std::function<void()> job) {
     QTimer::singleShot(delay, jobRunner(), std::move(job));
-}
-
-void waitWhileServingEvents(std::chrono::milliseconds duration) {
-    QEventLoop loop;
-    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
-    loop.exec();
 }

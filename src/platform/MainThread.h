@@ -9,7 +9,3 @@ void postToMain(std::function<void()> job);
 
 // Runs `job` on the main thread once `delay` has passed. Main thread only.
 void postToMainAfter(std::chrono::milliseconds delay, std::function<void()> job);
-
-// Suspends the caller for about `duration` while the main thread's event loop keeps running
-// posted jobs. Main thread only.
-void waitWhileServingEvents(std::chrono::milliseconds duration);

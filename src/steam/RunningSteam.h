@@ -9,6 +9,8 @@ struct RunningSteam {
     long pid = 0;
     std::string pidFile; // the pid file that named it; empty when it was found among the processes
     std::string program; // its program, when it was found among the processes
+
+    bool operator==(const RunningSteam&) const = default;
 };
 
 // Steam keeps its shortcuts in memory while it runs and writes them over shortcuts.vdf when it

@@ -39,6 +39,8 @@ struct SteamShortcutOutcome {
     // An outcome of `action` of the kind `kind`, about `path` for `reason`.
     static SteamShortcutOutcome of(Action action, Kind kind, std::string path = {},
                                    std::string reason = {});
+
+    bool operator==(const SteamShortcutOutcome&) const = default;
 };
 
 // The headless run's line for an outcome, in English: "added to Steam (accounts: 12345678;

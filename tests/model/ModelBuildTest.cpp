@@ -83,7 +83,7 @@ class Variables {
 class FolderPicker : public DesktopServices {
   public:
     explicit FolderPicker(std::string folder) : folder_(std::move(folder)) {}
-    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
+    std::optional<std::string> chooseFolder(const Message&, const std::string&) override {
         return folder_;
     }
     void showInFileViewer(const std::string&) override {}

@@ -39,8 +39,8 @@ class ChooserStub : public DesktopServices {
   public:
     std::optional<std::string> chosen;
     std::string message, startFolder;
-    std::optional<std::string> chooseFolder(const std::string& m, const std::string& s) override {
-        message = m;
+    std::optional<std::string> chooseFolder(const Message& m, const std::string& s) override {
+        message = english(m);
         startFolder = s;
         return chosen;
     }
@@ -156,24 +156,20 @@ TEST_F(ModelTest, InstallRequestStartsTheInstallerWithoutWaitingOrChangingState)
     EXPECT_FALSE(model.toolsInstalled());
 }
 
-TEST_F(ModelTest, AnnouncesEveryAssignmentBeforeStoringIt) {
+TEST_F(ModelTest, AnnouncesEachChangeOnceItIsStoredAndNothingElse) {
     Model model(places());
     serveUntil([&] { return model.gameState() != GameState::checking; });
     model.setToolsInstalled(true);
-    std::vector<bool> seenBeforeStore;
-    model.observe([&] { seenBeforeStore.push_back(model.toolsInstalled()); });
+    std::vector<bool> seen;
+    const int id = model.observe([&] { seen.push_back(model.toolsInstalled()); });
     model.setToolsInstalled(false);
     model.setToolsInstalled(false);
-    EXPECT_EQ(seenBeforeStore, (std::vector<bool>{true, false}));
-    EXPECT_FALSE(model.toolsInstalled());
-    int announcements = 0;
-    const int id = model.observe([&] { ++announcements; });
     model.updateBuildState();
-    model.updateBuildState();
-    EXPECT_EQ(announcements, 2);
+    model.setToolsInstalled(true);
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
     model.stopObserving(id);
-    model.updateBuildState();
-    EXPECT_EQ(announcements, 2);
+    model.setToolsInstalled(false);
+    EXPECT_EQ(seen.size(), 2U);
 }
 
 TEST_F(ModelTest, BuildStateFollowsTheExecutableAndTheStamp) {

@@ -1,10 +1,10 @@
 #include "pipeline/OutputReader.h"
 
+#include "Eventually.h"
 #include "Sandbox.h"
 #include "TemporaryFolder.h"
 #include "platform/Descriptor.h"
 #include "platform/Files.h"
-#include "platform/MainThread.h"
 
 #include <gtest/gtest.h>
 

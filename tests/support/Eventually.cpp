@@ -1,10 +1,15 @@
 #include "Eventually.h"
 
-#include "platform/MainThread.h"
-
-#include <chrono>
+#include <QEventLoop>
+#include <QTimer>
 
 using namespace std::chrono_literals;
+
+void waitWhileServingEvents(std::chrono::milliseconds duration) {
+    QEventLoop loop;
+    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 bool eventually(const std::function<bool()>& ready) {
     const auto deadline = std::chrono::steady_clock::now() + 60s;

@@ -1,6 +1,6 @@
 #include "ModelFixture.h"
 
-#include "platform/MainThread.h"
+#include "Eventually.h"
 
 #include <cstdlib>
 

@@ -10,7 +10,6 @@
 #include "ui/widgets/ClampedText.h"
 #include "ui/widgets/StatusLabel.h"
 #include "ui/window/GameSection.h"
-#include "ui/window/PlayFromSteam.h"
 
 #include <QPushButton>
 
@@ -140,10 +139,8 @@ TEST_F(AddToSteamTest, AStartFromSteamPlaysABuiltGameAndEndsWithIt) {
     const std::string played = home() + "/played";
     installBuiltGame(places().supportDir, places().shippedTree, "echo played > \"$HOME/played\"\n");
     open();
-    bool ended = false;
-    PlayFromSteam fromSteam(model(), [&] { ended = true; });
-    fromSteam.request(true); // before the game check has ended: it plays once it has
-    serveUntil([&] { return ended; });
+    model().playWhenReady(true); // before the game check has ended: it plays once it has
+    serveUntil([&] { return model().playedAsAsked(); });
     EXPECT_EQ(readFile(played), "played\n");
     EXPECT_FALSE(model().lastExit().has_value());
 }
@@ -153,13 +150,11 @@ TEST_F(AddToSteamTest, AWindowOpenBeforeStaysWhenTheGameItPlaysForSteamEnds) {
     installBuiltGame(places().supportDir, places().shippedTree,
                      "echo played >> \"$HOME/played\"\n");
     open();
-    bool ended = false;
-    PlayFromSteam fromSteam(model(), [&] { ended = true; });
-    fromSteam.request(false);
+    model().playWhenReady(false);
     serveUntil([&] { return fileExists(played) && !model().running(); });
     settle();
     EXPECT_EQ(readFile(played), "played\n");
-    EXPECT_FALSE(ended);
+    EXPECT_FALSE(model().playedAsAsked());
 }
 
 TEST_F(AddToSteamTest, AStartFromSteamShowsWhyItCannotPlayAndStays) {
@@ -184,9 +179,7 @@ TEST_F(AddToSteamTest, AStartFromSteamShowsWhyItCannotPlayAndStays) {
             writeFile(places().supportDir + "/build.stamp", "an older version\n");
         }
         open();
-        bool ended = false;
-        PlayFromSteam fromSteam(model(), [&] { ended = true; });
-        fromSteam.request(true);
+        model().playWhenReady(true);
         serveUntil(
             [&] { return model().gameState() != GameState::checking && !model().running(); });
         if (c.lastExit) {
@@ -195,7 +188,7 @@ TEST_F(AddToSteamTest, AStartFromSteamShowsWhyItCannotPlayAndStays) {
         settle();
         EXPECT_EQ(model().build().kind(), c.build) << c.name;
         EXPECT_EQ(model().lastExit().has_value(), c.lastExit) << c.name;
-        EXPECT_FALSE(ended) << c.name << ": the window stays to show why";
+        EXPECT_FALSE(model().playedAsAsked()) << c.name << ": the window stays to show why";
         EXPECT_TRUE(window_->isVisible()) << c.name;
     }
 }

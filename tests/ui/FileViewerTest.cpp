@@ -4,7 +4,6 @@
 #include "ui/desktop/FileViewer.h"
 
 #include "platform/ChildProcess.h"
-#include "platform/MainThread.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

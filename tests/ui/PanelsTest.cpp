@@ -60,9 +60,9 @@ class ChooserStub : public DesktopServices {
     std::optional<std::string> chosen;
     std::string message, startFolder;
     int calls = 0;
-    std::optional<std::string> chooseFolder(const std::string& m, const std::string& s) override {
+    std::optional<std::string> chooseFolder(const Message& m, const std::string& s) override {
         ++calls;
-        message = m;
+        message = english(m);
         startFolder = s;
         return chosen;
     }

@@ -62,7 +62,7 @@ class MarkingTranslator : public QTranslator {
 class FileViewerStub : public DesktopServices {
   public:
     std::vector<std::string> shown;
-    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
+    std::optional<std::string> chooseFolder(const Message&, const std::string&) override {
         return std::nullopt;
     }
     void showInFileViewer(const std::string& path) override { shown.push_back(path); }
@@ -168,7 +168,7 @@ TEST_F(WindowTest, GameLogIsEnabledOnceTheLogFileExistsAndShowsIt) {
     EXPECT_FALSE(gameLog->isEnabled());
 
     writeFile(model().gameLog(), "game output\n");
-    model().setToolsInstalled(true); // any change of the model recomputes the window
+    model().setToolsInstalled(!model().toolsInstalled()); // any change recomputes the window
     settle();
     EXPECT_TRUE(gameLog->isEnabled());
     gameLog->click();

@@ -6,7 +6,7 @@
 // desktop's file manager. Main thread only.
 class WindowDesktopServices : public DesktopServices {
   public:
-    std::optional<std::string> chooseFolder(const std::string& message,
+    std::optional<std::string> chooseFolder(const Message& message,
                                             const std::string& startFolder) override;
     void showInFileViewer(const std::string& path) override;
 };

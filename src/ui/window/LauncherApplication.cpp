@@ -5,11 +5,9 @@
 #include "ui/desktop/DesktopBuildReport.h"
 #include "ui/desktop/WindowDesktopServices.h"
 #include "ui/window/LauncherWindow.h"
-#include "ui/window/PlayFromSteam.h"
 #include "ui/window/StopBuildQuestion.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -31,6 +29,12 @@ Model& LauncherApplication::model() {
         model_->checkTools();
         buildReport_ = std::make_unique<DesktopBuildReport>(
             *model_, [] { return QApplication::activeWindow() != nullptr; });
+        // A launcher started from Steam for a game that has now ended cleanly ends with it.
+        model_->observe([this] {
+            if (model_->playedAsAsked()) {
+                QCoreApplication::quit();
+            }
+        });
     }
     return *model_;
 }
@@ -64,10 +68,7 @@ void LauncherApplication::showWindows() {
 }
 
 void LauncherApplication::playFromSteam(bool endWithTheGame) {
-    if (!fromSteam_) {
-        fromSteam_ = std::make_unique<PlayFromSteam>(model(), [] { QCoreApplication::quit(); });
-    }
-    fromSteam_->request(endWithTheGame);
+    model().playWhenReady(endWithTheGame);
 }
 
 bool LauncherApplication::mayClose(QWidget* window) {
@@ -87,28 +88,20 @@ bool LauncherApplication::mayClose(QWidget* window) {
     if (!model().build().is(BuildState::Kind::building)) {
         return true;
     }
-    quitOnceTheBuildHasEnded(window);
+    quitOnceTheBuildHasEnded();
     window->hide();
     return false;
 }
 
 // The application stays until the build's processes have ended, so that none of them is left to
 // die of a closed pipe; a build that ignores the request is killed after a grace period.
-void LauncherApplication::quitOnceTheBuildHasEnded(QWidget* window) {
+void LauncherApplication::quitOnceTheBuildHasEnded() {
     quitting_ = true;
     QApplication::setQuitOnLastWindowClosed(false);
     Model& model = this->model();
-    const auto quitWhenEnded = [&model] {
+    model.observe([&model] {
         if (!model.build().is(BuildState::Kind::building)) {
             QCoreApplication::quit();
-        }
-    };
-    // Observers must not read the model during the announcement: look once the job has ended.
-    // The hidden window carries the timers, so none outlives the application.
-    const QPointer<QWidget> context(window);
-    model.observe([context, quitWhenEnded] {
-        if (context) {
-            QTimer::singleShot(0, context, quitWhenEnded);
         }
     });
     model.stopBuild();

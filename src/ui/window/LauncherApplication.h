@@ -11,7 +11,6 @@
 class DesktopBuildReport;
 class LauncherWindow;
 class Model;
-class PlayFromSteam;
 class QWidget;
 class WindowDesktopServices;
 
@@ -33,8 +32,9 @@ class LauncherApplication {
     // Brings the open windows to the front, or opens one when none is open.
     void showWindows();
 
-    // Plays the game as a start from the Steam shortcut asks (PlayFromSteam). `endWithTheGame`:
-    // this launcher was started for it, and ends once that game has ended cleanly.
+    // Plays the game as a start from the Steam shortcut asks (Model::playWhenReady).
+    // `endWithTheGame`: this launcher was started for it, and ends once that game has ended
+    // cleanly.
     void playFromSteam(bool endWithTheGame);
 
     // What asks the user, over the closing window, whether to quit and stop a running build;
@@ -45,13 +45,12 @@ class LauncherApplication {
     // Closing the last window while a build runs asks first. Quitting then stops the build and
     // ends the application once the build has ended; a running game is never stopped.
     bool mayClose(QWidget* window);
-    void quitOnceTheBuildHasEnded(QWidget* window);
+    void quitOnceTheBuildHasEnded();
 
     Places places_;
     std::unique_ptr<WindowDesktopServices> desktop_;
     std::unique_ptr<Model> model_;
     std::unique_ptr<DesktopBuildReport> buildReport_;
-    std::unique_ptr<PlayFromSteam> fromSteam_;
     std::vector<QPointer<LauncherWindow>> windows_;
     std::function<bool(QWidget*)> askToStop_;
     bool quitting_ = false;

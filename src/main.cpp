@@ -1,10 +1,10 @@
-#include "core/CommandLine.h"
+#include "commandline/CommandLine.h"
 #include "core/Places.h"
-#include "headless/HeadlessRequest.h"
 #include "headless/RunHeadless.h"
 #include "launch/HelperProcesses.h"
 #include "pipeline/BuildStamp.h"
 #include "platform/ChildProcess.h"
+#include "platform/Os.h"
 #include "platform/TerminationSignals.h"
 #include "ui/RunWindow.h"
 
@@ -32,29 +32,42 @@ namespace {
     std::abort(); // the window's code ends the process itself; a run must never fall through
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (const auto status = runAsHelperProcess(argc, argv)) {
-        return *status;
-    }
+// Readies this process to run as the launcher, not as one of its helpers, and returns its places.
+Places startAsLauncher() {
     // A parent may hand us SIGCHLD ignored; the kernel would then reap the build and the game
     // before their exit status could be read.
     std::signal(SIGCHLD, SIG_DFL);
     // A reader of our output may go away (`--build | head`); the build goes on all the same.
     ignoreBrokenPipes();
-    const Places places = placesOfThisProcess();
-    if (const auto answer = commandLineAnswer(
-            argc, argv, [&places] { return shippedSourcesVersion(places.shippedTree); })) {
-        std::fputs(answer->c_str(), stdout);
+    return placesOfThisProcess();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // How the program was started, for starting it again as a helper (os::programToRestart).
+    os::rememberInvocation(argc > 0 ? argv[0] : nullptr);
+    const CommandLine asked = parseCommandLine(argc, argv);
+    switch (asked.run) {
+    case Run::helper:
+        return runHelperProcess(asked.option, asked.helperCommand);
+    case Run::answer: {
+        const Places places = startAsLauncher();
+        const std::string answer = asked.option == Option::version
+                                       ? versionText(shippedSourcesVersion(places.shippedTree))
+                                       : usageText();
+        std::fputs(answer.c_str(), stdout);
         return 0;
     }
-    const HeadlessRequest request = headlessRequest(argc, argv);
-    if (!request.any()) {
-        runWindowModule(argc, argv, startedFromSteam(argc, argv), places);
+    case Run::headless: {
+        const Places places = startAsLauncher();
+        catchTerminationSignals();
+        QCoreApplication app(argc, argv);
+        QTimer::singleShot(0, &app, [asked, places] { runHeadless(asked, places); });
+        return app.exec();
     }
-    catchTerminationSignals();
-    QCoreApplication app(argc, argv);
-    QTimer::singleShot(0, &app, [request, places] { runHeadless(request, places); });
-    return app.exec();
+    case Run::window:
+        break;
+    }
+    runWindowModule(argc, argv, asked.has(Option::fromSteam), startAsLauncher());
 }

@@ -1,7 +1,7 @@
 #include "headless/RunHeadless.h"
 
+#include "commandline/CommandLine.h"
 #include "core/Model.h"
-#include "headless/HeadlessRequest.h"
 #include "platform/Files.h"
 #include "platform/Message.h"
 #include "platform/TerminationSignals.h"
@@ -116,17 +116,17 @@ void runBuildStage(Model& model) {
 
 // Removes the launcher's Steam shortcuts, then adds its shortcut, as asked, a line for each; ends
 // the process with status 1 when one failed.
-void runSteamStage(Model& model, const HeadlessRequest& request) {
+void runSteamStage(Model& model, const CommandLine& asked) {
     bool failed = false;
     const auto report = [&] {
         printLine(steamShortcutLine(*model.steamShortcut()));
         failed = failed || model.steamShortcut()->kind != SteamShortcutOutcome::Kind::done;
     };
-    if (request.removeFromSteam) {
+    if (asked.has(Option::removeFromSteam)) {
         model.removeFromSteam();
         report();
     }
-    if (request.addToSteam) {
+    if (asked.has(Option::addToSteam)) {
         model.addToSteam();
         report();
     }
@@ -172,7 +172,7 @@ void runSteamStage(Model& model, const HeadlessRequest& request) {
 }
 } // namespace
 
-void runHeadless(const HeadlessRequest& request, const Places& places) {
+void runHeadless(const CommandLine& asked, const Places& places) {
     Model model(places);
     model.setLineEcho(writeToStandardOutput);
     serveUntil(model, 100ms, [&] { return model.gameState() != GameState::checking; });
@@ -181,10 +181,10 @@ void runHeadless(const HeadlessRequest& request, const Places& places) {
         state += ": " + model.gameReadError();
     }
     printLine("game: " + model.gamePath() + " (" + state + ")");
-    if (request.build) {
+    if (asked.has(Option::build)) {
         runBuildStage(model);
     }
     endIfToldTo();
-    runSteamStage(model, request);
-    runPlayStage(model, request.play);
+    runSteamStage(model, asked);
+    runPlayStage(model, asked.has(Option::play));
 }

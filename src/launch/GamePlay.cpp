@@ -1,5 +1,6 @@
 #include "launch/GamePlay.h"
 
+#include "commandline/CommandLine.h"
 #include "launch/GameExit.h"
 #include "launch/GameHolder.h"
 #include "launch/PlayMessages.h"
@@ -7,7 +8,6 @@
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
 #include "platform/FollowedProcess.h"
-#include "platform/HelperOptions.h"
 #include "platform/Os.h"
 #include "platform/Paths.h"
 #include "platform/ProcessTable.h"
@@ -85,7 +85,7 @@ void GamePlay::start(const LaunchOptions& options) {
     ChildSpec request;
     request.program = os::programToRestart();
     request.programName = os::executablePath(); // what process lists show of its command
-    request.arguments = {gameHolderOption, executable};
+    request.arguments = {optionWord(Option::holdGame), executable};
     request.workingDirectory = removeLastPathComponent(executable);
     request.environment = environmentEntries(environment(options));
     if (log.valid()) {

@@ -1,5 +1,6 @@
 #include "pipeline/BuildRun.h"
 
+#include "commandline/CommandLine.h"
 #include "pipeline/BuildEnvironment.h"
 #include "pipeline/BuildGuard.h"
 #include "pipeline/BuildLog.h"
@@ -10,7 +11,6 @@
 #include "platform/ChildProcess.h"
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
-#include "platform/HelperOptions.h"
 #include "platform/Os.h"
 #include "platform/ProcessTable.h"
 #include "platform/TrimAndCompare.h"
@@ -24,8 +24,8 @@
 
 namespace {
 
-bool runs(const ProcessEntry& process, const char* helperOption) {
-    return process.command.find(std::string(" ") + helperOption + " ") != std::string::npos;
+bool runs(const ProcessEntry& process, Option helper) {
+    return process.command.find(std::string(" ") + optionWord(helper) + " ") != std::string::npos;
 }
 
 // Who keeps a build out of `folder`: a game's holder's game; else, of the processes that hold it
@@ -37,7 +37,7 @@ std::optional<ProcessEntry> holderOf(const std::string& folder) {
         return std::nullopt;
     }
     for (const ProcessEntry& holder : holders) {
-        if (runs(holder, gameHolderOption)) {
+        if (runs(holder, Option::holdGame)) {
             for (const ProcessEntry& game : descendantsOf(holder.pid, os::listProcesses())) {
                 if (game.parent == holder.pid) {
                     return game;
@@ -47,11 +47,11 @@ std::optional<ProcessEntry> holderOf(const std::string& folder) {
     }
     const auto startedAGuard = [&](const ProcessEntry& process) {
         return std::any_of(holders.begin(), holders.end(), [&](const ProcessEntry& guard) {
-            return guard.parent == process.pid && runs(guard, buildGuardOption);
+            return guard.parent == process.pid && runs(guard, Option::guardBuild);
         });
     };
     const auto buildsOwn = std::find_if(holders.begin(), holders.end(), [&](const auto& process) {
-        return !runs(process, buildGuardOption) && !startedAGuard(process);
+        return !runs(process, Option::guardBuild) && !startedAGuard(process);
     });
     return buildsOwn != holders.end() ? *buildsOwn : holders.front();
 }
@@ -187,7 +187,7 @@ void BuildRun::startScript(const std::string& gamePath, std::shared_ptr<FolderLo
     // ends with the build.
     script.program = os::programToRestart();
     script.programName = os::executablePath(); // what process lists show of its command
-    script.arguments = {buildGuardOption, "/bin/sh", places_.buildScript, gamePath};
+    script.arguments = {optionWord(Option::guardBuild), "/bin/sh", places_.buildScript, gamePath};
     script.workingDirectory = places_.workingCopy;
     script.standardOutput = StreamTarget::to(reader.childOutput());
     script.standardError = StreamTarget::to(reader.childOutput());

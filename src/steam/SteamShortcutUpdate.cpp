@@ -1,5 +1,6 @@
 #include "steam/SteamShortcutUpdate.h"
 
+#include "commandline/CommandLine.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "steam/AccountFiles.h"
@@ -82,13 +83,13 @@ SteamShortcut launcherShortcut(SteamPackaging packaging, const LauncherStart& st
         return {steamShortcutName,
                 quoted(flatpakSpawn),
                 quoted(start.homeFolder),
-                "--host " + quoted(start.launcherPath) + " " + fromSteamOption,
+                "--host " + quoted(start.launcherPath) + " " + optionWord(Option::fromSteam),
                 {}};
     }
     return {steamShortcutName,
             quoted(start.launcherPath),
             quoted(removeLastPathComponent(start.launcherPath)),
-            fromSteamOption,
+            optionWord(Option::fromSteam),
             {}};
 }
 

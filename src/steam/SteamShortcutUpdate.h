@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-// The option a Steam shortcut starts the launcher with.
-inline constexpr const char* fromSteamOption = "--from-steam";
-
 // The name the shortcut has in Steam: the launcher's own, as its desktop entry names it.
 inline constexpr const char* steamShortcutName = "Tarnveil Zozezo";
 
@@ -22,7 +19,7 @@ struct LauncherStart {
     std::string artworkFolder; // the shipped tree's steam/ folder
 };
 
-// The shortcut that starts the launcher with `fromSteamOption` from a Steam installed as
+// The shortcut that starts the launcher with --from-steam from a Steam installed as
 // `packaging`: directly, or from Flathub's Steam through `flatpak-spawn --host`. Without an icon.
 SteamShortcut launcherShortcut(SteamPackaging packaging, const LauncherStart& start);
 

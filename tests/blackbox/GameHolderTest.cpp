@@ -4,8 +4,8 @@
 #include "Sandbox.h"
 #include "TemporaryFolder.h"
 
+#include "commandline/CommandLine.h"
 #include "platform/ChildProcess.h"
-#include "platform/HelperOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,8 @@ Holder startHolder(const TemporaryFolder& folder, const std::string& game, int p
     int report[2];
     EXPECT_EQ(::pipe2(report, O_CLOEXEC), 0);
     const std::string program = TARNVEIL_LAUNCHER_EXE;
-    const char* const argv[] = {program.c_str(), gameHolderOption, game.c_str(), nullptr};
+    const char* const argv[] = {program.c_str(), optionWord(Option::holdGame), game.c_str(),
+                                nullptr};
     holder.pid = ::fork();
     if (holder.pid == 0) {
         sigset_t blocked;

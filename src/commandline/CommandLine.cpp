@@ -1,35 +1,72 @@
-#include "core/CommandLine.h"
+#include "commandline/CommandLine.h"
 
-#include "steam/SteamShortcutUpdate.h"
-
+#include <optional>
 #include <string_view>
 
 namespace {
 
-bool hasArgument(int argc, const char* const* argv, std::string_view wanted) {
-    for (int i = 1; i < argc; ++i) {
-        if (argv[i] == wanted) {
-            return true;
+std::optional<OptionRow> rowWithWord(std::string_view argument) {
+    for (const OptionRow& row : commandLineOptions) {
+        if (argument == row.word) {
+            return row;
         }
-    }
-    return false;
-}
-
-} // namespace
-
-std::optional<std::string> commandLineAnswer(int argc, const char* const* argv,
-                                             const std::function<std::string()>& sourcesVersion) {
-    if (hasArgument(argc, argv, "--help")) {
-        return usageText();
-    }
-    if (hasArgument(argc, argv, "--version")) {
-        return versionText(sourcesVersion());
     }
     return std::nullopt;
 }
 
-bool startedFromSteam(int argc, const char* const* argv) {
-    return hasArgument(argc, argv, fromSteamOption);
+// Where --help's option column starts; a word too long to stand before it takes a line of its own.
+constexpr std::size_t helpColumn = 15;
+
+// The "Options:" block of the usage: each option the table has a help text for, in its order.
+std::string optionsText() {
+    const std::string indent(helpColumn, ' ');
+    std::string text = "Options:\n";
+    for (const OptionRow& row : commandLineOptions) {
+        if (row.help.empty()) {
+            continue;
+        }
+        std::string entry = "  " + std::string(row.word);
+        if (entry.size() < helpColumn) {
+            entry.resize(helpColumn, ' ');
+        } else {
+            entry += "\n" + indent;
+        }
+        for (const char character : row.help) {
+            entry += character;
+            if (character == '\n') {
+                entry += indent;
+            }
+        }
+        text += entry + "\n";
+    }
+    return text;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(int argc, const char* const* argv) {
+    CommandLine asked;
+    if (argc > 1) {
+        if (const auto verb = rowWithWord(argv[1]); verb && verb->run == Run::helper) {
+            asked.run = Run::helper;
+            asked.option = verb->option;
+            asked.helperCommand.assign(argv + 2, argv + argc);
+            asked.given.set(static_cast<std::size_t>(verb->option));
+            return asked;
+        }
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (const auto row = rowWithWord(argv[i]); row && row->run != Run::helper) {
+            asked.given.set(static_cast<std::size_t>(row->option));
+        }
+    }
+    for (const OptionRow& row : commandLineOptions) {
+        if (asked.has(row.option) && row.run < asked.run) {
+            asked.run = row.run;
+            asked.option = row.option;
+        }
+    }
+    return asked;
 }
 
 std::string usageText() {
@@ -42,24 +79,8 @@ std::string usageText() {
            "\n"
            "Without arguments the launcher opens its window: the game and whether it is\n"
            "supported, the build with its progress and log, the game's settings, and Play.\n"
-           "\n"
-           "Options:\n"
-           "  --build      check the game, build it and print what happened; no window\n"
-           "  --play       start the built game (after the build, with --build) and wait\n"
-           "               for it to end; no window\n"
-           "  --add-to-steam\n"
-           "               add a shortcut that starts the launcher (with --from-steam) to\n"
-           "               every account of the Steam that holds the game, with its\n"
-           "               artwork; quit Steam first; no window\n"
-           "  --remove-from-steam\n"
-           "               remove the launcher's shortcuts from every Steam account; every\n"
-           "               other shortcut stays; quit Steam first; no window\n"
-           "  --from-steam how the Steam shortcut starts the launcher: the window opens and\n"
-           "               the game starts at once when it is built and current, and the\n"
-           "               launcher ends with it; otherwise the window shows why it cannot\n"
-           "               start (not built, outdated, the game missing)\n"
-           "  --help       show this help and exit\n"
-           "  --version    show the launcher's and the shipped sources' versions and exit\n"
+           "\n" +
+           optionsText() +
            "\n"
            "Exit status with --build, --play, --add-to-steam or --remove-from-steam: 1 when\n"
            "the build did not end built, when the game could not start or did not end\n"

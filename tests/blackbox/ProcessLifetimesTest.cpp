@@ -344,9 +344,11 @@ TEST(ProcessLifetimes, ABuildWhoseGuardIsKilledKeepsItsWorkingCopyUntilItsProces
                   std::string::npos)
             << refused.output;
 
-        ::kill(std::stoi(script), SIGKILL);
+        // The script's group (the guard's) goes whole: a `sleep` of its loop holds the lock too.
+        const pid_t group = std::stoi(guard);
+        ::kill(-group, SIGKILL);
         ::kill(std::stoi(left), SIGKILL);
-        EXPECT_TRUE(eventually([&] { return !processRuns(left) && !processRuns(script); }));
+        EXPECT_TRUE(eventually([&] { return !processRuns(left) && ::kill(-group, 0) != 0; }));
         lifetime.sandbox.useBuildScript(makesTheGame);
         const auto next = lifetime.sandbox.run({"--build"});
         EXPECT_TRUE(next.output.ends_with("build: built\n")) << next.output;

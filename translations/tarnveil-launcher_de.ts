@@ -397,22 +397,12 @@
         <translation>Das Spiel (Prozess %1) ist beendet; der Launcher hat es nicht mehr verfolgt und kann nicht sagen, wie</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>not built</source>
-        <translation>nicht erstellt</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the game is running</source>
-        <translation>das Spiel läuft</translation>
-    </message>
-    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+4"/>
         <source>Could not write the build log: %1</source>
         <translation>Das Buildprotokoll konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="-9"/>
+        <location filename="../src/launch/PlayMessages.h" line="+6"/>
         <source>Could not write the game log: %1</source>
         <translation>Das Spielprotokoll konnte nicht geschrieben werden: %1</translation>
     </message>
@@ -452,17 +442,17 @@
         <translation>Ein Build läuft</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+9"/>
         <source>The game is running</source>
         <translation>Das Spiel läuft</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>The game is not built yet</source>
         <translation>Das Spiel ist noch nicht erstellt</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/core/Messages.h" line="+3"/>
         <source>There is no game log yet; the game writes one when it runs</source>
         <translation>Es gibt noch kein Spielprotokoll; das Spiel schreibt eines, wenn es läuft</translation>
     </message>

@@ -397,22 +397,12 @@
         <translation>El juego (proceso %1) ha terminado; el lanzador ya no lo seguía y no puede saber cómo</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>not built</source>
-        <translation>no compilado</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the game is running</source>
-        <translation>el juego se está ejecutando</translation>
-    </message>
-    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+4"/>
         <source>Could not write the build log: %1</source>
         <translation>No se pudo escribir el registro de compilación: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="-9"/>
+        <location filename="../src/launch/PlayMessages.h" line="+6"/>
         <source>Could not write the game log: %1</source>
         <translation>No se pudo escribir el registro del juego: %1</translation>
     </message>
@@ -452,17 +442,17 @@
         <translation>Hay una compilación en curso</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+9"/>
         <source>The game is running</source>
         <translation>El juego se está ejecutando</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>The game is not built yet</source>
         <translation>El juego aún no se ha compilado</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/core/Messages.h" line="+3"/>
         <source>There is no game log yet; the game writes one when it runs</source>
         <translation>Aún no hay registro del juego; el juego escribe uno cuando se ejecuta</translation>
     </message>

@@ -397,22 +397,12 @@
         <translation>Le jeu (processus %1) est terminé&#x202f;; le lanceur ne le suivait plus et ne peut pas dire comment</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>not built</source>
-        <translation>pas compilé</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the game is running</source>
-        <translation>le jeu est en cours d’exécution</translation>
-    </message>
-    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+4"/>
         <source>Could not write the build log: %1</source>
         <translation>Le journal de compilation n’a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="-9"/>
+        <location filename="../src/launch/PlayMessages.h" line="+6"/>
         <source>Could not write the game log: %1</source>
         <translation>Le journal du jeu n’a pas pu être écrit&#xa0;: %1</translation>
     </message>
@@ -452,17 +442,17 @@
         <translation>Une compilation est en cours</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+9"/>
         <source>The game is running</source>
         <translation>Le jeu est en cours d’exécution</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>The game is not built yet</source>
         <translation>Le jeu n’est pas encore compilé</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/core/Messages.h" line="+3"/>
         <source>There is no game log yet; the game writes one when it runs</source>
         <translation>Il n’y a pas encore de journal du jeu&#x202f;; le jeu en écrit un quand il s’exécute</translation>
     </message>
@@ -534,7 +524,7 @@
     <message>
         <location filename="../src/game/GameMessages.h" line="+13"/>
         <source>Choose “Tarnveil Remastered.app” from your Steam library</source>
-        <translation>Choisissez « Tarnveil Remastered.app » dans votre bibliothèque Steam</translation>
+        <translation>Choisissez «&#x202f;Tarnveil Remastered.app&#x202f;» dans votre bibliothèque Steam</translation>
     </message>
 </context>
 </TS>

@@ -397,22 +397,12 @@
         <translation>Il gioco (processo %1) è terminato; il launcher non lo seguiva più e non può dire come</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>not built</source>
-        <translation>non compilato</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the game is running</source>
-        <translation>il gioco è in esecuzione</translation>
-    </message>
-    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+4"/>
         <source>Could not write the build log: %1</source>
         <translation>Impossibile scrivere il registro di compilazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="-9"/>
+        <location filename="../src/launch/PlayMessages.h" line="+6"/>
         <source>Could not write the game log: %1</source>
         <translation>Impossibile scrivere il registro del gioco: %1</translation>
     </message>
@@ -452,17 +442,17 @@
         <translation>È in corso una compilazione</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+9"/>
         <source>The game is running</source>
         <translation>Il gioco è in esecuzione</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>The game is not built yet</source>
         <translation>Il gioco non è ancora compilato</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/core/Messages.h" line="+3"/>
         <source>There is no game log yet; the game writes one when it runs</source>
         <translation>Non c’è ancora un registro del gioco; il gioco ne scrive uno quando è in esecuzione</translation>
     </message>

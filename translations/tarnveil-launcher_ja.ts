@@ -397,22 +397,12 @@
         <translation>ゲーム（プロセス %1）は終了しました。ランチャーは追跡していなかったため、終了の仕方はわかりません</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>not built</source>
-        <translation>未ビルド</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the game is running</source>
-        <translation>ゲームが実行中です</translation>
-    </message>
-    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+4"/>
         <source>Could not write the build log: %1</source>
         <translation>ビルドログを書き込めませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="-9"/>
+        <location filename="../src/launch/PlayMessages.h" line="+6"/>
         <source>Could not write the game log: %1</source>
         <translation>ゲームログを書き込めませんでした: %1</translation>
     </message>
@@ -452,17 +442,17 @@
         <translation>ビルドを実行中です</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+9"/>
         <source>The game is running</source>
         <translation>ゲームを実行中です</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>The game is not built yet</source>
         <translation>ゲームはまだビルドされていません</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/core/Messages.h" line="+3"/>
         <source>There is no game log yet; the game writes one when it runs</source>
         <translation>ゲームログはまだありません。ゲームの実行時に書き込まれます</translation>
     </message>

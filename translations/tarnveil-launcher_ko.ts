@@ -397,22 +397,12 @@
         <translation>게임(프로세스 %1)이 종료되었습니다. 런처가 더 이상 추적하지 않아 어떻게 끝났는지 알 수 없습니다</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>not built</source>
-        <translation>빌드되지 않음</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the game is running</source>
-        <translation>게임이 실행 중입니다</translation>
-    </message>
-    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+4"/>
         <source>Could not write the build log: %1</source>
         <translation>빌드 로그를 쓸 수 없습니다: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="-9"/>
+        <location filename="../src/launch/PlayMessages.h" line="+6"/>
         <source>Could not write the game log: %1</source>
         <translation>게임 로그를 쓸 수 없습니다: %1</translation>
     </message>
@@ -452,17 +442,17 @@
         <translation>빌드가 실행 중입니다</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+9"/>
         <source>The game is running</source>
         <translation>게임을 실행 중입니다</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>The game is not built yet</source>
         <translation>게임을 아직 빌드하지 않았습니다</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/core/Messages.h" line="+3"/>
         <source>There is no game log yet; the game writes one when it runs</source>
         <translation>아직 게임 로그가 없습니다. 게임이 실행될 때 기록됩니다</translation>
     </message>

@@ -397,22 +397,12 @@
         <translation>Het spel (proces %1) is afgelopen; de launcher volgde het niet meer en kan niet zeggen hoe</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>not built</source>
-        <translation>niet gebouwd</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the game is running</source>
-        <translation>het spel draait</translation>
-    </message>
-    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+4"/>
         <source>Could not write the build log: %1</source>
         <translation>Het buildlogboek kon niet worden geschreven: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="-9"/>
+        <location filename="../src/launch/PlayMessages.h" line="+6"/>
         <source>Could not write the game log: %1</source>
         <translation>Het spellogboek kon niet worden geschreven: %1</translation>
     </message>
@@ -452,17 +442,17 @@
         <translation>Er loopt een build</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+9"/>
         <source>The game is running</source>
         <translation>Het spel draait</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>The game is not built yet</source>
         <translation>Het spel is nog niet gebouwd</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/core/Messages.h" line="+3"/>
         <source>There is no game log yet; the game writes one when it runs</source>
         <translation>Er is nog geen spellogboek; het spel schrijft er een wanneer het draait</translation>
     </message>

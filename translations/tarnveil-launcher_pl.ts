@@ -397,22 +397,12 @@
         <translation>Gra (proces %1) zakończyła się; launcher już jej nie śledził i nie wie, jak</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>not built</source>
-        <translation>nie skompilowano</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the game is running</source>
-        <translation>gra jest uruchomiona</translation>
-    </message>
-    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+4"/>
         <source>Could not write the build log: %1</source>
         <translation>Nie można zapisać dziennika kompilacji: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="-9"/>
+        <location filename="../src/launch/PlayMessages.h" line="+6"/>
         <source>Could not write the game log: %1</source>
         <translation>Nie można zapisać dziennika gry: %1</translation>
     </message>
@@ -452,17 +442,17 @@
         <translation>Trwa kompilacja</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+9"/>
         <source>The game is running</source>
         <translation>Gra jest uruchomiona</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>The game is not built yet</source>
         <translation>Gra nie została jeszcze skompilowana</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/core/Messages.h" line="+3"/>
         <source>There is no game log yet; the game writes one when it runs</source>
         <translation>Nie ma jeszcze dziennika gry; gra zapisuje go podczas działania</translation>
     </message>

@@ -397,22 +397,12 @@
         <translation>O jogo (processo %1) terminou; o inicializador não o acompanhava mais e não sabe dizer como</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>not built</source>
-        <translation>não compilado</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the game is running</source>
-        <translation>o jogo está em execução</translation>
-    </message>
-    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+4"/>
         <source>Could not write the build log: %1</source>
         <translation>Não foi possível gravar o registro da compilação: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="-9"/>
+        <location filename="../src/launch/PlayMessages.h" line="+6"/>
         <source>Could not write the game log: %1</source>
         <translation>Não foi possível gravar o registro do jogo: %1</translation>
     </message>
@@ -452,17 +442,17 @@
         <translation>Uma compilação está em andamento</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+9"/>
         <source>The game is running</source>
         <translation>O jogo está em execução</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>The game is not built yet</source>
         <translation>O jogo ainda não foi compilado</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/core/Messages.h" line="+3"/>
         <source>There is no game log yet; the game writes one when it runs</source>
         <translation>Ainda não há registro do jogo; o jogo grava um quando é executado</translation>
     </message>

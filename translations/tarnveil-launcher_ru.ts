@@ -397,22 +397,12 @@
         <translation>Игра (процесс %1) завершилась; лаунчер больше не следил за ней и не может сказать как</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>not built</source>
-        <translation>не собрано</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the game is running</source>
-        <translation>игра запущена</translation>
-    </message>
-    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+4"/>
         <source>Could not write the build log: %1</source>
         <translation>Не удалось записать журнал сборки: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="-9"/>
+        <location filename="../src/launch/PlayMessages.h" line="+6"/>
         <source>Could not write the game log: %1</source>
         <translation>Не удалось записать журнал игры: %1</translation>
     </message>
@@ -452,17 +442,17 @@
         <translation>Идёт сборка</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+9"/>
         <source>The game is running</source>
         <translation>Игра запущена</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>The game is not built yet</source>
         <translation>Игра ещё не собрана</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/core/Messages.h" line="+3"/>
         <source>There is no game log yet; the game writes one when it runs</source>
         <translation>Журнала игры ещё нет; игра записывает его во время работы</translation>
     </message>

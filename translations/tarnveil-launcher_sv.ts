@@ -397,22 +397,12 @@
         <translation>Spelet (process %1) har avslutats; startprogrammet följde det inte längre och kan inte säga hur</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>not built</source>
-        <translation>inte byggt</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the game is running</source>
-        <translation>spelet körs</translation>
-    </message>
-    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+4"/>
         <source>Could not write the build log: %1</source>
         <translation>Byggloggen kunde inte skrivas: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="-9"/>
+        <location filename="../src/launch/PlayMessages.h" line="+6"/>
         <source>Could not write the game log: %1</source>
         <translation>Spelloggen kunde inte skrivas: %1</translation>
     </message>
@@ -452,17 +442,17 @@
         <translation>Ett bygge pågår</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+9"/>
         <source>The game is running</source>
         <translation>Spelet körs</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>The game is not built yet</source>
         <translation>Spelet är inte byggt än</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/core/Messages.h" line="+3"/>
         <source>There is no game log yet; the game writes one when it runs</source>
         <translation>Det finns ingen spellogg än; spelet skriver en när det körs</translation>
     </message>

@@ -397,22 +397,12 @@
         <translation>Oyun (işlem %1) sona erdi; başlatıcı artık onu izlemiyordu ve nasıl sona erdiğini söyleyemez</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>not built</source>
-        <translation>derlenmedi</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the game is running</source>
-        <translation>oyun çalışıyor</translation>
-    </message>
-    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+4"/>
         <source>Could not write the build log: %1</source>
         <translation>Derleme günlüğü yazılamadı: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="-9"/>
+        <location filename="../src/launch/PlayMessages.h" line="+6"/>
         <source>Could not write the game log: %1</source>
         <translation>Oyun günlüğü yazılamadı: %1</translation>
     </message>
@@ -452,17 +442,17 @@
         <translation>Bir derleme sürüyor</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+9"/>
         <source>The game is running</source>
         <translation>Oyun çalışıyor</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>The game is not built yet</source>
         <translation>Oyun henüz derlenmedi</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/core/Messages.h" line="+3"/>
         <source>There is no game log yet; the game writes one when it runs</source>
         <translation>Henüz oyun günlüğü yok; oyun çalıştığında bir günlük yazar</translation>
     </message>

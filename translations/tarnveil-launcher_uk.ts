@@ -397,22 +397,12 @@
         <translation>Гра (процес %1) завершилася; лаунчер більше не стежив за нею і не може сказати як</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>not built</source>
-        <translation>не зібрано</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the game is running</source>
-        <translation>гра запущена</translation>
-    </message>
-    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+4"/>
         <source>Could not write the build log: %1</source>
         <translation>Не вдалося записати журнал збирання: %1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="-9"/>
+        <location filename="../src/launch/PlayMessages.h" line="+6"/>
         <source>Could not write the game log: %1</source>
         <translation>Не вдалося записати журнал гри: %1</translation>
     </message>
@@ -452,17 +442,17 @@
         <translation>Триває збирання</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+9"/>
         <source>The game is running</source>
         <translation>Гра запущена</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>The game is not built yet</source>
         <translation>Гру ще не зібрано</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/core/Messages.h" line="+3"/>
         <source>There is no game log yet; the game writes one when it runs</source>
         <translation>Журналу гри ще немає; гра записує його під час роботи</translation>
     </message>

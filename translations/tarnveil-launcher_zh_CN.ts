@@ -397,22 +397,12 @@
         <translation>游戏（进程 %1）已结束；启动器已不再跟踪它，无法得知其结束方式</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>not built</source>
-        <translation>尚未构建</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the game is running</source>
-        <translation>游戏正在运行</translation>
-    </message>
-    <message>
         <location filename="../src/pipeline/BuildMessages.h" line="+4"/>
         <source>Could not write the build log: %1</source>
         <translation>无法写入构建日志：%1</translation>
     </message>
     <message>
-        <location filename="../src/launch/PlayMessages.h" line="-9"/>
+        <location filename="../src/launch/PlayMessages.h" line="+6"/>
         <source>Could not write the game log: %1</source>
         <translation>无法写入游戏日志：%1</translation>
     </message>
@@ -452,17 +442,17 @@
         <translation>正在构建</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/launch/PlayMessages.h" line="+9"/>
         <source>The game is running</source>
         <translation>游戏正在运行中</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>The game is not built yet</source>
         <translation>游戏尚未构建</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/core/Messages.h" line="+3"/>
         <source>There is no game log yet; the game writes one when it runs</source>
         <translation>尚无游戏日志；游戏运行时会写入日志</translation>
     </message>

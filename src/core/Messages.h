@@ -37,12 +37,6 @@ inline Message compilerNeeded() {
 inline Message buildUnderWay() {
     return Message(QT_TRANSLATE_NOOP("TarnveilLauncher", "A build is running"));
 }
-inline Message gameRunsNow() {
-    return Message(QT_TRANSLATE_NOOP("TarnveilLauncher", "The game is running"));
-}
-inline Message gameNotBuiltYet() {
-    return Message(QT_TRANSLATE_NOOP("TarnveilLauncher", "The game is not built yet"));
-}
 inline Message noGameLogYet() {
     return Message(QT_TRANSLATE_NOOP("TarnveilLauncher",
                                      "There is no game log yet; the game writes one when it runs"));

@@ -2,6 +2,7 @@
 
 #include "commandline/CommandLine.h"
 #include "core/Model.h"
+#include "launch/PlayMessages.h"
 #include "platform/Files.h"
 #include "platform/Message.h"
 #include "platform/TerminationSignals.h"
@@ -53,6 +54,18 @@ void endIfToldTo() {
         std::raise(signal);
         std::_Exit(128 + signal);
     }
+}
+
+// Why the game cannot start, in the words the play line has always had for the rule's reasons,
+// which scripts read.
+std::string playRefusalWords(const Message& whyNot) {
+    if (whyNot == messages::gameNotBuiltYet()) {
+        return "not built";
+    }
+    if (whyNot == messages::gameRunsNow()) {
+        return "the game is running";
+    }
+    return english(whyNot);
 }
 
 // Serves the model's work until `done` holds. It looks again at each of the model's
@@ -144,7 +157,7 @@ void runSteamStage(Model& model, const CommandLine& asked) {
     endIfToldTo();
     // Nothing to play is no failure of the run: a script may ask to play whatever is there.
     if (Message whyNot; !model.canPlay(&whyNot)) {
-        printLine("could not start: " + english(whyNot));
+        printLine("could not start: " + playRefusalWords(whyNot));
         endProcess(0);
     }
     model.play();

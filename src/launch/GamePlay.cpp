@@ -54,7 +54,7 @@ bool GamePlay::canPlay(bool built, Message* whyNot) const {
         return true;
     }
     if (whyNot != nullptr) {
-        *whyNot = !built ? messages::notBuilt() : messages::gameStillRunning();
+        *whyNot = !built ? messages::gameNotBuiltYet() : messages::gameRunsNow();
     }
     return false;
 }

@@ -33,13 +33,13 @@ inline Message gameLogFailed(std::string reason) {
     return Message(QT_TRANSLATE_NOOP("TarnveilLauncher", "Could not write the game log: %1"),
                    {Message::verbatim(std::move(reason))});
 }
-// Why the game cannot start now (GamePlay::canPlay). The headless run prints them after
-// "could not start: ", the window beside Play.
-inline Message notBuilt() {
-    return Message(QT_TRANSLATE_NOOP("TarnveilLauncher", "not built"));
+// Why the game cannot start now (GamePlay::canPlay); the first is also why it cannot be added to
+// Steam, the second why no build may start.
+inline Message gameNotBuiltYet() {
+    return Message(QT_TRANSLATE_NOOP("TarnveilLauncher", "The game is not built yet"));
 }
-inline Message gameStillRunning() {
-    return Message(QT_TRANSLATE_NOOP("TarnveilLauncher", "the game is running"));
+inline Message gameRunsNow() {
+    return Message(QT_TRANSLATE_NOOP("TarnveilLauncher", "The game is running"));
 }
 
 } // namespace messages

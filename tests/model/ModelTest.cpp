@@ -218,19 +218,20 @@ TEST_F(ModelTest, SaysWhyABuildOrAGameMayNotStart) {
         std::string whyNoPlay;  // empty: the game may start
     } cases[] = {
         {GameState::ok, true, BuildState::built(), false, "", ""},
-        {GameState::ok, true, BuildState::notBuilt(), false, "", "not built"},
+        {GameState::ok, true, BuildState::notBuilt(), false, "", "The game is not built yet"},
         {GameState::checking, true, BuildState::built(), false, "The game is still being checked",
          ""},
         {GameState::missing, true, BuildState::outdated(), false, "The game was not found",
-         "not built"},
+         "The game is not built yet"},
         {GameState::unsupported, true, BuildState::failed(Message::verbatim("x")), false,
-         "This copy of the game is not supported", "not built"},
+         "This copy of the game is not supported", "The game is not built yet"},
         {GameState::unreadable, true, BuildState::built(), false, "The game could not be read", ""},
         {GameState::ok, false, BuildState::built(), false, "Building needs a C compiler", ""},
         {GameState::missing, false, BuildState::built(), false, "The game was not found", ""},
-        {GameState::ok, true, BuildState::building(), false, "A build is running", "not built"},
+        {GameState::ok, true, BuildState::building(), false, "A build is running",
+         "The game is not built yet"},
         {GameState::ok, true, BuildState::built(), true, "The game is running",
-         "the game is running"},
+         "The game is running"},
     };
     for (const auto& c : cases) {
         ModelTestAccess::setGame(*model, model->gamePath(), c.game);

@@ -317,7 +317,7 @@ TEST_F(GamepadTest, WhileAControllerIsAttachedDisabledControlsShowWhy) {
     EXPECT_TRUE(shown(build));
     EXPECT_EQ(build->text().toStdString(), "This copy of the game is not supported");
     EXPECT_TRUE(shown(play));
-    EXPECT_EQ(play->text().toStdString(), "not built");
+    EXPECT_EQ(play->text().toStdString(), "The game is not built yet");
     const ReasonNote* steam = window->gameSection()->addToSteamReason();
     EXPECT_TRUE(shown(steam));
     for (const ReasonNote* note : {build, play, steam}) {

@@ -271,10 +271,7 @@ void Model::play() {
 }
 
 void Model::refreshVersion() {
-    std::string version = shippedSourcesVersion(places_.shippedTree);
-    if (version != version_) {
-        publish(version_, std::move(version));
-    }
+    publish(version_, shippedSourcesVersion(places_.shippedTree));
 }
 
 void Model::updateBuildState() {
@@ -297,9 +294,7 @@ void Model::startBuild() {
     if (!canStartBuild()) {
         return;
     }
-    if (buildRefusal_) {
-        publish(buildRefusal_, std::nullopt);
-    }
+    publish(buildRefusal_, std::nullopt);
     if (auto refusal = buildRun_.start(gameCheck_.path(), [this] {
             refreshVersion();
             return buildStamp(version(), gameCheck_.digest());
@@ -335,7 +330,7 @@ void Model::noteBuildLogWritten(std::optional<int> error) {
     if (error) {
         noteLogProblem(messages::buildLogFailed(systemFailure(*error, buildLogFile()).message),
                        LogFault::cutShort);
-    } else if (logProblem_) {
+    } else {
         publish(logProblem_, std::nullopt);
     }
 }

@@ -7,7 +7,8 @@
 # tallest window (tools missing, a refused build, a log problem, settings not saved), an
 # unsupported game with an outdated build, the question asked on closing during a build, and a
 # game controller's focus ring; the tall ones also on a screen of 1280×800 ("-1280x800" files);
-# in English, in each translation ("de-" files, ...) and under a dark palette ("dark-").
+# in English, in each translation ("de-" files, ...), in the tests' pseudo-language ("pseudo-")
+# and under a dark palette ("dark-").
 #   scripts/screenshots.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -21,9 +21,13 @@ class ModelTestAccess {
         }
         model.publish(model.build_, std::move(build));
     }
-    static void setStep(Model& model, std::string step, std::optional<double> progress) {
-        model.buildRun_.publish(model.buildRun_.step_, Message::verbatim(std::move(step)));
+    static void setStep(Model& model, Message step, std::optional<double> progress) {
+        model.buildRun_.publish(model.buildRun_.step_, std::move(step));
         model.buildRun_.publish(model.buildRun_.progress_, progress);
+    }
+    // A step the build script names.
+    static void setStep(Model& model, std::string step, std::optional<double> progress) {
+        setStep(model, Message::verbatim(std::move(step)), progress);
     }
     static void setBuildLog(Model& model, std::string log) {
         model.buildRun_.publish(model.buildRun_.log_, std::move(log));

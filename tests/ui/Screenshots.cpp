@@ -1,8 +1,9 @@
 // Renders the launcher window in its main states to PNG files, for people to look at.
 // Usage: ui_screenshots <output folder>, on screens that include one of 1280×800 (Qt's offscreen
 // platform with tests/ui/screens.json). Each state is drawn with the default palette and again
-// with a dark one ("dark-" files), then in each translation ("de-" files and so on), with the
-// question asked when the last window is closed during a build, and the focus ring and the
+// with a dark one ("dark-" files), then in each translation ("de-" files and so on) and in the
+// tests' pseudo-language, every looked-up text marked and a third longer ("pseudo-" files), with
+// the question asked when the last window is closed during a build, and the focus ring and the
 // reasons of disabled controls that a game controller shows; the tallest states also as the
 // 1280×800 screen shows them ("-1280x800" files). Runs against a throwaway home folder and a
 // PATH without a C compiler, so the first picture shows a first start with the build tools
@@ -11,6 +12,7 @@
 #include "DarkPalette.h"
 #include "DesktopLanguage.h"
 #include "ModelTestAccess.h"
+#include "PseudoLanguage.h"
 
 #include "core/Messages.h"
 #include "core/Places.h"
@@ -302,6 +304,10 @@ int main(int argc, char** argv) {
     for (const std::string& language : drawableLanguages()) {
         const DesktopLanguage desktop(language.c_str(), "C.UTF-8");
         renderStates(folder, home, QString::fromStdString(language + "-"));
+    }
+    {
+        const PseudoLanguage pseudo;
+        renderStates(folder, home, QStringLiteral("pseudo-"));
     }
     // The same states under a dark palette, on windows made after the palette is set.
     QApplication::setPalette(darkPalette());

@@ -1,3 +1,4 @@
+#include "PseudoLanguage.h"
 #include "WindowFixture.h"
 
 #include "Fixtures.h"
@@ -30,7 +31,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <filesystem>
 
@@ -41,23 +41,6 @@ namespace {
 int topOf(const QWidget* widget) {
     return widget->mapTo(widget->window(), QPoint(0, 0)).y();
 }
-
-// Marks every text looked up among the translations, so that a test can tell looked-up texts from
-// the rest. Installed for as long as it lives.
-class MarkingTranslator : public QTranslator {
-  public:
-    MarkingTranslator() { QCoreApplication::installTranslator(this); }
-    ~MarkingTranslator() override { QCoreApplication::removeTranslator(this); }
-    MarkingTranslator(const MarkingTranslator&) = delete;
-    MarkingTranslator& operator=(const MarkingTranslator&) = delete;
-
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QString::fromStdString(marked(source));
-    }
-    bool isEmpty() const override { return false; }
-
-    static std::string marked(const std::string& text) { return "\u00AB" + text + "\u00BB"; }
-};
 
 class FileViewerStub : public DesktopServices {
   public:
@@ -300,13 +283,12 @@ TEST_F(WindowTest, EveryControlIsNamedByItsVisibleText) {
 }
 
 TEST_F(WindowTest, FixedAndComposedTextsAreLookedUpAndTheBuildsAndTheSystemsAreNot) {
-    const MarkingTranslator translator;
-    const auto marked = [](const std::string& text) { return MarkingTranslator::marked(text); };
+    const PseudoLanguage language;
+    const auto marked = [](const std::string& text) {
+        return PseudoLanguage::worded(QString::fromStdString(text)).toStdString();
+    };
     setCompilerOnPath(false);
     LauncherWindow* window = open();
-    const std::string exitText = "The game quit unexpectedly (status 1). The log has details.";
-    const std::string refusal =
-        "Another build is running in /home/me/TarnveilRecomp; try again once it has ended";
     ModelTestAccess::setGame(model(), "/games/Tarnveil Remastered.app/Contents", GameState::ok);
     ModelTestAccess::setBuild(model(), BuildState::building());
     ModelTestAccess::setStep(model(), "Compiling", std::nullopt);
@@ -335,10 +317,14 @@ TEST_F(WindowTest, FixedAndComposedTextsAreLookedUpAndTheBuildsAndTheSystemsAreN
               marked("NAME=value \u2026"));
 
     // What the launcher composes is looked up as its template, with its arguments as they are.
-    EXPECT_EQ(window->bottomRow()->lastExitView()->text().toStdString(),
-              "\u00AB" + exitText + "\u00BB");
-    EXPECT_EQ(window->buildSection()->refusalView()->text().toStdString(),
-              "\u00AB" + refusal + "\u00BB");
+    EXPECT_EQ(window->bottomRow()->lastExitView()->text(),
+              PseudoLanguage::worded(
+                  QStringLiteral("The game quit unexpectedly (status %1). The log has details."))
+                  .arg(1));
+    EXPECT_EQ(window->buildSection()->refusalView()->text(),
+              PseudoLanguage::worded(
+                  QStringLiteral("Another build is running in %1; try again once it has ended"))
+                  .arg(QStringLiteral("/home/me/TarnveilRecomp")));
 
     // Shown as they are: the step, the game's path and the screens' names.
     EXPECT_EQ(window->buildSection()->status()->titleView()->text().toStdString(),

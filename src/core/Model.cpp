@@ -5,12 +5,10 @@
 #include "core/SettingKeys.h"
 #include "launch/PlayMessages.h"
 #include "pipeline/BuildMessages.h"
-#include "pipeline/BuildStamp.h"
 #include "platform/FileIdentity.h"
 #include "platform/Files.h"
 #include "platform/Os.h"
 #include "platform/Paths.h"
-#include "platform/TrimAndCompare.h"
 #include "steam/SteamShortcutOperation.h"
 
 #include <cerrno>
@@ -39,7 +37,6 @@ Model::Model(Places places)
       gamePlay_(PlayPlaces{.workingCopy = places_.workingCopy, .builtExecutable = builtExe()},
                 playEvents()) {
     gameCheck_.setPath(settings_.read(settingKeys::gamePath));
-    refreshVersion();
     if (gameCheck_.path().empty() || !pathExists(gameCheck_.path())) {
         lookForTheGame();
     } else {
@@ -79,7 +76,7 @@ void Model::playWhenReady(bool endWithTheGame) {
 
 void Model::followPlayRequest() {
     const bool deciding =
-        gameState() == GameState::checking || build_.is(BuildState::Kind::building);
+        gameState() == GameState::checking || build().is(BuildState::Kind::building);
     switch (playRequest_.next({deciding, running(), !lastExit()})) {
     case PlayRequest::Step::wait:
         break;
@@ -128,7 +125,7 @@ void Model::checkGame() {
     gameCheck_.check();
     // While the game is checked nothing is known of it: a build made from the copy checked before
     // is not ready for this one meanwhile.
-    if (gameCheck_.state() == GameState::checking && build_.is(BuildState::Kind::built)) {
+    if (gameCheck_.state() == GameState::checking && build().is(BuildState::Kind::built)) {
         updateBuildState();
     }
 }
@@ -213,25 +210,7 @@ void Model::removeFromSteam() {
 
 BuildRun::Events Model::buildEvents() {
     return {.announce = [this] { announce(); },
-            .started = [this] { publish(build_, BuildState::building()); },
-            .ended =
-                [this](const BuildRun::Outcome& outcome) {
-                    switch (outcome.kind) {
-                    case BuildRun::Outcome::Kind::built:
-                        publish(build_, BuildState::built());
-                        break;
-                    case BuildRun::Outcome::Kind::outdated:
-                        publish(build_, BuildState::outdated());
-                        break;
-                    case BuildRun::Outcome::Kind::failed:
-                        publish(build_, BuildState::failed(outcome.text));
-                        break;
-                    case BuildRun::Outcome::Kind::stopped:
-                        publish(build_, BuildState::stopped(outcome.text));
-                        break;
-                    }
-                    followPlayRequest();
-                },
+            .ended = [this] { followPlayRequest(); },
             .openLog = [this] { return openFreshLog(buildLogFile(), messages::buildLogFailed); },
             .logWritten = [this](std::optional<int> error) { noteBuildLogWritten(error); }};
 }
@@ -242,7 +221,7 @@ GamePlay::Events Model::playEvents() {
             .ended =
                 [this] {
                     // A build refused while the game ran may start now.
-                    publish(buildRefusal_, std::nullopt);
+                    buildRun_.forgetRefusal();
                     followPlayRequest();
                 }};
 }
@@ -270,36 +249,9 @@ void Model::play() {
     }
 }
 
-void Model::refreshVersion() {
-    publish(version_, shippedSourcesVersion(places_.shippedTree));
-}
-
-void Model::updateBuildState() {
-    if (build_.is(BuildState::Kind::building)) {
-        return;
-    }
-    refreshVersion();
-    const std::string stamp = readUtf8File(stampPath()).value_or(std::string{});
-    if (!isRegularFile(builtExe())) {
-        publish(build_, BuildState::notBuilt());
-    } else if (!gameCheck_.digest().empty() &&
-               canonicallyEqual(stamp, buildStamp(version(), gameCheck_.digest()))) {
-        publish(build_, BuildState::built());
-    } else {
-        publish(build_, BuildState::outdated());
-    }
-}
-
 void Model::startBuild() {
-    if (!canStartBuild()) {
-        return;
-    }
-    publish(buildRefusal_, std::nullopt);
-    if (auto refusal = buildRun_.start(gameCheck_.path(), [this] {
-            refreshVersion();
-            return buildStamp(version(), gameCheck_.digest());
-        })) {
-        publish(buildRefusal_, std::move(refusal));
+    if (canStartBuild()) {
+        buildRun_.start(gameCheck_.path(), [this] { return gameCheck_.digest(); });
     }
 }
 
@@ -379,7 +331,7 @@ bool Model::canStartBuild(Message* whyNot) const {
     if (!toolsInstalled_) {
         return refuse(whyNot, messages::compilerNeeded());
     }
-    if (build_.is(BuildState::Kind::building)) {
+    if (build().is(BuildState::Kind::building)) {
         return refuse(whyNot, messages::buildUnderWay());
     }
     if (gamePlay_.running()) {
@@ -389,11 +341,11 @@ bool Model::canStartBuild(Message* whyNot) const {
 }
 
 bool Model::canPlay(Message* whyNot) const {
-    return gamePlay_.canPlay(build_.is(BuildState::Kind::built), whyNot);
+    return gamePlay_.canPlay(build().is(BuildState::Kind::built), whyNot);
 }
 
 bool Model::canAddToSteam(Message* whyNot) const {
-    return build_.is(BuildState::Kind::built) || refuse(whyNot, messages::gameNotBuiltYet());
+    return build().is(BuildState::Kind::built) || refuse(whyNot, messages::gameNotBuiltYet());
 }
 
 bool Model::canShowGameLog(Message* whyNot) const {

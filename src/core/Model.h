@@ -51,10 +51,10 @@ class Model {
     // Whether the Steam libraries are being searched for the game (at start, without a saved
     // game that is there); the game is `checking` meanwhile.
     bool gameSearchRunning() const { return gameSearchRunning_; }
-    const BuildState& build() const { return build_; }
+    const BuildState& build() const { return buildRun_.state(); }
     // Why the last request to build was refused (another build runs, the game runs), which left
     // `build` as it was; nothing once a build has started or a game started here has ended.
-    const std::optional<Message>& buildRefusal() const { return buildRefusal_; }
+    const std::optional<Message>& buildRefusal() const { return buildRun_.refusal(); }
     const Message& step() const { return buildRun_.step(); }
     std::optional<double> progress() const { return buildRun_.progress(); }
     const std::string& buildLog() const { return buildRun_.log(); }
@@ -104,11 +104,11 @@ class Model {
     // Build.
     // The shipped sources' version, read at start and again where it may have changed: when the
     // build state is updated, when a build starts and when it ends.
-    const std::string& version() const { return version_; }
+    const std::string& version() const { return buildRun_.version(); }
     // The build state as the built executable and the stamp tell it: built only when the stamp
     // names this version and the digest the game's check found; never while nothing is known of
     // the game (it is checked, missing or could not be read).
-    void updateBuildState();
+    void updateBuildState() { buildRun_.updateState(gameCheck_.digest()); }
     // Whether the user may start a build now: the game is ok, a C compiler is installed, no build
     // runs and the game does not run. When not, `whyNot` (if given) receives the reason.
     bool canStartBuild(Message* whyNot = nullptr) const;
@@ -172,7 +172,6 @@ class Model {
     void followPlayRequest();
     void noteSettingsWrite(const std::optional<Failure>& error);
 
-    void refreshVersion();
     // Searches the Steam libraries beside the main thread; `takeLibraryScan` checks the game it
     // found, else the one at `searchedFrom`, unless another was chosen meanwhile.
     void lookForTheGame();
@@ -204,9 +203,6 @@ class Model {
     SettingsStore settings_;
     std::optional<Message> settingsProblem_;
 
-    std::string version_;
-    BuildState build_ = BuildState::notBuilt();
-    std::optional<Message> buildRefusal_;
     PlayRequest playRequest_;
     bool playedAsAsked_ = false;
     bool toolsInstalled_ = true;

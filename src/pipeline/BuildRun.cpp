@@ -13,7 +13,6 @@
 #include "platform/FolderLock.h"
 #include "platform/Os.h"
 #include "platform/ProcessTable.h"
-#include "platform/TrimAndCompare.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -57,8 +56,8 @@ std::optional<ProcessEntry> holderOf(const std::string& folder) {
 }
 
 // Why a build may not take `folder` now, naming the process that holds it where it is known.
-Message refusal(const std::string& folder, Message (*plain)(std::string),
-                Message (*naming)(std::string, int, std::string)) {
+Message refusalOf(const std::string& folder, Message (*plain)(std::string),
+                  Message (*naming)(std::string, int, std::string)) {
     const auto holder = holderOf(folder);
     return holder ? naming(folder, holder->pid, holder->command) : plain(folder);
 }
@@ -131,51 +130,85 @@ struct BuildRun::Reading {
     }
 };
 BuildRun::BuildRun(BuildPlaces places, Events events)
-    : places_(std::move(places)), events_(std::move(events)) {}
+    : places_(std::move(places)), events_(std::move(events)),
+      version_(shippedSourcesVersion(places_.shippedTree)) {}
 
-std::optional<Message> BuildRun::start(const std::string& gamePath,
-                                       std::function<std::string()> stamp) {
+void BuildRun::refreshVersion() {
+    publish(version_, shippedSourcesVersion(places_.shippedTree));
+}
+
+BuildStamp BuildRun::stampNow() {
+    refreshVersion();
+    return {version_, gameDigest_()};
+}
+
+void BuildRun::forgetRefusal() {
+    publish(refusal_, std::optional<Message>{});
+}
+
+void BuildRun::updateState(const std::string& gameDigest) {
     if (running_) {
-        return std::nullopt;
+        return;
     }
+    refreshVersion();
+    if (!isRegularFile(places_.builtExecutable)) {
+        publish(state_, BuildState::notBuilt());
+    } else if (!gameDigest.empty() &&
+               readBuildStamp(places_.stampFile) == BuildStamp{version_, gameDigest}) {
+        publish(state_, BuildState::built());
+    } else {
+        publish(state_, BuildState::outdated());
+    }
+}
+
+void BuildRun::start(const std::string& gamePath, std::function<std::string()> gameDigest) {
+    if (running_) {
+        return;
+    }
+    forgetRefusal();
     // One build at a time per support folder, from staging to the build's end: a second launcher
     // would stage over the running build. A refusal changes nothing: the last build stays as it
     // was, and so does Play.
     if (const auto error = createFolders(places_.supportDir)) {
-        end({Outcome::Kind::failed, messages::copyFailed(Message::verbatim(error->message))});
-        return std::nullopt;
+        end(BuildState::failed(messages::copyFailed(Message::verbatim(error->message))));
+        return;
     }
     auto lock = std::make_shared<FolderLock>(places_.supportDir);
     if (lock->outcome() == FolderLock::Outcome::taken) {
-        return refusal(places_.supportDir, messages::buildRunning, messages::buildRunningBy);
+        publish(refusal_,
+                std::optional<Message>(refusalOf(places_.supportDir, messages::buildRunning,
+                                                 messages::buildRunningBy)));
+        return;
     }
     // A game started from the working copy is held by a holder of a shared lock on it while it
     // runs, also one that outlived the launcher that started it: staging would pull its files
     // away.
     const FolderLock runningGames(places_.workingCopy);
     if (runningGames.outcome() == FolderLock::Outcome::taken) {
-        return refusal(places_.workingCopy, messages::gameRunning, messages::gameRunningAs);
+        publish(refusal_,
+                std::optional<Message>(refusalOf(places_.workingCopy, messages::gameRunning,
+                                                 messages::gameRunningAs)));
+        return;
     }
 
     running_ = true;
     stopped_ = false;
     startedAt_ = std::chrono::steady_clock::now();
-    events_.started();
+    publish(state_, BuildState::building());
     publish(step_, messages::preparing());
     publish(progress_, std::optional<double>{});
     publish(log_, std::string{});
     logCharacters_ = 0;
     lastError_.reset();
-    stamp_ = std::move(stamp);
-    startStamp_ = stamp_();
+    gameDigest_ = std::move(gameDigest);
+    startStamp_ = stampNow();
     ++number_;
 
     if (auto error = stageSourceTree(places_.shippedTree, places_.workingCopy)) {
-        end({Outcome::Kind::failed, messages::copyFailed(std::move(*error))});
-        return std::nullopt;
+        end(BuildState::failed(messages::copyFailed(std::move(*error))));
+        return;
     }
     startScript(gamePath, std::move(lock));
-    return std::nullopt;
 }
 
 void BuildRun::startScript(const std::string& gamePath, std::shared_ptr<FolderLock> lock) {
@@ -204,7 +237,7 @@ void BuildRun::startScript(const std::string& gamePath, std::shared_ptr<FolderLo
     const StartedChild child =
         reader.failure() ? StartedChild{-1, reader.failure()} : startChild(script);
     if (!child.started()) {
-        end({Outcome::Kind::failed, Message::verbatim(child.failure->message)});
+        end(BuildState::failed(Message::verbatim(child.failure->message)));
         return;
     }
 
@@ -248,34 +281,33 @@ std::optional<Message> BuildRun::guardKilled(const ExitStatus& status) const {
 
 void BuildRun::finish(const ExitStatus& status) {
     if (stopped_) {
-        end({Outcome::Kind::stopped, messages::buildStopped()});
+        end(BuildState::stopped(messages::buildStopped()));
     } else if (status.bySignal && endsABuild(status.number)) {
         // Told to end by someone else: the guard has said so in the log.
-        end({Outcome::Kind::stopped, messages::buildStoppedBy(::strsignal(status.number))});
+        end(BuildState::stopped(messages::buildStoppedBy(::strsignal(status.number))));
     } else if (const auto killed = guardKilled(status)) {
         // What is left of the build's process group goes too; what left it holds the lock on.
         endLeftovers();
-        end({Outcome::Kind::failed, *killed});
+        end(BuildState::failed(*killed));
     } else if (status.succeeded() && isRegularFile(places_.builtExecutable)) {
         // The stamp says what was built. A game chosen or sources updated meanwhile make the build
         // outdated at once. Without a stamp the next start would take the build for outdated.
-        if (const auto error = writeFileAtomically(places_.stampFile, startStamp_)) {
-            end({Outcome::Kind::failed, messages::stampFailed(error->message)});
+        if (const auto error = writeBuildStamp(places_.stampFile, startStamp_)) {
+            end(BuildState::failed(messages::stampFailed(error->message)));
         } else {
-            end({canonicallyEqual(startStamp_, stamp_()) ? Outcome::Kind::built
-                                                         : Outcome::Kind::outdated,
-                 {}});
+            end(startStamp_ == stampNow() ? BuildState::built() : BuildState::outdated());
         }
     } else {
-        end({Outcome::Kind::failed,
-             lastError_ ? Message::verbatim(*lastError_) : messages::buildFailed()});
+        end(BuildState::failed(lastError_ ? Message::verbatim(*lastError_)
+                                          : messages::buildFailed()));
     }
 }
 
-void BuildRun::end(const Outcome& outcome) {
+void BuildRun::end(BuildState state) {
     running_ = false;
-    events_.ended(outcome);
+    publish(state_, std::move(state));
     publish(progress_, std::optional<double>{});
+    events_.ended();
 }
 
 void BuildRun::stop() {

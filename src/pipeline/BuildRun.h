@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pipeline/BuildStamp.h"
+#include "pipeline/BuildState.h"
 #include "pipeline/LineSplitter.h"
 #include "platform/ChildProcess.h"
 #include "platform/Descriptor.h"
@@ -28,27 +30,21 @@ struct BuildPlaces {
     std::string stampFile;       // what the last successful build was made from
 };
 
-// The builds of one support folder, one at a time: each stages the shipped tree into the working
-// copy, runs the build script under its guard (pipeline/BuildGuard.h), reads its output lines
-// (STEP, PROGRESS, ERROR: pipeline/OutputProtocol.h) and keeps the shown log, and ends with an
-// outcome and, when built, the stamp. Main thread only: the output reader's jobs come back there
-// and find the run gone once it has ended.
+// The build of one support folder and its state: whether the game is built from the shipped
+// sources and the game checked now (the stamp, pipeline/BuildStamp.h), and the builds, one at a
+// time: each stages the shipped tree into the working copy, runs the build script under its guard
+// (pipeline/BuildGuard.h), reads its output lines (STEP, PROGRESS, ERROR:
+// pipeline/OutputProtocol.h) and keeps the shown log, and ends built, outdated, failed or stopped,
+// leaving the stamp when built. Main thread only: the output reader's jobs come back there and
+// find the run gone once it has ended.
 class BuildRun {
   public:
-    struct Outcome {
-        enum class Kind { built, outdated, failed, stopped };
-        Kind kind;
-        Message text; // what failed or stopped it; empty for the other kinds
-    };
-
     struct Events {
-        // After every change of what the run publishes (its step, progress, log, stop request),
-        // once it is stored.
+        // After every change of what the run publishes, once it is stored.
         std::function<void()> announce;
-        // The run has taken the lock and starts staging.
-        std::function<void()> started;
-        // Once per started run: how it ended (also when it could not stage or start its script).
-        std::function<void(const Outcome&)> ended;
+        // Once per started run, once its end is stored (also when it could not stage or start its
+        // script).
+        std::function<void()> ended;
         // A fresh build log to append the raw output to; nothing open for none.
         std::function<Descriptor()> openLog;
         // Once per script started with a log open: the system's error number (errno) of the
@@ -65,12 +61,26 @@ class BuildRun {
     // the window. A run that echoes asks its script for untranslated messages.
     void setEcho(std::function<void(std::string_view)> echo) { echo_ = std::move(echo); }
 
-    // Starts a build of the game at `gamePath` unless one runs. `stamp` gives what a build made now
-    // would be stamped with; a build whose stamp has changed by its end ends outdated. Returns why
-    // the build could not start without changing anything (another build or a game holds the
-    // working copy); nothing when it started, also when it ended at once.
-    [[nodiscard]] std::optional<Message> start(const std::string& gamePath,
-                                               std::function<std::string()> stamp);
+    const BuildState& state() const { return state_; }
+    // The shipped sources' version, read at start and again where it may have changed: when the
+    // state is updated, when a build starts and when it ends.
+    const std::string& version() const { return version_; }
+    // Why the last request to build was refused (another build or a game holds the working
+    // copy), which left the state as it was; nothing once a build has started or since
+    // `forgetRefusal`.
+    const std::optional<Message>& refusal() const { return refusal_; }
+    void forgetRefusal();
+
+    // The state as the built executable and the stamp tell it, unless a build runs: built only
+    // when the stamp names this version and `gameDigest`, the digest of the game checked now
+    // (empty: nothing is known of the game).
+    void updateState(const std::string& gameDigest);
+
+    // Starts a build of the game at `gamePath` unless one runs. `gameDigest` gives the digest of
+    // the game checked now; a build whose stamp has changed by its end (another game, other
+    // sources) ends outdated. When another build or a game holds the working copy, the build does
+    // not start, nothing else changes and `refusal` says why.
+    void start(const std::string& gamePath, std::function<std::string()> gameDigest);
     // Ends the running build's processes: SIGTERM to the script and everything it started now,
     // SIGKILL to whatever is left of them after the grace period. The build ends stopped, without
     // a stamp. Nothing happens without a running build. A build whose guard is told to end by
@@ -99,9 +109,12 @@ class BuildRun {
     template <typename Value> void publish(Value& field, Value value) {
         publishChange(field, std::move(value), events_.announce);
     }
+    void refreshVersion();
+    // What a build made now is stamped with.
+    BuildStamp stampNow();
     void startScript(const std::string& gamePath, std::shared_ptr<FolderLock> lock);
     void take(std::string_view line);
-    void end(const Outcome& outcome);
+    void end(BuildState state);
     void finish(const ExitStatus& guardEnd);
     // The line that says that the build's guard was killed (other than by the run's own stop or a
     // request to end), when it was.
@@ -113,13 +126,16 @@ class BuildRun {
     BuildPlaces places_;
     Events events_;
     std::function<void(std::string_view)> echo_;
-    std::function<std::string()> stamp_;
+    std::function<std::string()> gameDigest_;
 
+    BuildState state_ = BuildState::notBuilt();
+    std::string version_;
+    std::optional<Message> refusal_;
     bool running_ = false;
     std::optional<pid_t> group_; // the last build's guard, leading its process group
     int number_ = 0;             // tells a stop's late kill whether its build still runs
     bool stopped_ = false;
-    std::string startStamp_; // what the running build started from
+    BuildStamp startStamp_; // what the running build started from
     std::chrono::steady_clock::time_point startedAt_;
     Message step_;
     std::optional<double> progress_;

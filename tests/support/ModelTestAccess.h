@@ -19,7 +19,7 @@ class ModelTestAccess {
         if (build.is(BuildState::Kind::building)) {
             model.buildRun_.startedAt_ = std::chrono::steady_clock::now();
         }
-        model.publish(model.build_, std::move(build));
+        model.buildRun_.publish(model.buildRun_.state_, std::move(build));
     }
     static void setStep(Model& model, Message step, std::optional<double> progress) {
         model.buildRun_.publish(model.buildRun_.step_, std::move(step));
@@ -38,7 +38,7 @@ class ModelTestAccess {
         model.gameCheck_.publish(model.gameCheck_.state_, GameState::unreadable);
     }
     static void setBuildRefusal(Model& model, std::optional<Message> refusal) {
-        model.publish(model.buildRefusal_, std::move(refusal));
+        model.buildRun_.publish(model.buildRun_.refusal_, std::move(refusal));
     }
     static void setLogProblem(Model& model, std::optional<Message> problem) {
         model.publish(model.logProblem_, std::move(problem));

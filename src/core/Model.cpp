@@ -298,58 +298,38 @@ void Model::noteLogProblem(Message problem, LogFault fault) {
 
 namespace {
 
-// Writes `reason` where the caller asked for it; false, for the caller to return.
-bool refuse(Message* whyNot, Message reason) {
-    if (whyNot != nullptr) {
-        *whyNot = std::move(reason);
+// Whether `rule` allows; when not, its reason goes where the caller asked for it.
+bool allows(const std::optional<Message>& reason, Message* whyNot) {
+    if (reason && whyNot != nullptr) {
+        *whyNot = *reason;
     }
-    return false;
-}
-
-Message whyNotBuildable(GameState state) {
-    switch (state) {
-    case GameState::checking:
-        return messages::gameBeingChecked();
-    case GameState::missing:
-        return messages::gameNotFound();
-    case GameState::unsupported:
-        return messages::gameNotSupported();
-    case GameState::unreadable:
-        return messages::gameNotRead();
-    case GameState::ok:
-        break;
-    }
-    return {};
+    return !reason;
 }
 
 } // namespace
 
+RuleFacts Model::ruleFacts() const {
+    return {.game = gameState(),
+            .toolsInstalled = toolsInstalled_,
+            .build = build(),
+            .gameRunning = running(),
+            .gameLogWritten = pathExists(gameLog())};
+}
+
 bool Model::canStartBuild(Message* whyNot) const {
-    if (gameCheck_.state() != GameState::ok) {
-        return refuse(whyNot, whyNotBuildable(gameCheck_.state()));
-    }
-    if (!toolsInstalled_) {
-        return refuse(whyNot, messages::compilerNeeded());
-    }
-    if (build().is(BuildState::Kind::building)) {
-        return refuse(whyNot, messages::buildUnderWay());
-    }
-    if (gamePlay_.running()) {
-        return refuse(whyNot, messages::gameRunsNow());
-    }
-    return true;
+    return allows(whyNoBuild(ruleFacts()), whyNot);
 }
 
 bool Model::canPlay(Message* whyNot) const {
-    return gamePlay_.canPlay(build().is(BuildState::Kind::built), whyNot);
+    return allows(whyNoPlay(ruleFacts()), whyNot);
 }
 
 bool Model::canAddToSteam(Message* whyNot) const {
-    return build().is(BuildState::Kind::built) || refuse(whyNot, messages::gameNotBuiltYet());
+    return allows(whyNoSteamShortcut(ruleFacts()), whyNot);
 }
 
 bool Model::canShowGameLog(Message* whyNot) const {
-    return pathExists(gameLog()) || refuse(whyNot, messages::noGameLogYet());
+    return allows(whyNoGameLog(ruleFacts()), whyNot);
 }
 
 void Model::reveal(const std::string& path) {

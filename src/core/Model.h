@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Places.h"
+#include "core/Rules.h"
 #include "core/States.h"
 #include "game/GameCheck.h"
 #include "launch/GamePlay.h"
@@ -189,6 +190,8 @@ class Model {
     // Tells `problem` on standard error and in `logProblem`, unless it is told there already.
     void noteLogProblem(Message problem, LogFault fault);
 
+    // What the rules (core/Rules.h) look at now.
+    RuleFacts ruleFacts() const;
     GameCheck::Events gameEvents();
     BuildPlaces buildPlaces() const;
     SteamPlaces steamPlaces() const;

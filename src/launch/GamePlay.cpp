@@ -49,16 +49,6 @@ std::string commandOf(pid_t pid) {
 GamePlay::GamePlay(PlayPlaces places, Events events)
     : places_(std::move(places)), events_(std::move(events)) {}
 
-bool GamePlay::canPlay(bool built, Message* whyNot) const {
-    if (built && !running_) {
-        return true;
-    }
-    if (whyNot != nullptr) {
-        *whyNot = !built ? messages::gameNotBuiltYet() : messages::gameRunsNow();
-    }
-    return false;
-}
-
 // The game's holder keeps a shared lock on the working copy while the game runs, so that no build
 // stages over it, whichever launcher asks.
 EnvironmentMap GamePlay::environment(const LaunchOptions& options) {

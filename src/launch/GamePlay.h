@@ -47,9 +47,6 @@ class GamePlay {
     // exit and while it runs.
     const std::optional<Message>& lastExit() const { return lastExit_; }
 
-    // Whether the game may start now: it is `built` and does not run. When not, `whyNot` (if
-    // given) receives the reason.
-    bool canPlay(bool built, Message* whyNot = nullptr) const;
     // Starts the built game through its holder (launch/GameHolder.h), with the environment
     // `options` make, unless it runs. A game that could not start leaves the reason in `lastExit`.
     void start(const LaunchOptions& options);

@@ -1,7 +1,6 @@
 #include "Fixtures.h"
 #include "GatedCompiler.h"
 #include "ModelFixture.h"
-#include "ModelTestAccess.h"
 #include "PrivateMount.h"
 #include "Sandbox.h"
 #include "ScopedVariable.h"
@@ -241,9 +240,18 @@ TEST_F(ModelBuild, ANewBuildClearsTheLastBuildsProgressBeforeItsFirstStep) {
     installDemoGame();
     const auto model = checkedModel();
     ASSERT_EQ(model->gameState(), GameState::ok);
-    ModelTestAccess::setBuild(*model, BuildState::stopped(messages::buildStopped()));
-    ModelTestAccess::setStep(*model, "Linking", 0.75);
-    ModelTestAccess::setBuildLog(*model, "STEP Linking\nPROGRESS 0.75\n");
+    {
+        // A build stopped while the game's main.c is held, its step and log kept.
+        const GatedCompiler compiler(home() + "/compiler", {"main.c"});
+        const ScopedVariable cc("CC", GatedCompiler::path());
+        model->startBuild();
+        ASSERT_NO_FATAL_FAILURE(serveUntil([&] { return compiler.reached("main.c"); }));
+        model->stopBuild();
+        serveUntil([&] { return model->build() != BuildState::building(); });
+    }
+    ASSERT_EQ(model->build(), BuildState::stopped(messages::buildStopped()));
+    ASSERT_EQ(english(model->step()), "Compiling the game");
+    ASSERT_NE(model->buildLog(), "");
 
     model->startBuild();
     EXPECT_EQ(model->build(), BuildState::building());

@@ -2,7 +2,6 @@
 #include "FileReads.h"
 #include "Fixtures.h"
 #include "ModelFixture.h"
-#include "ModelTestAccess.h"
 #include "Sandbox.h"
 #include "SlowMount.h"
 
@@ -203,50 +202,6 @@ TEST_F(ModelTest, BuildStateFollowsTheExecutableAndTheStamp) {
         }
         model.updateBuildState();
         EXPECT_EQ(model.build(), c.expected) << c.name;
-    }
-}
-
-// The rules the window's buttons and the headless run share, each refusal with its reason.
-TEST_F(ModelTest, SaysWhyABuildOrAGameMayNotStart) {
-    const auto model = checkedModel();
-    const struct {
-        GameState game;
-        bool tools;
-        BuildState build;
-        bool running;
-        std::string whyNoBuild; // empty: a build may start
-        std::string whyNoPlay;  // empty: the game may start
-    } cases[] = {
-        {GameState::ok, true, BuildState::built(), false, "", ""},
-        {GameState::ok, true, BuildState::notBuilt(), false, "", "The game is not built yet"},
-        {GameState::checking, true, BuildState::built(), false, "The game is still being checked",
-         ""},
-        {GameState::missing, true, BuildState::outdated(), false, "The game was not found",
-         "The game is not built yet"},
-        {GameState::unsupported, true, BuildState::failed(Message::verbatim("x")), false,
-         "This copy of the game is not supported", "The game is not built yet"},
-        {GameState::unreadable, true, BuildState::built(), false, "The game could not be read", ""},
-        {GameState::ok, false, BuildState::built(), false, "Building needs a C compiler", ""},
-        {GameState::missing, false, BuildState::built(), false, "The game was not found", ""},
-        {GameState::ok, true, BuildState::building(), false, "A build is running",
-         "The game is not built yet"},
-        {GameState::ok, true, BuildState::built(), true, "The game is running",
-         "The game is running"},
-    };
-    for (const auto& c : cases) {
-        ModelTestAccess::setGame(*model, model->gamePath(), c.game);
-        model->setToolsInstalled(c.tools);
-        ModelTestAccess::setBuild(*model, c.build);
-        ModelTestAccess::setRunning(*model, c.running, std::nullopt);
-        const std::string name = gameStateText(c.game) + ", " + buildStateText(c.build);
-        Message whyNoBuild = Message::verbatim("unchanged");
-        EXPECT_EQ(model->canStartBuild(&whyNoBuild), c.whyNoBuild.empty()) << name;
-        EXPECT_EQ(model->canStartBuild(), c.whyNoBuild.empty()) << name;
-        EXPECT_EQ(english(whyNoBuild), c.whyNoBuild.empty() ? "unchanged" : c.whyNoBuild) << name;
-        Message whyNoPlay = Message::verbatim("unchanged");
-        EXPECT_EQ(model->canPlay(&whyNoPlay), c.whyNoPlay.empty()) << name;
-        EXPECT_EQ(model->canPlay(), c.whyNoPlay.empty()) << name;
-        EXPECT_EQ(english(whyNoPlay), c.whyNoPlay.empty() ? "unchanged" : c.whyNoPlay) << name;
     }
 }
 

@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 
-// Puts a model into published states that otherwise take a build, a running game or a slow
-// check. Every change is announced like the model's own.
+// Puts a model into published states that otherwise take a build at a given step, a running game,
+// a slow or failing check or a Steam of a given kind, for the window's tests and pictures, which
+// show those states. Every change is announced like the model's own. The model's own tests reach
+// their states through its operations.
 class ModelTestAccess {
   public:
     static void setGame(Model& model, std::string path, GameState state) {

@@ -6,8 +6,8 @@
 // A language made for tests, as localisation teams make one: every text looked up among the
 // translations comes back between the markers ⟦ and ⟧ and about a third longer, its places (%1,
 // %n) kept. A text on screen without the markers was never looked up; one cut off shows where a
-// longer language would not fit. Installed, ahead of every other translation, for as long as it
-// lives.
+// longer language would not fit. Installed for as long as it lives, and asked before the
+// translations installed before it.
 class PseudoLanguage : public QTranslator {
   public:
     PseudoLanguage();

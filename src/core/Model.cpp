@@ -312,8 +312,7 @@ RuleFacts Model::ruleFacts() const {
     return {.game = gameState(),
             .toolsInstalled = toolsInstalled_,
             .build = build(),
-            .gameRunning = running(),
-            .gameLogWritten = pathExists(gameLog())};
+            .gameRunning = running()};
 }
 
 bool Model::canStartBuild(Message* whyNot) const {
@@ -329,7 +328,7 @@ bool Model::canAddToSteam(Message* whyNot) const {
 }
 
 bool Model::canShowGameLog(Message* whyNot) const {
-    return allows(whyNoGameLog(ruleFacts()), whyNot);
+    return allows(whyNoGameLog(pathExists(gameLog())), whyNot);
 }
 
 void Model::reveal(const std::string& path) {

@@ -57,6 +57,6 @@ std::optional<Message> whyNoSteamShortcut(const RuleFacts& facts) {
     return built(facts) ? std::nullopt : std::optional(messages::gameNotBuiltYet());
 }
 
-std::optional<Message> whyNoGameLog(const RuleFacts& facts) {
-    return facts.gameLogWritten ? std::nullopt : std::optional(messages::noGameLogYet());
+std::optional<Message> whyNoGameLog(bool gameLogWritten) {
+    return gameLogWritten ? std::nullopt : std::optional(messages::noGameLogYet());
 }

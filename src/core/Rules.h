@@ -15,7 +15,6 @@ struct RuleFacts {
     bool toolsInstalled = true;
     BuildState build = BuildState::notBuilt();
     bool gameRunning = false;
-    bool gameLogWritten = false; // the game has written a log, here or in another launcher
 };
 
 // A build may start when the game is ok, a C compiler is installed, no build runs and the game
@@ -26,5 +25,5 @@ std::optional<Message> whyNoPlay(const RuleFacts& facts);
 // The window offers the Steam shortcut once the game is built, so that it starts a game that
 // plays.
 std::optional<Message> whyNoSteamShortcut(const RuleFacts& facts);
-// The game log can be shown once the game has written one.
-std::optional<Message> whyNoGameLog(const RuleFacts& facts);
+// The game log can be shown once the game has written one, here or in another launcher.
+std::optional<Message> whyNoGameLog(bool gameLogWritten);

@@ -59,7 +59,7 @@ TEST(Rules, TheSteamShortcutWaitsForABuildAndTheGameLogForTheGame) {
     }
     EXPECT_EQ(whyNoSteamShortcut({.game = GameState::missing, .build = BuildState::built()}),
               std::nullopt);
-    EXPECT_EQ(reasonText(whyNoGameLog({})),
+    EXPECT_EQ(reasonText(whyNoGameLog(false)),
               "There is no game log yet; the game writes one when it runs");
-    EXPECT_EQ(whyNoGameLog({.gameLogWritten = true}), std::nullopt);
+    EXPECT_EQ(whyNoGameLog(true), std::nullopt);
 }

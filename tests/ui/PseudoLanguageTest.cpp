@@ -4,6 +4,7 @@
 // a third longer than in English.
 
 #include "PseudoLanguage.h"
+#include "CutOffTexts.h"
 #include "WindowFixture.h"
 
 #include "Sandbox.h"
@@ -30,8 +31,6 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolButton>
 
@@ -249,52 +248,6 @@ bool wordedButForData(const QString& text, const std::vector<QString>& data) {
     return std::none_of(rest.begin(), rest.end(), [](QChar c) { return c.isLetter(); });
 }
 
-// Why `widget` does not show the whole of its text, or nothing when it does. The player's data
-// alone (a long path) may be cut.
-QString cutOff(QWidget* widget) {
-    if (auto* clamped = dynamic_cast<ClampedText*>(widget)) {
-        if (!clamped->text().contains(PseudoLanguage::opening)) {
-            return {};
-        }
-        QString shown = clamped->shownLines().join(QString());
-        QString whole = clamped->text();
-        shown.remove(QLatin1Char(' '));
-        whole.remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
-        return shown == whole ? QString() : QStringLiteral("shows only: ") + shown;
-    }
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        if (label->text().isEmpty()) {
-            return {};
-        }
-        if (label->wordWrap()) {
-            return label->height() >= label->heightForWidth(label->width())
-                       ? QString()
-                       : QStringLiteral("too low for its lines");
-        }
-        return label->width() >= label->sizeHint().width() ? QString()
-                                                           : QStringLiteral("too narrow");
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        return button->width() >= button->sizeHint().width() ? QString()
-                                                             : QStringLiteral("too narrow");
-    }
-    if (auto* menu = qobject_cast<QComboBox*>(widget)) {
-        QStyleOptionComboBox option;
-        option.initFrom(menu);
-        const QRect field = menu->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                          QStyle::SC_ComboBoxEditField, menu);
-        return field.width() >= menu->fontMetrics().horizontalAdvance(menu->currentText())
-                   ? QString()
-                   : QStringLiteral("its choice is too wide");
-    }
-    if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-        return box->width() >= box->fontMetrics().horizontalAdvance(box->title())
-                   ? QString()
-                   : QStringLiteral("its title is too wide");
-    }
-    return {};
-}
-
 // Checks that `window`, in the state named `state`, shows nothing but worded texts and `data`, and
 // every worded text whole.
 void expectWordedAndWhole(QWidget* window, const std::string& state,
@@ -304,13 +257,9 @@ void expectWordedAndWhole(QWidget* window, const std::string& state,
             << state << ": " << shown.widget->metaObject()->className() << " " << shown.what
             << " is not looked up: " << shown.text.toStdString();
     }
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (widget->isVisibleTo(window)) {
-            const QString cut = cutOff(widget);
-            EXPECT_TRUE(cut.isEmpty())
-                << state << ": " << widget->metaObject()->className() << " " << cut.toStdString();
-        }
-    }
+    // The player's data alone (a long path) may be cut.
+    expectNothingCutOff(window, state,
+                        [](const QString& text) { return text.contains(PseudoLanguage::opening); });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // looks up is in each translation, no English text shows where a translation has the language's
 // own, and in every language the window keeps its 580-point width with nothing cut off.
 
+#include "CutOffTexts.h"
 #include "DesktopLanguage.h"
 #include "WindowFixture.h"
 #include "WindowTranslation.h"
@@ -218,35 +219,6 @@ class TranslationsTest : public WindowFixture {
             model(), messages::settingsFailed("Permission denied: /home/me/.config"));
         look("the settings could not be saved");
     }
-
-    // Every shown part of the window lies within it, and every control or label whose text
-    // cannot wrap has the room its text asks for.
-    static void expectNothingCutOff(const QWidget* window, const std::string& where) {
-        EXPECT_EQ(window->width(), 580) << where;
-        const QRect bounds = window->rect();
-        for (const QWidget* widget : window->findChildren<QWidget*>()) {
-            if (!widget->isVisibleTo(window) || widget->window() != window) {
-                continue;
-            }
-            const QString name = widget->accessibleName().isEmpty()
-                                     ? QString::fromLatin1(widget->metaObject()->className())
-                                     : widget->accessibleName();
-            const QRect inWindow(widget->mapTo(window, QPoint(0, 0)), widget->size());
-            EXPECT_TRUE(bounds.contains(inWindow)) << where << ": " << name.toStdString();
-            const auto* label = qobject_cast<const QLabel*>(widget);
-            const bool unwrapped = qobject_cast<const QAbstractButton*>(widget) != nullptr ||
-                                   qobject_cast<const QComboBox*>(widget) != nullptr ||
-                                   (label != nullptr && !label->wordWrap());
-            if (unwrapped) {
-                EXPECT_GE(widget->width(), widget->sizeHint().width())
-                    << where << ": " << name.toStdString();
-            }
-            if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
-                EXPECT_GE(box->width(), box->minimumSizeHint().width())
-                    << where << ": " << box->title().toStdString();
-            }
-        }
-    }
 };
 
 } // namespace
@@ -376,6 +348,7 @@ TEST_F(TranslationsTest, InEveryLanguageTheWindowKeepsItsWidthAndShowsEveryTextW
         ASSERT_EQ(desktop.translation(), language == "en" ? "" : language);
         visitEveryState([&](const char* state) {
             settle();
+            EXPECT_EQ(window_->width(), 580) << language << ", " << state;
             expectNothingCutOff(window_, language + ", " + state);
         });
     }
